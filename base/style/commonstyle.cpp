@@ -9,6 +9,8 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/private/qstylesheetstyle_p.h>
 
@@ -63,6 +65,21 @@ public:
 private:
     QPointer<QStyle> m_leaving;
 };
+
+// Qt's overflow button of a tool bar, which Qt gives its icon once, from
+// the style of the moment.
+QToolButton *overflowButton(QWidget *widget)
+{
+    auto *button = qobject_cast<QToolButton *>(widget);
+    return button != nullptr && button->objectName() == QLatin1String("qt_toolbar_ext_button") ? button : nullptr;
+}
+
+QStyle::StandardPixmap overflowIcon(const QToolButton *button)
+{
+    const auto *bar = qobject_cast<const QToolBar *>(button->parentWidget());
+    return bar != nullptr && bar->orientation() == Qt::Vertical ? QStyle::SP_ToolBarVerticalExtensionButton
+                                                               : QStyle::SP_ToolBarHorizontalExtensionButton;
+}
 
 } // namespace
 
@@ -258,15 +275,30 @@ void CommonStyle::polish(QPalette &palette)
         return;
     // A link is drawn on the base (a text view) and on the window (a label):
     // the style's link colours read on both, or on the base where no colour
-    // reads on both.
+    // reads on both. A label in a main window or a dialog lies on that
+    // window's own colour where the style gives it one, with the
+    // application's links (a class's palette does not reach its children):
+    // they read there too where one shade reads on all.
+    const QPalette mainWindow = d.config.getWidgetPalette(QStringLiteral("QMainWindow"));
+    const QPalette dialog = d.config.getWidgetPalette(QStringLiteral("QDialog"));
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         const QList<QColor> grounds = { palette.color(group, QPalette::Base), palette.color(group, QPalette::Window) };
-        if (!linkSet)
-            palette.setColor(group, QPalette::Link, legibleShadeOn(palette.color(group, QPalette::Link), grounds));
-        if (!visitedSet) {
-            palette.setColor(group, QPalette::LinkVisited,
-                             legibleShadeOn(palette.color(group, QPalette::LinkVisited), grounds));
+        QList<QColor> windows = grounds;
+        for (const QPalette *own : { &mainWindow, &dialog }) {
+            if (own->isBrushSet(group, QPalette::Window))
+                windows.append(own->color(group, QPalette::Window));
         }
+        const auto legible = [&](const QColor &color) {
+            const QColor everywhere = legibleShadeOn(color, windows);
+            double worst = 21.0;
+            for (const QColor &ground : std::as_const(windows))
+                worst = qMin(worst, colorContrast(everywhere, ground));
+            return worst >= 4.5 ? everywhere : legibleShadeOn(color, grounds);
+        };
+        if (!linkSet)
+            palette.setColor(group, QPalette::Link, legible(palette.color(group, QPalette::Link)));
+        if (!visitedSet)
+            palette.setColor(group, QPalette::LinkVisited, legible(palette.color(group, QPalette::LinkVisited)));
     }
 }
 
@@ -298,6 +330,10 @@ void CommonStyle::polish(QWidget *widget)
     }
     d.config.updateWidgetAttribute(widget);
     d.noteSubWindow(widget);
+    // The style's overflow icon draws in the button's text colour of the
+    // moment, through every theme switch.
+    if (QToolButton *button = overflowButton(widget))
+        button->setIcon(proxy()->standardIcon(overflowIcon(button), nullptr, button));
 }
 
 void CommonStyle::unpolish(QApplication *application)
@@ -322,6 +358,11 @@ void CommonStyle::unpolish(QWidget *widget)
     CommonStylePrivate &d = orv_d();
     d.stopAnimation(widget);
     d.giveSubWindowSizeBack(widget);
+    // The next style gets the overflow button with the base style's icon.
+    if (QToolButton *button = overflowButton(widget)) {
+        if (const QStyle *base = baseStyle())
+            button->setIcon(base->standardIcon(overflowIcon(button), nullptr, button));
+    }
     if (d.orvaneStyleCached)
         return;
     QProxyStyle::unpolish(widget);

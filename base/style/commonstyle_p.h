@@ -516,6 +516,10 @@ protected:
     // client view extends into it); nothing for other options.
     void drawfillTitleBar(const QStyleOption *option, QPainter *painter, const QWidget *widget,
                           const QColor &unused, const QColor &fill) const;
+    // A title bar of glyph buttons in the palette's text colours: the suite
+    // windows' title-bar records, and any other title-bar option a style
+    // hands it (an MDI sub-window's under a design without one of its own).
+    bool drawGlyphTitleBar(const QStyleOptionTitleBar *titleBar, QPainter *painter, const QWidget *widget) const;
     // Centred when it fits, else left-aligned and elided at the right.
     static void drawTitleBarText(QPainter *painter, const QRect &rect, const QColor &color, const QString &text);
     void drawIcon(const QPixmap &pixmap, QPainter *painter, const QRect &rect) const;

@@ -4,6 +4,7 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
 #include "dpihelpers.h"
+#include "glyphiconengine_p.h"
 #include "gridheaderstyleoption.h"
 #include "nativehelpers_p.h"
 #include "pixmapiconengine_p.h"
@@ -588,6 +589,9 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
             break;
         }
         case SP_ArrowDown:
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+        case SP_MediaPlay:
             result = glyphStandardPixmap(pixmap, option, widget);
             break;
         default:
@@ -606,6 +610,16 @@ QIcon CommonStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     if (!d.widgetStyleSupport(widget) || d.isDockWidget(widget))
         return QProxyStyle::standardIcon(icon, option, widget);
 
+    // Icons a widget keeps once given (a tool bar's overflow button) draw
+    // in the text colour of the widget's palette as it is when painted.
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton
+        || icon == SP_MediaPlay) {
+        const QWidget *owner = widget;
+        if (owner == nullptr && option != nullptr && option->styleObject != nullptr
+            && option->styleObject->isWidgetType())
+            owner = static_cast<const QWidget *>(option->styleObject);
+        return GlyphIconEngine::icon(standardPixmapSymbol(icon), owner);
+    }
     // The style's pixmaps follow its theme: Qt's pixmap engine would file
     // each painting of them in the application's pixmap cache under the
     // palette of the moment, new entries after every theme switch.

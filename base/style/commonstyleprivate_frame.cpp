@@ -10,11 +10,12 @@
 #include "styleoptionrecords_p.h"
 #include "styleoptionwindowframe.h"
 #include "styleoptionwindowtitlebar.h"
+#include "stylepixmaps_p.h"
 
 #include <QtCore/QOperatingSystemVersion>
 #include <QtGui/QTextOption>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 namespace {
 
@@ -104,9 +105,17 @@ void CommonStylePrivate::drawTitleBarText(QPainter *painter, const QRect &rect, 
 
 bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
-    if (!isTitleBarRecord(option) || painter == nullptr || q == nullptr)
+    if (!isTitleBarRecord(option))
         return false;
-    const auto *titleBar = static_cast<const QStyleOptionTitleBar *>(option);
+    return drawGlyphTitleBar(static_cast<const QStyleOptionTitleBar *>(option), painter, widget);
+}
+
+bool CommonStylePrivate::drawGlyphTitleBar(const QStyleOptionTitleBar *titleBar, QPainter *painter,
+                                           const QWidget *widget) const
+{
+    if (titleBar == nullptr || painter == nullptr || q == nullptr)
+        return false;
+    const QStyleOptionTitleBar *option = titleBar;
     const StyleOptionWindowTitleBar *window = windowTitleBarRecord(option, widget);
     const QStyle *style = q->proxy();
     const bool active = option->state.testFlag(QStyle::State_Active);
@@ -138,8 +147,32 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
         button.palette.setColor(QPalette::Active, QPalette::Highlight,
                                 option->palette.color(QPalette::Active, QPalette::Highlight).darker(120));
     };
+    // Background; transparent when the client view reaches into the title bar.
+    const QRectF titleRect = window != nullptr ? window->titleRect : QRectF(option->rect);
+    const bool extended = window != nullptr && window->extendViewIntoTitleBar;
+    const QColor fill = extended ? QColor(Qt::transparent) : titleBarWindowColor(option->palette, active, true);
+    // Text and glyphs read on the fill: Qt gives an MDI caption's palette the
+    // highlight as its base, where the window's text need not read.
+    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+    const auto onFill = [&](double minimum) {
+        const QColor text = option->palette.color(group, QPalette::WindowText);
+        if (fill.alpha() < 255)
+            return text;
+        return legibleTextColor(text, fill, { option->palette.color(group, QPalette::HighlightedText) }, minimum);
+    };
+    const QColor glyphText = onFill(3.0);
     const auto glyphColor = [&](bool buttonHovered) {
-        return button.palette.color(buttonHovered ? QPalette::HighlightedText : QPalette::WindowText);
+        if (buttonHovered)
+            return button.palette.color(QPalette::HighlightedText);
+        // A greyed glyph stays grey.
+        const QColor own = button.palette.color(QPalette::WindowText);
+        return own == option->palette.color(QPalette::WindowText) ? glyphText : own;
+    };
+    // An MDI caption's glyphs are small: their bold cut, as for its standard
+    // pixmaps, keeps a line of full colour.
+    const bool bold = qobject_cast<const QMdiSubWindow *>(widget) != nullptr;
+    const auto glyph = [bold](SegoeMDL2Font::IconSymbol symbol) {
+        return bold ? SegoeMDL2Font::IconSymbol(boldSymbol(symbol)) : symbol;
     };
     const auto panel = [&] { style->drawPrimitive(QStyle::PE_PanelButtonTool, &button, painter, widget); };
     const auto shows = [&](QStyle::SubControl subControl, Qt::WindowType hint) {
@@ -147,19 +180,13 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     };
 
     painter->save();
-
-    // Background; transparent when the client view reaches into the title bar.
-    const QRectF titleRect = window != nullptr ? window->titleRect : QRectF(option->rect);
-    const bool extended = window != nullptr && window->extendViewIntoTitleBar;
-    painter->fillRect(titleRect, extended ? QColor(Qt::transparent) : titleBarWindowColor(option->palette, active, true));
+    painter->fillRect(titleRect, fill);
 
     if ((option->subControls & QStyle::SC_TitleBarLabel) != 0) {
         if (widget != nullptr)
             painter->setFont(orv_getTitleBarFont(widget, -1));
-        const QColor textColor =
-            option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::WindowText);
         drawTitleBarText(painter, style->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarLabel, widget),
-                         textColor, titleBar->text);
+                         onFill(4.5), titleBar->text);
     }
 
     if (shows(QStyle::SC_TitleBarCloseButton, Qt::WindowSystemMenuHint)) {
@@ -176,7 +203,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
             button.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::gray);
         }
         const int inset = glyphInset(button.rect);
-        SegoeMDL2Font::paintSymbol(painter, SegoeMDL2Font::ChromeClose,
+        SegoeMDL2Font::paintSymbol(painter, glyph(SegoeMDL2Font::ChromeClose),
                                    button.rect.adjusted(inset, inset, -inset, -inset), glyphColor(buttonHovered));
     }
     button.palette = option->palette;
@@ -186,7 +213,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
         standardPalette();
         panel();
         const int inset = glyphInset(button.rect);
-        SegoeMDL2Font::paintSymbol(painter, symbol, button.rect.adjusted(inset, inset, -inset, -inset),
+        SegoeMDL2Font::paintSymbol(painter, glyph(symbol), button.rect.adjusted(inset, inset, -inset, -inset),
                                    glyphColor(buttonHovered));
     };
     if (shows(QStyle::SC_TitleBarMaxButton, Qt::WindowMaximizeButtonHint)
@@ -210,7 +237,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
             painter->setPen(glyphColor(buttonHovered));
             button.icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         } else {
-            SegoeMDL2Font::paintSymbol(painter, SegoeMDL2Font::ChromeRestore, target, glyphColor(buttonHovered));
+            SegoeMDL2Font::paintSymbol(painter, glyph(SegoeMDL2Font::ChromeRestore), target, glyphColor(buttonHovered));
         }
     }
 
@@ -313,19 +340,11 @@ bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *p
 
 bool CommonStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
+    // Every window's buttons, a plain main window's included: Qt's common
+    // drawing asks for the glyphs without an option and draws them in the
+    // application's window text, whatever the menu bar's face.
     if (!isOrvaneStyle() || option == nullptr || painter == nullptr || q == nullptr)
         return false;
-    if (const auto *area = qobject_cast<const QMdiArea *>(widget)) {
-        // Outside a ribbon window the buttons are ours only in a dock main window.
-        const QWidget *parent = area->parentWidget();
-        if (parent == nullptr || findChildWidget(parent, "RibbonBar") == nullptr) {
-            bool inDockWindow = false;
-            for (const QWidget *w = area; w != nullptr && !inDockWindow; w = w->parentWidget())
-                inDockWindow = w->inherits("DockMainWindow");
-            if (!inDockWindow)
-                return false;
-        }
-    }
 
     const QStyle *style = q->proxy();
     QStyleOptionButton base;
@@ -363,7 +382,13 @@ bool CommonStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPai
         }
         button.rect = style->subControlRect(QStyle::CC_MdiControls, option, entry.subControl, widget);
         style->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, painter, widget);
-        const QPixmap pixmap = style->standardIcon(entry.pixmap).pixmap(
+        // The glyph in the text colour of the button face under it, not the
+        // black of a glyph asked for without an option.
+        QStyleOptionButton glyph = button;
+        glyph.state &= ~QStyle::State_MouseOver;
+        glyph.rect = QRect();
+        glyph.palette.setColor(QPalette::WindowText, glyph.palette.color(QPalette::ButtonText));
+        const QPixmap pixmap = style->standardIcon(entry.pixmap, &glyph, widget).pixmap(
             QSize(iconSize, iconSize), devicePixelRatioFor(widget), QIcon::Normal, QIcon::Off);
         style->drawItemPixmap(painter, button.rect.translated(shift), Qt::AlignCenter, pixmap);
     }

@@ -10,6 +10,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/qdrawutil.h>
 
@@ -283,20 +285,48 @@ int standardPixmapSymbol(QStyle::StandardPixmap id)
         return SegoeMDL2Font::PinnedFill;
     case CommonStyle::SP_NavigationBack:
         return SegoeMDL2Font::ChromeBack;
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        return SegoeMDL2Font::ChevronRightMed;
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+        return SegoeMDL2Font::ChevronDownMed;
+    case QStyle::SP_MediaPlay:
+        return SegoeMDL2Font::CaretRightSolid8;
     default:
         return SegoeMDL2Font::NullSymbol;
     }
 }
 
+int boldSymbol(int symbol)
+{
+    switch (symbol) {
+    case SegoeMDL2Font::ChromeClose: return SegoeMDL2Font::ChromeCloseContrast;
+    case SegoeMDL2Font::ChromeMaximize: return SegoeMDL2Font::ChromeMaximizeContrast;
+    case SegoeMDL2Font::ChromeMinimize: return SegoeMDL2Font::ChromeMinimizeContrast;
+    case SegoeMDL2Font::ChromeRestore: return SegoeMDL2Font::ChromeRestoreContrast;
+    default: return symbol;
+    }
+}
+
 QPixmap glyphStandardPixmap(QStyle::StandardPixmap id, const QStyleOption *option, const QWidget *widget)
 {
-    const int symbol = standardPixmapSymbol(id);
+    int symbol = standardPixmapSymbol(id);
     if (symbol == SegoeMDL2Font::NullSymbol)
         return QPixmap();
-    QColor color(Qt::black);
+    // An MDI caption's buttons, and the maximized document's in the menu
+    // bar (drawn for its area), are short and their glyphs small: the bold
+    // cut keeps a line of full colour where the regular stroke would spread
+    // over two pixel rows.
+    if (qobject_cast<const QMdiSubWindow *>(widget) != nullptr || qobject_cast<const QMdiArea *>(widget) != nullptr)
+        symbol = boldSymbol(symbol);
+    QColor color;
     if (option != nullptr) {
         color = option->palette.color((option->state & QStyle::State_MouseOver) ? QPalette::HighlightedText
                                                                                 : QPalette::WindowText);
+    } else {
+        // Asked without an option (Qt's MDI buttons in a menu bar are): the
+        // text colour of the widget, else of the application, so that the
+        // glyph follows the theme.
+        color = (widget != nullptr ? widget->palette() : QGuiApplication::palette()).color(QPalette::WindowText);
     }
     QSize size;
     // An option without an area (a default rectangle) gets the standard size.

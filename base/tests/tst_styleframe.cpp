@@ -450,7 +450,6 @@ void tst_StyleFrame::mdiControls()
 
     const QImage declined = render(QSize(120, 20), [&](QPainter *p) {
         QVERIFY(!plain.engine().drawMdiControls(&option, p, dockArea));
-        QVERIFY(!suite.engine().drawMdiControls(&option, p, &looseArea));
     });
     QVERIFY(isBlank(declined));
 
@@ -460,6 +459,21 @@ void tst_StyleFrame::mdiControls()
         QVERIFY(suite.engine().drawMdiControls(&option, p, dockArea));
     });
     QVERIFY(!paintedBounds(docked, close).isEmpty());
+
+    // A plain main window's area too, the glyphs in the button text of the
+    // bar's palette: Qt's own drawing would ask for them without an option.
+    QStyleOptionComplex coloured = option;
+    const QColor buttonText(200, 20, 120);
+    coloured.palette.setColor(QPalette::ButtonText, buttonText);
+    const QImage loose = render(QSize(120, 20), [&](QPainter *p) {
+        QVERIFY(suite.engine().drawMdiControls(&coloured, p, &looseArea));
+    });
+    int glyph = 0;
+    for (int y = close.top(); y <= close.bottom(); ++y) {
+        for (int x = close.left(); x <= close.right(); ++x)
+            glyph += hasColor(loose, QPoint(x, y), buttonText, 8) ? 1 : 0;
+    }
+    QVERIFY2(glyph > 0, "the close glyph is not in the button text colour");
 
     // In a ribbon window the pressed button's panel is the ribbon's highlight.
     option.activeSubControls = QStyle::SC_MdiCloseButton;

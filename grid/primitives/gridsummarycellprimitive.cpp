@@ -18,6 +18,8 @@
 #include "gridviewprimitivebase.h"
 
 #include "graphiccontrol.h"
+#include "paintinghelpers_p.h"
+#include "stylehelper.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -285,15 +287,27 @@ void GridSummaryCellPrimitive::paintBox(QPainter &painter)
     const QPalette &shade = GridBase::themeManager()->shadePalette();
     painter.save();
     painter.setFont(view->getColumnFont(m_column.data()));
-    QColor text = textColor();
-    if (text == QColor(Qt::transparent))
-        text = shade.color(QPalette::Current, isGroupCell() ? QPalette::WindowText : QPalette::Dark);
     const bool horizontal = layout->orientation() == Qt::Horizontal;
     const QRect f = boundedRect().adjusted(4, 4, horizontal ? 0 : -4, horizontal ? -4 : 0);
     QColor background = backgroundColor();
     if (background == QColor(Qt::transparent)) {
         background = shade.color(QPalette::Current, QPalette::WindowText);
         background.setAlpha(25);
+    }
+    QColor text = textColor();
+    if (text == QColor(Qt::transparent)) {
+        text = shade.color(QPalette::Current, isGroupCell() ? QPalette::WindowText : QPalette::Dark);
+        // The shade's colour is a theme's, the ground under the box the
+        // style's: where the one does not read on the other, the text takes
+        // the style's text colour, or black or white.
+        const QPalette palette = control() ? control()->palette() : view->grid()->palette();
+        const QColor ground = groundUnder(painter, f, palette);
+        if (ground.isValid()) {
+            const QColor shown = QColor::fromRgb(StyleHelper::blendColors(background.rgb(), ground.rgb(),
+                                                                          background.alphaF()));
+            text = legibleTextColor(text, shown, { palette.color(QPalette::WindowText), palette.color(QPalette::Text),
+                                                   palette.color(QPalette::ButtonText) });
+        }
     }
     painter.fillRect(f, background);
     const QPen pen = summaryBorderPen();
@@ -307,6 +321,23 @@ void GridSummaryCellPrimitive::paintBox(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(f.adjusted(g / 2, g / 2, -(g + 1) / 2, -(g + 1) / 2));
     painter.restore();
+}
+
+// The colour the footer's background shows in the middle of the box, drawn
+// as the footer draws it, into one pixel with the painter's background (a
+// style may erase the footer with it); invalid without a view.
+QColor GridSummaryCellPrimitive::groundUnder(const QPainter &painter, const QRect &box, const QPalette &palette) const
+{
+    if (!m_engine || !m_engine->view() || box.isEmpty())
+        return QColor();
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(painter.background().color());
+    QPainter drawn(&probe);
+    drawn.setBackground(painter.background());
+    drawn.translate(-box.center());
+    m_engine->paintBackground(drawn, palette, boundedRect());
+    drawn.end();
+    return probe.pixelColor(0, 0);
 }
 
 void GridSummaryCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)

@@ -135,6 +135,7 @@ protected:
     GridModelDataBinding *columnBinding(GridModelController **controller) const;
     void paintInRow(QPainter &painter);
     void paintBox(QPainter &painter);
+    QColor groundUnder(const QPainter &painter, const QRect &box, const QPalette &palette) const;
     // m_text elided to width in the column's elide mode.
     QString elided(const QFontMetrics &metrics, int width) const;
 

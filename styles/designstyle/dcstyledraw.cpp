@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 
@@ -110,8 +111,15 @@ bool DCStylePrivate::drawPanelLineEdit(const QStyleOption *option, QPainter *pai
 
 bool DCStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
-    return paint(ComplexFamily, S::CC_TitleBar, option, painter, widget)
-        || CommonStylePrivate::drawTitleBar(option, painter, widget);
+    if (paint(ComplexFamily, S::CC_TitleBar, option, painter, widget)
+        || CommonStylePrivate::drawTitleBar(option, painter, widget))
+        return true;
+    // An MDI sub-window's caption under a design without one: Qt's common
+    // drawing would fill it with the highlight and draw the buttons in the
+    // design's faint colours. It keeps Qt's places for the buttons.
+    const auto *titleBar = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
+    return titleBar != nullptr && qobject_cast<const QMdiSubWindow *>(widget) != nullptr
+        && drawGlyphTitleBar(titleBar, painter, widget);
 }
 
 bool DCStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const

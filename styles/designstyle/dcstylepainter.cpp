@@ -2,6 +2,7 @@
 #include "dcstyleresource_p.h"
 
 #include "dctextlayout.h"
+#include "paintinghelpers_p.h"
 #include "stylecomponent.h"
 #include "styleobjecttheme.h"
 #include "stylepaintinfo.h"
@@ -10,6 +11,8 @@
 #include <QtCore/QMap>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
 
 #include <cmath>
 
@@ -226,9 +229,30 @@ void DCStyleDesign::applyDrawRequest(const DCStyleDrawRequest &request, bool app
     }
 }
 
+namespace {
+
+// The colour behind a widget the design draws on: its own background where
+// it fills it, else the nearest filled ancestor's; a scroll area's items lie
+// on its viewport. Invalid without a widget.
+QColor groundBehind(const QWidget *widget)
+{
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow()) {
+            const QColor color = w->palette().color(w->backgroundRole());
+            return color.alpha() == 255 ? color : QColor();
+        }
+    }
+    return QColor();
+}
+
+} // namespace
+
 DCStylePainter::DCStylePainter(StyleObjectTree *tree, bool animated, DCStylePaintContent *content)
     : StyleObjectPainter(tree)
     , m_content(content)
+    , m_ground(groundBehind(content != nullptr ? content->widget : nullptr))
 {
     if (tree != nullptr) {
         if (IStyleAnimationEngine *engine = tree->animationEngine())
@@ -240,16 +264,20 @@ DCStylePainter::~DCStylePainter() = default;
 
 namespace {
 
-// The palette brush for a fill linked to a "Palette / Role / Group" colour.
-bool paletteBrush(StyleObjectTree *tree, const StyleFill &fill, const QPalette &palette, QBrush *brush)
+// The palette role a fill is linked to by a "Palette / Role / Group" colour.
+bool paletteRole(StyleObjectTree *tree, const StyleFill &fill, QPalette::ColorRole *role)
 {
     if (tree == nullptr || fill.colorLink().isNull())
         return false;
     const StyleThemeColor *entry = tree->theme()->findColor(fill.colorLink());
-    if (entry == nullptr)
-        return false;
+    return entry != nullptr && DCStyleResource::parsePaletteColor(entry->name, role, nullptr);
+}
+
+// The palette brush for a fill linked to a "Palette / Role / Group" colour.
+bool paletteBrush(StyleObjectTree *tree, const StyleFill &fill, const QPalette &palette, QBrush *brush)
+{
     QPalette::ColorRole role;
-    if (!DCStyleResource::parsePaletteColor(entry->name, &role, nullptr))
+    if (!paletteRole(tree, fill, &role))
         return false;
     *brush = palette.brush(palette.currentColorGroup(), role);
     return true;
@@ -337,9 +365,21 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
                                                    Qt::TextShowMnemonic);
     }
     const QFont saved = info->font;
+    const int savedAlignment = info->alignment;
     info->font = used;
+    if (m_content->alignment != Qt::Alignment() && object->name() == m_content->textPart) {
+        // Each direction the content does not give keeps the design's.
+        const Qt::Alignment given = m_content->alignment;
+        Qt::Alignment alignment = Qt::Alignment(info->alignment);
+        if (given & Qt::AlignHorizontal_Mask)
+            alignment = (alignment & ~Qt::AlignHorizontal_Mask) | (given & Qt::AlignHorizontal_Mask);
+        if (given & Qt::AlignVertical_Mask)
+            alignment = (alignment & ~Qt::AlignVertical_Mask) | (given & Qt::AlignVertical_Mask);
+        info->alignment = int(alignment);
+    }
     dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap);
     info->font = saved;
+    info->alignment = savedAlignment;
     info->contentRect = designed;
 }
 
@@ -378,11 +418,37 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
     if (paletteBrush(tree(), appearance->stroke().fill(), palette, &replaced))
         info->pen.setBrush(replaced);
 
+    // A state's own fill lies under the text the state draws: a design
+    // colour that the widget's palette does not follow (a checked face under
+    // a colourised theme's light button text) is read against it.
+    const QColor outerGround = m_ground;
+    if (object->type() == ComponentState) {
+        const QBrush &fill = info->brush;
+        if (fill.style() == Qt::SolidPattern && fill.color().alpha() == 255)
+            m_ground = fill.color();
+        else if (fill.style() != Qt::NoBrush)
+            m_ground = QColor();
+    }
+
     const QString &name = object->name();
     if (!m_content->textPart.isEmpty() && name == m_content->textPart) {
-        if (object->type() == Text)
+        if (object->type() == Text) {
+            // Only a colour the style gave: one the application chose for
+            // the widget is its own.
+            const QPalette::ColorGroup group = palette.currentColorGroup();
+            QPalette::ColorRole role;
+            const bool styles = paletteRole(tree(), appearance->fill(), &role)
+                && palette.brush(group, role) == QApplication::palette(m_content->widget).brush(group, role);
+            if (styles && m_ground.isValid() && group != QPalette::Disabled
+                && info->brush.style() == Qt::SolidPattern) {
+                info->brush.setColor(legibleTextColor(info->brush.color(), m_ground,
+                                                      { palette.color(group, QPalette::ButtonText),
+                                                        palette.color(group, QPalette::WindowText),
+                                                        palette.color(group, QPalette::Text) }));
+            }
             drawText(painter, object, m_content->text, m_content->fontChosen ? &m_content->font : nullptr, true,
                      (m_content->flags & DCStylePaintContent::WordWrap) != 0);
+        }
     } else if (!m_content->descriptionPart.isEmpty() && name == m_content->descriptionPart) {
         if (object->type() == Text)
             drawText(painter, object, m_content->description, nullptr, false, true);
@@ -410,5 +476,6 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
     }
     info->brush = savedBrush;
     info->pen = savedPen;
+    m_ground = outerGround;
     palette.setCurrentColorGroup(savedGroup);
 }

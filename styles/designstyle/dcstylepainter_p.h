@@ -13,6 +13,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLatin1String>
 #include <QtCore/QRectF>
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
@@ -78,6 +79,8 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
     // where the design names none.
     qreal designTextSize = 0;
     Qt::TextElideMode elideMode = Qt::ElideNone;
+    // The text part's alignment; the design's where none is given.
+    Qt::Alignment alignment;
     quint8 flags = 0;
     QPalette palette;
 };
@@ -124,6 +127,9 @@ private:
     void drawText(QPainter *painter, dc::StyleObject *object, const QString &text, const QFont *chosen,
                   bool elide, bool wordWrap);
     DCStylePaintContent *m_content; // not owned
+    // What lies under the text: the opaque fill of the state being drawn,
+    // else the widget's background; invalid when unknown.
+    QColor m_ground;
 };
 
 #endif // DCSTYLEPAINTER_P_H

@@ -164,6 +164,8 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->elideMode = item->textElideMode;
             content->font = item->font;
             content->fontChosen = true;
+            // The model's alignment (a size aligned right) over the design's.
+            content->alignment = item->displayAlignment;
             if (item->backgroundBrush != QBrush()) {
                 if (StyleShape *part = DCStyleResource::findPart(request.component, QStringLiteral("[Background]"))) {
                     if (IStyleShapeAppearance *appearance = style_cast<IStyleShapeAppearance>(part))

@@ -4,6 +4,7 @@
 
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "segoemdl2font.h"
 #include "stylehelper.h"
 
@@ -54,6 +55,11 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
     if (!fill.isValid())
         fill = (widget != nullptr ? widget->palette() : bar->palette).color(QPalette::Window);
     drawfillTitleBar(option, painter, widget, frameColor, fill);
+    // Only a suite window's title-bar record is filled; an MDI caption lies
+    // on its sub-window's background.
+    const QColor ground = option->version > 100
+        ? fill
+        : (widget != nullptr ? widget->palette().color(widget->backgroundRole()) : bar->palette.color(QPalette::Window));
 
     if (bar->subControls & QStyle::SC_TitleBarLabel) {
         const QRect r = proxy->subControlRect(QStyle::CC_TitleBar, bar, QStyle::SC_TitleBarLabel, widget);
@@ -111,8 +117,13 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         const bool closable = flags & Qt::WindowCloseButtonHint;
         const QString id = QString::fromLatin1(button.id);
         const QPalette::ColorGroup group = (close && !closable) ? QPalette::Disabled : QPalette::Active;
-        const QColor glyph =
+        QColor glyph =
             titleBarBrushSubControl(mainWindow, id, group, QPalette::WindowText, bar->state, backstage).color();
+        // The configured glyphs are made for the main window's caption; on
+        // another fill (an MDI sub-window's) a shade of them that reads.
+        // A greyed close glyph stays grey.
+        if (group == QPalette::Active && ground.isValid())
+            glyph = legibleShadeOn(glyph, { ground });
         QColor hover;
         if (close) {
             hover = titleBarBrushSubControl(mainWindow, id, QPalette::Active, QPalette::HighlightedText, bar->state,

@@ -110,6 +110,10 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
     const bool minimized = bar->titleBarState & Qt::WindowMinimized;
     const bool maximized = bar->titleBarState & Qt::WindowMaximized;
     int inset = 5;
+    // The glyphs keep five pixels of room round them; a button too low for
+    // that (an MDI caption's) gives up room, not the glyph, which keeps at
+    // least eight pixels.
+    const auto roomFor = [](const QRect &b, int room) { return qBound(1, (b.height() - 8) / 2, room); };
 
     // Draws the frame of one button; b is invalid when the button is not shown.
     const auto button = [&](QStyle::SubControl sc, QRect &b, QStyleOptionTitleBar &copy, bool hoverAllowed) {
@@ -136,7 +140,8 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
     QStyleOptionTitleBar copy;
     if ((bar->subControls & QStyle::SC_TitleBarMinButton) && (flags & Qt::WindowMinimizeButtonHint) && !minimized
         && button(QStyle::SC_TitleBarMinButton, b, copy, true)) {
-        const QPoint c = b.adjusted(5, 5, -5, -5).center();
+        const int k = roomFor(b, 5);
+        const QPoint c = b.adjusted(k, k, -k, -k).center();
         painter->drawLine(c.x() - 2, c.y() + 3, c.x() + 3, c.y() + 3);
         painter->drawLine(c.x() - 2, c.y() + 4, c.x() + 3, c.y() + 4);
         painter->drawLine(c.x() - 3, c.y() + 3, c.x() - 3, c.y() + 4);
@@ -145,7 +150,8 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
     if ((bar->subControls & QStyle::SC_TitleBarMaxButton) && (flags & Qt::WindowMaximizeButtonHint) && !maximized
         && button(QStyle::SC_TitleBarMaxButton, b, copy, true)) {
         const QRect s = square(b);
-        const QRect i = s.adjusted(5, 5, -5, -5).translated(b.width() / 2 - s.width() / 2, 0);
+        const int k = roomFor(b, 5);
+        const QRect i = s.adjusted(k, k, -k, -k).translated(b.width() / 2 - s.width() / 2, 0);
         drawWindowGlyph(painter, i);
     }
     if ((bar->subControls & QStyle::SC_TitleBarCloseButton) && (flags & Qt::WindowSystemMenuHint)) {
@@ -154,7 +160,8 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
             text = bar->palette.color(QPalette::Disabled, QPalette::Text);
         if (button(QStyle::SC_TitleBarCloseButton, b, copy, closable)) {
             const QRect s = square(b);
-            const QRect i = s.adjusted(5, 5, -5, -5).translated(b.width() / 2 - s.width() / 2, 0);
+            const int k = roomFor(b, 5);
+            const QRect i = s.adjusted(k, k, -k, -k).translated(b.width() / 2 - s.width() / 2, 0);
             painter->drawLine(i.left() + 1, i.top(), i.right(), i.bottom() - 1);
             painter->drawLine(i.left(), i.top() + 1, i.right() - 1, i.bottom());
             painter->drawLine(i.right() - 1, i.top(), i.left(), i.bottom() - 1);
@@ -170,7 +177,8 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
         && button(QStyle::SC_TitleBarNormalButton, b, copy, true)) {
         inset = 4;
         const QRect s = square(b);
-        QRect i = s.adjusted(4, 4, -4, -4);
+        const int k = roomFor(b, 4);
+        QRect i = s.adjusted(k, k, -k, -k);
         i.translate(s.width() / 2 - i.width() / 2 + 3, 0);
         const QRect front = i.adjusted(0, 3, -3, 0);
         drawWindowGlyph(painter, front);
@@ -183,7 +191,8 @@ bool AdobePhotoshopStylePrivate::drawTitleBar(const QStyleOptionComplex *option,
     if ((bar->subControls & QStyle::SC_TitleBarContextHelpButton) && (flags & Qt::WindowContextHelpButtonHint)
         && button(QStyle::SC_TitleBarContextHelpButton, b, copy, true)) {
         const QRect s = square(b);
-        QRect i = s.adjusted(inset, inset, -inset, -inset);
+        const int k = roomFor(b, inset);
+        QRect i = s.adjusted(k, k, -k, -k);
         i.translate(s.width() / 2 - i.width() / 2 + 1, 0);
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -127,8 +127,15 @@ bool AdobePhotoshopStylePrivate::drawPanelButtonCommand(const QStyleOption *opti
     QPen pen(border);
     if (state & QStyle::State_Enabled) {
         const bool hovered = state & QStyle::State_MouseOver;
-        if (pressed)
-            painter->setBrush(fill.darker(150));
+        if (pressed) {
+            // As dark as the look has it while the button's text still reads
+            // on it (a light theme's dark text on a checked tool button).
+            const QColor text = pal.color(QPalette::ButtonText);
+            QColor down = fill.darker(150);
+            for (int factor = 145; factor >= 100 && colorContrast(down, text) < 4.5; factor -= 5)
+                down = fill.darker(factor);
+            painter->setBrush(down);
+        }
         else if (widget != nullptr && widget->inherits("QDockWidgetTitleButton") && isDarkTheme())
             painter->setBrush(hovered ? pal.color(QPalette::Highlight) : fill);
         else

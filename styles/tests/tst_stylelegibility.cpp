@@ -2,16 +2,12 @@
 // theme of the suite, looked at as a user reads them: text against what lies
 // under it, a progress bar's done part against its groove, icons beside
 // their text, and menu items drawn as wide as they were measured.
-#include "adobephotoshopstyle.h"
-#include "fluentcolorizedstyle.h"
 #include "gridbase.h"
 #include "gridcheckbox.h"
 #include "gridfindpanelprimitive.h"
 #include "gridtableview.h"
-#include "microsoft365style.h"
+#include "legibilitysupport.h"
 #include "navigationviewitems.h"
-#include "office2013style.h"
-#include "office2016style.h"
 #include "ribbonbackstageview.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
@@ -19,11 +15,7 @@
 #include "ribbonpage.h"
 #include "ribbonsystembutton.h"
 #include "toggleswitch.h"
-#include "visualstudio2019style.h"
-#include "windowsuistyle.h"
 
-#include <QtCore/QMetaEnum>
-#include <QtCore/QMetaProperty>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -36,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
@@ -51,84 +44,12 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
 
-double luminance(QRgb rgb)
-{
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The widget as it shows in its window, over what lies behind it.
-QImage grabbed(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    if (window == widget)
-        return widget->grab().toImage();
-    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
-}
-
-// The strongest change between a drawing without and with the text, which
-// is the text's contrast against what lies under it (antialiased edges
-// change less). The geometry stays: nothing is laid out between the grabs.
-struct TextContrast
-{
-    double ratio = 1.0;
-    QRgb background = 0;
-    QRgb text = 0;
-};
-
-TextContrast textContrast(QWidget *widget, const std::function<void(bool)> &showText)
-{
-    showText(false);
-    const QImage plain = grabbed(widget);
-    showText(true);
-    const QImage text = grabbed(widget);
-    TextContrast best;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) == text.pixel(x, y))
-                continue;
-            const double ratio = contrast(plain.pixel(x, y), text.pixel(x, y));
-            if (ratio > best.ratio)
-                best = { ratio, plain.pixel(x, y), text.pixel(x, y) };
-        }
-    }
-    return best;
-}
-
-// Where two pictures differ at a contrast of at least minimum.
-QList<QPoint> changedAt(const QImage &a, const QImage &b, double minimum)
-{
-    QList<QPoint> points;
-    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
-        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= minimum)
-                points.append(QPoint(x, y));
-        }
-    }
-    return points;
-}
-
-// The pixels where two drawings of the same widget differ.
-QList<QPoint> changed(const QImage &a, const QImage &b)
-{
-    return changedAt(a, b, 1.15);
-}
+using namespace LegibilitySupport;
 
 QIcon blankIcon(const QSize &size)
 {
@@ -179,26 +100,6 @@ int iconOverText(QAbstractButton *button)
     for (const QPoint &point : textPixels)
         shared += iconPixels.contains(point) ? 1 : 0;
     return shared;
-}
-
-// Every theme of a style, from its "theme" property.
-QList<int> themesOf(QStyle *style)
-{
-    const QMetaProperty property = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
-    QList<int> values;
-    const QMetaEnum themes = property.enumerator();
-    for (int i = 0; i < themes.keyCount(); ++i) {
-        if (qstrcmp(themes.key(i), "Custom") != 0)
-            values.append(themes.value(i));
-    }
-    return values;
-}
-
-QString themeName(QStyle *style, int theme)
-{
-    const QMetaProperty property = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
-    return QLatin1String(style->metaObject()->className()) + QLatin1Char(' ')
-        + QLatin1String(property.enumerator().valueToKey(theme));
 }
 
 struct Window
@@ -291,83 +192,6 @@ struct Window
     }
 };
 
-// The styles each run builds afresh, with a design style that failed to
-// load its design.
-QList<std::function<QStyle *()>> factories()
-{
-    return {
-        [] { return new WindowsUIStyle; },
-        [] { return new Microsoft365Style; },
-        [] { return new FluentColorizedStyle; },
-        [] { return new Office2013Style; },
-        [] { return new Office2016Style; },
-        [] { return new VisualStudio2019Style; },
-        [] { return new AdobePhotoshopStyle; },
-    };
-}
-
-
-// The rows of a sweep: plain Fusion, then every suite style, in each of its
-// themes or in its first one.
-void addStyleRows(bool everyTheme)
-{
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("theme");
-    QTest::newRow("Fusion") << -1 << -1;
-    const QList<std::function<QStyle *()>> all = factories();
-    for (int i = 0; i < all.size(); ++i) {
-        const std::unique_ptr<QStyle> style(all.at(i)());
-        const QList<int> themes = themesOf(style.get());
-        for (int theme : themes) {
-            QTest::newRow(qPrintable(themeName(style.get(), theme))) << i << theme;
-            if (!everyTheme)
-                break;
-        }
-    }
-}
-
-// The row's style installed in its theme, with animations off so that one
-// picture shows each state. A style of the row's kind already installed is
-// kept: a fresh design style costs more than its theme switch.
-QStyle *installRow(int style, int theme)
-{
-    if (style < 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        return QApplication::style();
-    }
-    QStyle *installed = QApplication::style();
-    std::unique_ptr<QStyle> fresh(factories().at(style)());
-    if (qstrcmp(installed->metaObject()->className(), fresh->metaObject()->className()) != 0) {
-        installed = fresh.release();
-        QApplication::setStyle(installed);
-    }
-    installed->setProperty("animationEnabled", false);
-    if (theme >= 0)
-        installed->setProperty("theme", theme);
-    QCoreApplication::processEvents();
-    return installed;
-}
-
-// Whether the points hold a line one pixel thick and at least as long as
-// a line of text is tall, unbroken, across or down: the side of a frame
-// drawn round the control or its text, or an underline.
-bool holdsOutline(const QList<QPoint> &points, int length)
-{
-    QSet<QPoint> set(points.cbegin(), points.cend());
-    for (const QPoint &point : points) {
-        for (const QPoint step : { QPoint(1, 0), QPoint(0, 1) }) {
-            if (set.contains(point - step))
-                continue; // not the start of a run
-            int run = 1;
-            while (set.contains(point + run * step))
-                ++run;
-            if (run >= length)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The strongest colour of a text: the pixel that changes most when it is
 // drawn, and how much.
 QRgb textColor(QWidget *widget, const std::function<void(bool)> &showText)
@@ -381,29 +205,6 @@ class OptionProgressBar : public QProgressBar
 public:
     using QProgressBar::initStyleOption;
 };
-
-// The text's pixels in each 8-connected piece: one piece per glyph, or per
-// part of a glyph (the rings of a per cent sign).
-QList<QList<QPoint>> connectedPieces(const QList<QPoint> &points)
-{
-    QSet<QPoint> left(points.cbegin(), points.cend());
-    QList<QList<QPoint>> pieces;
-    while (!left.isEmpty()) {
-        QList<QPoint> piece = { *left.cbegin() };
-        left.erase(left.cbegin());
-        for (int i = 0; i < piece.size(); ++i) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QPoint next = piece.at(i) + QPoint(dx, dy);
-                    if (left.remove(next))
-                        piece.append(next);
-                }
-            }
-        }
-        pieces.append(piece);
-    }
-    return pieces;
-}
 
 // The controls whose chosen, faint or embedded parts a user reads, in one
 // window that lives through every style switch of a sweep.
@@ -583,6 +384,8 @@ private Q_SLOTS:
     void chosenAndFaintRead();
     void userFontDrawn_data();
     void userFontDrawn();
+    void findPanelAfterSwitch_data();
+    void findPanelAfterSwitch();
     void cleanup();
     void cleanupTestCase();
 
@@ -1064,58 +867,73 @@ void tst_StyleLegibility::linksRead()
     QFETCH(int, style);
     QFETCH(int, theme);
     installRow(style, theme);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    const QString link = QStringLiteral("<a href=\"https://example.com\">A link to follow</a>");
-    auto *label = new QLabel(link);
-    auto *browser = new QTextBrowser;
-    browser->setOpenLinks(false);
-    browser->setHtml(link);
-    browser->setFixedHeight(60);
-    layout->addWidget(label);
-    layout->addWidget(browser);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QStringList faults;
+    // In a plain window, a main window and a dialog: a style may give these
+    // classes a window or base of their own.
+    QWidget plain;
+    QMainWindow mainWindow;
+    mainWindow.setCentralWidget(new QWidget);
+    QDialog dialog;
     const struct
     {
         const char *name;
-        QWidget *widget;
-        std::function<void(bool)> show;
-        QPalette::ColorRole ground;
-    } links[] = {
-        { "label link", label, [&](bool on) { label->setText(on ? link : QString()); }, QPalette::Window },
-        { "text view link", browser->viewport(), [&](bool on) { browser->setHtml(on ? link : QString()); }, QPalette::Base },
+        QWidget *window;
+        QWidget *content;
+    } windows[] = {
+        { "window", &plain, &plain },
+        { "main window", &mainWindow, mainWindow.centralWidget() },
+        { "dialog", &dialog, &dialog },
     };
-    // One palette colour serves both grounds. Where none reads on both at
-    // 4.5 (black or white would, if any did), a link on the window is held
-    // to 3:1 while the text view's keeps 4.5.
-    const QPalette shown = label->palette();
-    const QRgb windowColor = shown.color(QPalette::Window).rgb();
-    const QRgb baseColor = shown.color(QPalette::Base).rgb();
-    const auto onBoth = [&](QRgb color) { return qMin(contrast(color, windowColor), contrast(color, baseColor)); };
-    const bool oneReadsOnBoth = qMax(onBoth(qRgb(0, 0, 0)), onBoth(qRgb(255, 255, 255))) >= 4.5;
-    for (const auto &entry : links) {
-        const TextContrast measured = textContrast(entry.widget, entry.show);
-        const double minimum = entry.ground == QPalette::Window && !oneReadsOnBoth ? 3.0 : 4.5;
-        if (measured.ratio < minimum) {
-            faults << QStringLiteral("%1: %2 on %3 (%4)")
-                          .arg(QLatin1String(entry.name), QColor(measured.text).name(), QColor(measured.background).name())
-                          .arg(measured.ratio, 0, 'f', 2);
-        }
-        const QPalette palette = entry.widget->palette();
-        const QColor ground = palette.color(entry.ground);
-        const QColor visited = palette.color(QPalette::LinkVisited);
-        // Plain Fusion's visited links are Qt's own.
-        if (style >= 0 && ground.alpha() == 255 && contrast(visited.rgb(), ground.rgb()) < minimum) {
-            faults << QStringLiteral("%1: visited %2 on %3 (%4)")
-                          .arg(QLatin1String(entry.name), visited.name(), ground.name())
-                          .arg(contrast(visited.rgb(), ground.rgb()), 0, 'f', 2);
+    const QString link = QStringLiteral("<a href=\"https://example.com\">A link to follow</a>");
+    QStringList faults;
+    for (const auto &window : windows) {
+        auto *layout = new QVBoxLayout(window.content);
+        auto *label = new QLabel(link);
+        auto *browser = new QTextBrowser;
+        browser->setOpenLinks(false);
+        browser->setHtml(link);
+        browser->setFixedHeight(60);
+        layout->addWidget(label);
+        layout->addWidget(browser);
+        window.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window));
+        const struct
+        {
+            const char *name;
+            QWidget *widget;
+            std::function<void(bool)> show;
+            QPalette::ColorRole ground;
+        } links[] = {
+            { "label link", label, [&](bool on) { label->setText(on ? link : QString()); }, QPalette::Window },
+            { "text view link", browser->viewport(), [&](bool on) { browser->setHtml(on ? link : QString()); },
+              QPalette::Base },
+        };
+        // One palette colour serves both grounds. Where none reads on both at
+        // 4.5 (black or white would, if any did), a link on the window is held
+        // to 3:1 while the text view's keeps 4.5.
+        const QPalette shown = label->palette();
+        const QRgb windowColor = shown.color(QPalette::Window).rgb();
+        const QRgb baseColor = shown.color(QPalette::Base).rgb();
+        const auto onBoth = [&](QRgb color) { return qMin(contrast(color, windowColor), contrast(color, baseColor)); };
+        const bool oneReadsOnBoth = qMax(onBoth(qRgb(0, 0, 0)), onBoth(qRgb(255, 255, 255))) >= 4.5;
+        for (const auto &entry : links) {
+            const TextContrast measured = textContrast(entry.widget, entry.show);
+            const double minimum = entry.ground == QPalette::Window && !oneReadsOnBoth ? 3.0 : 4.5;
+            if (measured.ratio < minimum) {
+                faults << QStringLiteral("%1, %2: %3").arg(QLatin1String(window.name), QLatin1String(entry.name),
+                                                          measured.describe());
+            }
+            const QPalette palette = entry.widget->palette();
+            const QColor ground = palette.color(entry.ground);
+            const QColor visited = palette.color(QPalette::LinkVisited);
+            // Plain Fusion's visited links are Qt's own.
+            if (style >= 0 && ground.alpha() == 255 && contrast(visited.rgb(), ground.rgb()) < minimum) {
+                faults << QStringLiteral("%1, %2: visited %3 on %4 (%5)")
+                              .arg(QLatin1String(window.name), QLatin1String(entry.name), visited.name(), ground.name())
+                              .arg(contrast(visited.rgb(), ground.rgb()), 0, 'f', 2);
+            }
         }
     }
-    for (const QString &fault : std::as_const(faults))
-        qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
 void tst_StyleLegibility::applicationFontKept_data()
@@ -1464,6 +1282,105 @@ void tst_StyleLegibility::userFontDrawn()
     for (const QString &fault : std::as_const(faults))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::findPanelAfterSwitch_data()
+{
+    QTest::addColumn<int>("fromStyle");
+    QTest::addColumn<int>("fromTheme");
+    QTest::addColumn<int>("toStyle");
+    QTest::addColumn<int>("toTheme");
+    // Every style and theme as the application starts in it, and reached
+    // from the one after it in the sweep's order (a design style from the
+    // configured ones, Fusion from them all) and from plain Fusion.
+    struct Row
+    {
+        int style;
+        int theme;
+        QString name;
+    };
+    QList<Row> rows = { { -1, -1, QStringLiteral("Fusion") } };
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get()))
+            rows.append({ i, theme, themeName(style.get(), theme) });
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &to = rows.at(i);
+        const Row &next = rows.at((i + 1) % rows.size());
+        QTest::addRow("%s", qPrintable(to.name)) << to.style << to.theme << to.style << to.theme;
+        QTest::addRow("%s to %s", qPrintable(next.name), qPrintable(to.name))
+            << next.style << next.theme << to.style << to.theme;
+        if (i > 0)
+            QTest::addRow("Fusion to %s", qPrintable(to.name)) << -1 << -1 << to.style << to.theme;
+    }
+    // A design style's dark theme from another style's.
+    const int windowsUI = 0;
+    const int visualStudio = 5;
+    QTest::newRow("VisualStudio2019Style Dark to WindowsUIStyle Dark")
+        << visualStudio << int(VisualStudio2019Style::Dark) << windowsUI << int(WindowsUIStyle::Dark);
+}
+
+// The grid's find panel, open with a search typed into it, through a style
+// switch: it draws whole, its search box with the typed text legible, and
+// every pixel of it painted.
+void tst_StyleLegibility::findPanelAfterSwitch()
+{
+    QFETCH(int, fromStyle);
+    QFETCH(int, fromTheme);
+    QFETCH(int, toStyle);
+    QFETCH(int, toTheme);
+    installRow(fromStyle, fromTheme);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QStandardItemModel model(20, 1);
+    for (int row = 0; row < 20; ++row)
+        model.setData(model.index(row, 0), QStringLiteral("Name %1").arg(row));
+    auto *view = static_cast<GridTableView *>(grid.rootView());
+    view->setModel(&model);
+    view->options().setFindEnabled(true);
+    grid.resize(420, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->showFindPanel();
+    GridFindPanelWidget *find = nullptr;
+    QTRY_VERIFY((find = grid.findChild<GridFindPanelWidget *>()) != nullptr && find->isVisible());
+    // The panel slides open.
+    QVERIFY(waitUntilStill(&grid));
+    const QString typed = QStringLiteral("Name 13");
+    find->lineEdit()->setText(typed);
+
+    installRow(toStyle, toTheme);
+    QVERIFY(waitUntilStill(&grid));
+    QVERIFY(find->isVisible());
+    QLineEdit *edit = find->lineEdit();
+    QVERIFY2(edit->isVisible() && !edit->geometry().isEmpty()
+                 && find->rect().contains(edit->geometry()),
+             "the search box is not laid out in the panel");
+    // Every pixel of the panel is painted, by the grid under it or by it.
+    const QImage panel = grabbed(find);
+    int unpainted = 0;
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x)
+            unpainted += qAlpha(panel.pixel(x, y)) < 255 ? 1 : 0;
+    }
+    QCOMPARE(unpainted, 0);
+    const TextContrast text = textContrast(edit, [&](bool on) { edit->setText(on ? typed : QString()); });
+    QVERIFY2(text.ratio >= 4.5, qPrintable(QStringLiteral("typed text: ") + text.describe()));
+    // The search box shows, empty too: its frame or its fill differs from
+    // the panel's ground, at least as many pixels as a frame round it has.
+    edit->clear();
+    const QImage empty = grabbed(find);
+    const QRect box = devicePixels(edit->geometry(), empty);
+    const QRgb ground = mostCommonColor(empty, empty.rect());
+    int drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            drawn += empty.pixel(x, y) != ground ? 1 : 0;
+    }
+    QVERIFY2(drawn >= box.width() + box.height(),
+             qPrintable(QStringLiteral("the search box shows %1 pixels on %2").arg(drawn).arg(QColor(ground).name())));
 }
 
 QTEST_MAIN(tst_StyleLegibility)

@@ -13,6 +13,7 @@
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QIconEngine>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
@@ -21,9 +22,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -117,6 +120,8 @@ private Q_SLOTS:
     void spinBoxBorder();
     void themeSwitchesKeepThePixmapCache_data();
     void themeSwitchesKeepThePixmapCache();
+    void designChromeFilesNothing_data();
+    void designChromeFilesNothing();
 };
 
 void tst_StyleMetrics::cleanup()
@@ -334,9 +339,50 @@ void tst_StyleMetrics::spinBoxBorder()
 void tst_StyleMetrics::themeSwitchesKeepThePixmapCache_data()
 {
     QTest::addColumn<QString>("style");
-    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized", "Office2016", "VisualStudio2019", "Photoshop" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<int>("kind");
+    const char *kinds[] = { "ribbon window with an MDI area", "main window with MDI sub-windows",
+                            "ribbon window's frame caption" };
+    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized", "Office2016", "VisualStudio2019", "Photoshop" }) {
+        for (int kind = 0; kind < 3; ++kind)
+            QTest::addRow("%s, %s", name, kinds[kind]) << QString::fromLatin1(name) << kind;
+    }
 }
+
+namespace {
+
+// The windows whose pictures a theme switch renews: MDI captions, the
+// frame's caption, the ribbon's overflow button.
+std::unique_ptr<QMainWindow> pixmapCacheWindow(int kind)
+{
+    std::unique_ptr<QMainWindow> window;
+    if (kind == 1) {
+        window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("File"));
+    } else {
+        auto ribbon = std::make_unique<RibbonMainWindow>();
+        RibbonBar *bar = ribbon->ribbonBar();
+        bar->setSimplifiedMode(true);
+        RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        for (const char *text : { "Paste", "Cut", "Copy", "Format Painter", "Select All", "Find", "Replace" })
+            group->addAction(QIcon(), QString::fromLatin1(text), Qt::ToolButtonTextBesideIcon);
+        window = std::move(ribbon);
+    }
+    if (kind != 2) {
+        auto *area = new QMdiArea;
+        for (int i = 0; i < 3; ++i) {
+            QMdiSubWindow *sub = area->addSubWindow(new QPlainTextEdit);
+            sub->setWindowTitle(QStringLiteral("Document %1").arg(i + 1));
+            sub->resize(220, 160);
+        }
+        window->setCentralWidget(area);
+    } else {
+        window->setCentralWidget(new QPlainTextEdit);
+    }
+    window->resize(260, 480);
+    return window;
+}
+
+} // namespace
 
 // Every theme switch renews the application palette and repaints the MDI
 // windows' captions, the frame's caption and the ribbon's overflow button.
@@ -345,34 +391,25 @@ void tst_StyleMetrics::themeSwitchesKeepThePixmapCache_data()
 void tst_StyleMetrics::themeSwitchesKeepThePixmapCache()
 {
     QFETCH(QString, style);
+    QFETCH(int, kind);
     QStyle *s = makeStyle(style);
     QApplication::setStyle(s);
-    RibbonMainWindow window;
-    RibbonBar *bar = window.ribbonBar();
-    bar->setSimplifiedMode(true);
-    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
-    for (const char *text : { "Paste", "Cut", "Copy", "Format Painter", "Select All", "Find", "Replace" })
-        group->addAction(QIcon(), QString::fromLatin1(text), Qt::ToolButtonTextBesideIcon);
-    auto *area = new QMdiArea;
-    for (int i = 0; i < 3; ++i) {
-        QMdiSubWindow *sub = area->addSubWindow(new QPlainTextEdit);
-        sub->setWindowTitle(QStringLiteral("Document %1").arg(i + 1));
-        sub->resize(220, 160);
+    const std::unique_ptr<QMainWindow> window = pixmapCacheWindow(kind);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (auto *area = qobject_cast<QMdiArea *>(window->centralWidget()))
+        area->tileSubWindows();
+    if (auto *ribbon = qobject_cast<RibbonMainWindow *>(window.get())) {
+        // The ribbon too narrow for its commands: the overflow button shows.
+        const auto shownOverflow = [&] {
+            for (QWidget *w : ribbon->ribbonBar()->findChildren<QWidget *>()) {
+                if (w->inherits("RibbonOverflowMenuButton") && w->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shownOverflow());
     }
-    window.setCentralWidget(area);
-    window.resize(260, 480);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    area->tileSubWindows();
-    // The ribbon too narrow for its commands: the overflow button shows.
-    const auto shownOverflow = [&] {
-        for (QWidget *w : bar->findChildren<QWidget *>()) {
-            if (w->inherits("RibbonOverflowMenuButton") && w->isVisible())
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY(shownOverflow());
 
     const QMetaProperty property = s->metaObject()->property(s->metaObject()->indexOfProperty("theme"));
     QVERIFY(property.isValid());
@@ -390,15 +427,85 @@ void tst_StyleMetrics::themeSwitchesKeepThePixmapCache()
     QPixmap kept(64, 64); // a quarter of the limit, the oldest entry
     kept.fill(Qt::darkCyan);
     const QPixmapCache::Key key = QPixmapCache::insert(kept);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 100; ++i) {
         s->setProperty("theme", values.at(i % values.size()));
-        window.grab();
+        window->grab();
     }
     QPixmap found;
     const bool stillKept = QPixmapCache::find(key, &found);
     QPixmapCache::setCacheLimit(limit);
     QVERIFY(stillKept);
     QCOMPARE(found.cacheKey(), kept.cacheKey());
+}
+
+void tst_StyleMetrics::designChromeFilesNothing_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("kind");
+    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized" }) {
+        QTest::addRow("%s, MDI captions", name) << QString::fromLatin1(name) << 1;
+        QTest::addRow("%s, frame caption", name) << QString::fromLatin1(name) << 2;
+    }
+}
+
+namespace {
+
+// A window icon that keeps nothing in the application's pixmap cache, as
+// Qt's own icon engines do for each size they are asked.
+class PlainIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->fillRect(rect, Qt::darkGreen);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine *clone() const override { return new PlainIconEngine; }
+};
+
+} // namespace
+
+// The design styles draw their MDI captions' and window frames' glyphs
+// without filing a picture in the application's pixmap cache: a cache only
+// as large as the application's one entry keeps it through repaints and
+// theme switches.
+void tst_StyleMetrics::designChromeFilesNothing()
+{
+    QFETCH(QString, style);
+    QFETCH(int, kind);
+    QStyle *s = makeStyle(style);
+    QApplication::setStyle(s);
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(new PlainIconEngine));
+    const std::unique_ptr<QMainWindow> window = pixmapCacheWindow(kind);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (auto *area = qobject_cast<QMdiArea *>(window->centralWidget()))
+        area->tileSubWindows();
+    window->grab();
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmap kept(16, 16); // one kilobyte, the whole cache
+    kept.fill(Qt::darkCyan);
+    QPixmapCache::setCacheLimit(1);
+    const QPixmapCache::Key key = QPixmapCache::insert(kept);
+    const int other = s->property("theme").toInt() == 0 ? 1 : 0;
+    for (int theme : { other, 0 }) {
+        s->setProperty("theme", theme);
+        window->grab();
+    }
+    QPixmap found;
+    const bool stillKept = QPixmapCache::find(key, &found);
+    QPixmapCache::setCacheLimit(limit);
+    QApplication::setWindowIcon(icon);
+    QVERIFY2(stillKept, "a picture was filed in the pixmap cache");
 }
 
 QTEST_MAIN(tst_StyleMetrics)

@@ -109,9 +109,16 @@ QPixmap VisualStudio2019StylePrivate::dockStandardPixmap(QStyle::StandardPixmap 
         || !(widget->inherits("DockWidgetTitleButton") || widget->inherits("DockTitleBar") || closeButton))
         return CommonStylePrivate::dockStandardPixmap(pixmap, option, widget);
     ImageState state = LtGray;
+    // A plain tab bar's close button lies on the tab's own fill, the base
+    // or the button colour, not on a dock tab bar's accent.
+    const QWidget *tabBar = closeButton ? widget->parentWidget() : nullptr;
+    const bool plainTab = tabBar != nullptr && tabBar->inherits("QTabBar") && !tabBar->inherits("DockAreaTabBar")
+        && !tabBar->inherits("DockDocumentAreaTabBar") && !tabBar->inherits("TabWidgetAutoHideBar");
     if (option != nullptr) {
         const bool lit = option->state & (QStyle::State_MouseOver | QStyle::State_Sunken);
-        if ((option->state & QStyle::State_Active) || closeButton)
+        if (plainTab && m_theme == VisualStudio2019Style::Light)
+            state = Black;
+        else if ((option->state & QStyle::State_Active) || closeButton)
             state = (lit || m_theme == VisualStudio2019Style::Light) ? DkGray : Black;
         else
             state = (option->state & QStyle::State_MouseOver) ? White : LtGray;

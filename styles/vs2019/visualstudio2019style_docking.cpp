@@ -4,6 +4,7 @@
 #include "docktitlebarstyleoption.h"
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "segoemdl2font.h"
 #include "stylehelper.h"
 
@@ -374,9 +375,14 @@ bool VisualStudio2019StylePrivate::drawTabBarTabLabel(const QStyleOption *option
                                                 (tab->state & QStyle::State_Selected) ? QIcon::On : QIcon::Off);
         painter->drawPixmap(iconRect.topLeft(), pixmap);
     }
+    // The suite's dock tab bars have palettes made for a selected label in
+    // the window's text; a plain tab bar fills its selected tab with the
+    // base, where the window's text of a dark window would not read.
+    const bool plain = widget != nullptr && widget->inherits("QTabBar") && !autoHide
+        && !widget->inherits("DockAreaTabBar") && !widget->inherits("DockDocumentAreaTabBar");
     QPalette::ColorRole role = QPalette::ButtonText;
     if (tab->state & QStyle::State_Selected)
-        role = QPalette::WindowText;
+        role = plain ? QPalette::Text : QPalette::WindowText;
     else if (tab->state & QStyle::State_MouseOver)
         role = QPalette::HighlightedText;
     if (autoHide && !vertical && !isSouthShape(tab->shape))
@@ -465,6 +471,11 @@ bool VisualStudio2019StylePrivate::drawTitleBar(const QStyleOptionComplex *optio
         fill = frame;
     }
     drawfillTitleBar(option, painter, widget, frame, fill);
+    // Only a suite window's title-bar record is filled; an MDI caption lies
+    // on its sub-window's background.
+    const QColor ground = option->version > 100
+        ? fill
+        : (widget != nullptr ? widget->palette().color(widget->backgroundRole()) : bar->palette.color(QPalette::Window));
 
     if (bar->subControls & QStyle::SC_TitleBarLabel) {
         const QRect r = proxy->subControlRect(QStyle::CC_TitleBar, bar, QStyle::SC_TitleBarLabel, widget);
@@ -522,7 +533,9 @@ bool VisualStudio2019StylePrivate::drawTitleBar(const QStyleOptionComplex *optio
         if (!(bar->subControls & button.sc) || !button.shown)
             continue;
         const QString id = QString::fromLatin1(button.id);
-        const QColor wt = brushSubControl(className, id, QPalette::Active, QPalette::WindowText).color();
+        // A shade of the configured glyph colour that reads on the caption's fill.
+        const QColor wt = legibleShadeOn(brushSubControl(className, id, QPalette::Active, QPalette::WindowText).color(),
+                                         { ground });
         const QColor ht = brushSubControl(className, id, QPalette::Active, QPalette::HighlightedText).color();
         const QColor hl = brushSubControl(className, id, QPalette::Active, QPalette::Highlight).color();
         tool.palette.setColor(QPalette::Active, QPalette::Highlight, hl);

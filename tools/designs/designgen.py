@@ -342,7 +342,10 @@ def item_check(doc, h, checked):
     return group("[CheckIndicator]", 0, 0, 18, h, "tb", kids, dock="left", spacing=6)
 
 
-def item(doc, name, w, h, row):
+def item(doc, name, w, h, row, accent=False):
+    # A selected item shows an accent bar at its start as well as its fill,
+    # which alone stands too little apart from the rows around it; the
+    # middle and last cells of a row leave it to the first.
     states = []
     looks = [("Default", None), ("Hover", "Control / Hover"), ("Selected", "Control / Selected"),
              ("Selected Hover", "Control / Selected"), ("Disabled", None)]
@@ -367,6 +370,8 @@ def item(doc, name, w, h, row):
                     ], sized=True),
                     rect(doc, "[Background]", 0, 0, w, h, "ltrb", palette("Base"), visible=False),
                 ] + kids
+            if accent and "Selected" in state:
+                kids.insert(0, rect(doc, "Accent", 0, 3, 4, h - 6, "ltb", palette("Highlight"), r=1))
             if check_word is None:
                 name_of_state = state
             elif state == "Default":
@@ -455,8 +460,11 @@ def tool_button(doc):
     for name, w, h, dock in [("Qt / ToolButton", 48, 24, "left"),
                              ("Qt / ToolButton[:text-under-icon]", 48, 44, "top")]:
         states = []
-        for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Pressed", "Control / Pressed"),
-                            ("Checked", "Control / Selected"), ("Disabled", None)]:
+        # A checked button is outlined in the accent: its fill alone stands
+        # too little apart from an unchecked one.
+        for state, fill, stroke in [("Default", None, None), ("Hover", "Control / Hover", None),
+                                    ("Pressed", "Control / Pressed", None),
+                                    ("Checked", "Control / Selected", palette("Highlight")), ("Disabled", None, None)]:
             cw, ch = w - 8, h - 8
             if dock == "left":
                 icon = group("[Icon]", 0, 0, 16, ch, "tb", [rect(doc, "[:icon]", 0, 0, 16, ch, "ltrb")],
@@ -476,7 +484,7 @@ def tool_button(doc):
                 group("[ContentFrame]", 4, 4, cw, ch, "ltrb", [icon, label], sized=True),
                 rect(doc, "[Base]", 0, 0, w, h, "ltrb"),
             ]
-            states.append((state, fill, None, kids))
+            states.append((state, fill, stroke, kids))
         component(doc, name, w, h, states)
 
 
@@ -578,10 +586,13 @@ def dock_title(doc):
 
 def bars(doc):
     w, h = 200, 40
+    # The grip and the overflow button take their groups' own size, not the
+    # few pixels of their dots and glyph: a user grabs and clicks them.
     kids = [
         group("[Grip]", 2, 8, 6, h - 16, "ltbw",
-              [rect(doc, "[Dot%d]" % i, 2, 2 + 6 * i, 2, 2, "lt", palette("Dark")) for i in range(4)]),
-        group("[More]", w - 16, 0, 16, h, "trbw", [chevron(doc, "[MoreGlyph]", 6, 16, palette("ButtonText"), "right")]),
+              [rect(doc, "[Dot%d]" % i, 2, 2 + 6 * i, 2, 2, "lt", palette("Dark")) for i in range(4)], sized=True),
+        group("[More]", w - 16, 0, 16, h, "trbw", [chevron(doc, "[MoreGlyph]", 6, 16, palette("ButtonText"), "right")],
+              sized=True),
     ]
     component(doc, "Qt / ToolBar", w, h, [("Default", palette("Window"), None, kids)], r=0)
     kids = [rect(doc, "[Line]", 0, 0, 200, 1, "lrth", "Control / Border")]
@@ -692,7 +703,9 @@ def build(name, spec):
     scroll_bar(doc, "Qt / ScrollBar-Lite", 8)
     combo_box(doc)
     tab(doc)
-    item(doc, "Qt / ListViewItem", 100, 28, False)
+    item(doc, "Qt / ListViewItem", 100, 28, False, accent=True)
+    item(doc, "Qt / ListViewItem[:middle]", 100, 28, False)
+    item(doc, "Qt / ListViewItem[:last]", 100, 28, False)
     item(doc, "Qt / ListViewRow", 100, 28, True)
     header(doc)
     menu(doc)

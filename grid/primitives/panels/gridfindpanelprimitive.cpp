@@ -136,6 +136,11 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
     setVisibility(false);
     GridBase *grid = view ? view->grid() : nullptr;
     m_widget = new GridFindPanelWidget(grid, control());
+    // Polished before the primitive takes the widgets over: a style whose
+    // polish gives a line edit a fill of its own would otherwise do so after
+    // the primitive made the widgets see-through, and the search box, never
+    // painting itself on screen, would leave its place unpainted.
+    m_widget->ensurePolished();
     connect(m_widget->lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(textChanged(QString)));
     connect(m_widget->backButton(), SIGNAL(clicked()), this, SLOT(backClicked()));
     connect(m_widget->forwardButton(), SIGNAL(clicked()), this, SLOT(forwardClicked()));
