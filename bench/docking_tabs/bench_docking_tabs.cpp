@@ -9,6 +9,8 @@
 #include "dockwidgetpanel.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QHash>
+#include <QtCore/QTextStream>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -143,8 +145,19 @@ void bench_DockingTabs::documentsInOneGroup()
     const QString name = QStringLiteral("%1 documents in one tab group, %2, shown and painted")
                              .arg(count)
                              .arg(loaded ? QStringLiteral("loaded from a layout") : QStringLiteral("opened one by one"));
-    report(name, oursNs, QStringLiteral("QTabWidget with as many tabs"), tabWidgetNs(count, false),
-           QStringLiteral("<= 2"));
+    const double peerNs = tabWidgetNs(count, false);
+    report(name, oursNs, QStringLiteral("QTabWidget with as many tabs"), peerNs, QStringLiteral("<= 2"));
+    // The rows run in order: the larger count of a kind follows the smaller.
+    static QHash<bool, std::pair<double, double>> smaller;
+    if (count < 1000) {
+        smaller.insert(loaded, { oursNs, peerNs });
+    } else if (smaller.contains(loaded)) {
+        const auto [oursSmall, peerSmall] = smaller.value(loaded);
+        QTextStream(stdout) << "RESULT growth from 100 to 1000 documents, "
+                            << (loaded ? "loaded from a layout" : "opened one by one") << ": ours "
+                            << QString::number(oursNs / oursSmall, 'f', 2) << "x (goal <= 12x), QTabWidget "
+                            << QString::number(peerNs / peerSmall, 'f', 2) << 'x' << Qt::endl;
+    }
     // Qt's own tab bar lays all its tabs out again for every close button it
     // places, which a document group's tabs carry: the same peer with them.
     report(name, oursNs, QStringLiteral("QTabWidget with as many closable tabs"), tabWidgetNs(count, true));

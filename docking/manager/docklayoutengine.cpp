@@ -116,10 +116,14 @@ DockLayoutEngine::~DockLayoutEngine()
     rootPanel = nullptr;
     // The panels go first; each unlinks itself from its container without
     // moving its widget, which would cost a walk over the window each time.
+    // Newest first: Qt drops a deleted widget's posted events in a pass over
+    // the thread's list that moves every entry behind the first one dropped,
+    // and panels made since the event loop last ran (an editor opening its
+    // files at start-up) still have theirs, newest last.
     const QList<DockPanelBase *> registered = panels;
-    for (DockPanelBase *panel : registered) {
-        if (panels.contains(panel))
-            delete panel;
+    for (auto it = registered.crbegin(); it != registered.crend(); ++it) {
+        if (panels.lastIndexOf(*it) != -1)
+            delete *it;
     }
     // Then the containers, top down: deleting one deletes the containers
     // below it, whose entries become null as they go.
@@ -154,11 +158,17 @@ QWidget *DockLayoutEngine::hostWidget() const
 void DockLayoutEngine::registerPanel(DockPanelBase *panel)
 {
     panels.append(panel);
+    countId(panel, panel->id());
 }
 
 void DockLayoutEngine::unregisterPanel(DockPanelBase *panel)
 {
-    panels.removeOne(panel);
+    ++treeChanges;
+    const qsizetype at = panels.lastIndexOf(panel);
+    if (at != -1) {
+        panels.removeAt(at);
+        uncountId(panel, panel->id());
+    }
     // A group only this panel remembered is of no use any more.
     if (panel != nullptr && layoutInfo.remove(panel->id()) > 0)
         cleanupPending = true;
@@ -166,11 +176,13 @@ void DockLayoutEngine::unregisterPanel(DockPanelBase *panel)
 
 void DockLayoutEngine::registerLayoutPanel(DockLayoutPanel *panel)
 {
+    ++treeChanges;
     layoutPanels.append(panel);
 }
 
 void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
 {
+    ++treeChanges;
     const qsizetype index = layoutPanels.indexOf(panel);
     if (index != -1)
         layoutPanels[index] = nullptr;
@@ -193,6 +205,7 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
 
 void DockLayoutEngine::registerWindow(DockWindowBase *window)
 {
+    ++treeChanges;
     if (!dockWindows.contains(window))
         dockWindows.append(window);
 }
@@ -206,13 +219,65 @@ void DockLayoutEngine::raiseWindow(DockWindowBase *window)
 
 void DockLayoutEngine::unregisterWindow(DockWindowBase *window)
 {
+    ++treeChanges;
     const qsizetype index = dockWindows.indexOf(window);
     if (index != -1)
         dockWindows[index] = nullptr;
 }
 
+void DockLayoutEngine::clearPanels()
+{
+    panels.clear();
+    idCount.clear();
+    panelOfId.clear();
+}
+
+void DockLayoutEngine::panelIdChanged(DockPanelBase *panel, const QString &oldId)
+{
+    if (!panels.contains(panel))
+        return;
+    uncountId(panel, oldId);
+    countId(panel, panel->id());
+}
+
+void DockLayoutEngine::countId(DockPanelBase *panel, const QString &id)
+{
+    int &count = idCount[id];
+    if (++count == 1)
+        panelOfId.insert(id, panel);
+    else
+        panelOfId.remove(id);
+}
+
+void DockLayoutEngine::uncountId(DockPanelBase *panel, const QString &id)
+{
+    const auto it = idCount.find(id);
+    if (it == idCount.end())
+        return;
+    if (--it.value() == 0) {
+        idCount.erase(it);
+        panelOfId.remove(id);
+        return;
+    }
+    if (it.value() > 1)
+        return;
+    // One panel left with the id: found once.
+    for (DockPanelBase *other : std::as_const(panels)) {
+        if (other != panel && other->id() == id) {
+            panelOfId.insert(id, other);
+            return;
+        }
+    }
+}
+
 DockPanelBase *DockLayoutEngine::findPanel(const QString &id) const
 {
+    const int count = idCount.value(id, 0);
+    if (count == 0)
+        return nullptr;
+    if (count == 1)
+        return panelOfId.value(id, nullptr);
+    // Several panels carry the id: the first registered.
     for (DockPanelBase *panel : panels) {
         if (panel->id() == id)
             return panel;

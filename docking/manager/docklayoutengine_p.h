@@ -46,6 +46,10 @@ public:
 
     void registerPanel(DockPanelBase *panel);
     void unregisterPanel(DockPanelBase *panel);
+    // Drops every panel from the registry (they move to another engine).
+    void clearPanels();
+    // A registered panel's id changed from oldId.
+    void panelIdChanged(DockPanelBase *panel, const QString &oldId);
     void registerLayoutPanel(DockLayoutPanel *panel);
     void unregisterLayoutPanel(DockLayoutPanel *panel);
     void registerWindow(DockWindowBase *window);
@@ -80,8 +84,20 @@ public:
     QHash<QString, PanelLayoutInfo> layoutInfo;
     QHash<DockLayoutPanel *, QStringList> pendingChildren;
     QRect area;
+    // How many registered panels carry each id, and the panel of an id
+    // that one panel carries: findPanel answers without reading every
+    // panel, which a load or an editor opening its files asks per panel.
+    QHash<QString, int> idCount;
+    QHash<QString, DockPanelBase *> panelOfId;
+    // Counts the changes of the tree: panels moving, layout panels and
+    // windows coming and going.
+    quint64 treeChanges = 0;
     bool cleanupPending = false;
     bool destroying = false;
+
+private:
+    void countId(DockPanelBase *panel, const QString &id);
+    void uncountId(DockPanelBase *panel, const QString &id);
 };
 
 #endif // DOCKLAYOUTENGINE_P_H

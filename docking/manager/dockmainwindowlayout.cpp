@@ -7,6 +7,7 @@
 #include "dockpanelmanager_p.h"
 #include "docktoolbar.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
@@ -85,6 +86,15 @@ QSize DockMainWindowLayout::minimumSize() const
 
 void DockMainWindowLayout::setGeometry(const QRect &rect)
 {
+    // A relayout the panels still owe (documents opened since the event loop
+    // last turned) runs before their room is handed out; it may ask this
+    // layout again for the room its panels need.
+    if (m_panelManager != nullptr && m_panelManager->orv_d().relayoutOwed) {
+        const QPointer<DockMainWindowLayout> self(this);
+        m_panelManager->orv_d().flushLayout();
+        if (self.isNull())
+            return;
+    }
     QLayout::setGeometry(rect);
     updateGeometry();
 }

@@ -671,6 +671,12 @@ void DockPanelManagerPrivate::assignIds()
 
 bool DockPanelManager::saveStateToXML(IXmlStreamWriter *xmlwriter)
 {
+    // What is saved is the tree laid out, documents opened just before
+    // included.
+    const QPointer<DockPanelManager> self(this);
+    orv_d_ptr->flushLayout();
+    if (self.isNull())
+        return false;
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (xmlwriter == nullptr || d.layoutEngine == nullptr)
         return false;
@@ -949,12 +955,12 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     }
     if (self.isNull())
         return false;
-    oldEngine->panels.clear();
+    oldEngine->clearPanels();
     for (const QPointer<DockPanelBase> &panel : std::as_const(moving)) {
         if (panel.isNull())
             continue;
         panel->orv_d().engine = engine;
-        engine->panels.append(panel);
+        engine->registerPanel(panel);
     }
     layoutEngine = engine;
     // The old tree goes before the application is asked for panels: a

@@ -181,6 +181,31 @@ QSize DockPanelManagerPrivate::minimumSize() const
     return minimum + QSize(2 * margin, 2 * margin);
 }
 
+void DockPanelManagerPrivate::relayoutLater()
+{
+    relayoutOwed = true;
+    if (relayoutPosted)
+        return;
+    relayoutPosted = true;
+    // Posted to this object: deleted with the manager, it takes the event
+    // with it.
+    QMetaObject::invokeMethod(this, "runOwedRelayout", Qt::QueuedConnection);
+}
+
+void DockPanelManagerPrivate::runOwedRelayout()
+{
+    relayoutPosted = false;
+    flushLayout();
+}
+
+void DockPanelManagerPrivate::flushLayout()
+{
+    if (!relayoutOwed || updateCount > 0 || ioState != 0 || inRelayout || layoutEngine == nullptr
+        || layoutEngine->destroying)
+        return;
+    relayout();
+}
+
 void DockPanelManagerPrivate::relayout()
 {
     if (layoutEngine == nullptr)
@@ -189,6 +214,7 @@ void DockPanelManagerPrivate::relayout()
         relayoutAgain = true;
         return;
     }
+    relayoutOwed = false;
     inRelayout = true;
     // Handlers that change the tree on every pass get a few reruns; what is
     // left waits for the next relayout.
@@ -246,25 +272,8 @@ void DockPanelManagerPrivate::relayoutOnce()
     // Where every panel sits is recorded before the tidy-up, so that a group a
     // panel has just left is tidied in this relayout rather than the next.
     const QList<DockPanelBase *> panels = layoutEngine->panels;
-    for (DockPanelBase *panel : panels) {
-        auto *layout = qobject_cast<DockLayoutPanel *>(panel->parentPanel());
-        if (layout == nullptr)
-            continue;
-        auto *grand = qobject_cast<DockLayoutPanel *>(layout->parentPanel());
-        if (grand != nullptr && grand->layoutType() == DockLayoutPanel::AutoHide)
-            continue;
-        if (panel->id().isEmpty()) {
-            auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
-            panel->orv_d().setId(layoutEngine->uniqueId(widgetPanel != nullptr ? widgetPanel->caption() : QString()));
-        }
-        PanelLayoutInfo &info = layoutEngine->infoFor(panel, panel->id());
-        info.lastLayout = layout;
-        auto *window = qobject_cast<DockWindowBase *>(panel->window());
-        if (window != nullptr && window->isFloatingWindow())
-            info.floatingLayout = layout;
-        else
-            info.dockingLayout = layout;
-    }
+    for (DockPanelBase *panel : panels)
+        recordPlace(panel);
     layoutEngine->purgeLayoutPanels();
     const QList<DockLayoutPanel *> layouts = layoutEngine->layoutPanels;
     for (DockLayoutPanel *layout : layouts) {
@@ -284,6 +293,41 @@ void DockPanelManagerPrivate::relayoutOnce()
             && window->layoutPanel() != nullptr)
             window->relayout();
     }
+}
+
+DockPanelManagerPrivate::DeferrableChange::DeferrableChange(DockPanelManagerPrivate &d)
+    : m_d(&d)
+    , m_outermost(d.updateCount == 0 || d.deferrableChange > 0)
+{
+    if (m_outermost)
+        ++d.deferrableChange;
+}
+
+DockPanelManagerPrivate::DeferrableChange::~DeferrableChange()
+{
+    if (m_outermost && !m_d.isNull())
+        --m_d->deferrableChange;
+}
+
+void DockPanelManagerPrivate::recordPlace(DockPanelBase *panel)
+{
+    auto *layout = qobject_cast<DockLayoutPanel *>(panel->parentPanel());
+    if (layout == nullptr)
+        return;
+    auto *grand = qobject_cast<DockLayoutPanel *>(layout->parentPanel());
+    if (grand != nullptr && grand->layoutType() == DockLayoutPanel::AutoHide)
+        return;
+    if (panel->id().isEmpty()) {
+        auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+        panel->orv_d().setId(layoutEngine->uniqueId(widgetPanel != nullptr ? widgetPanel->caption() : QString()));
+    }
+    PanelLayoutInfo &info = layoutEngine->infoFor(panel, panel->id());
+    info.lastLayout = layout;
+    auto *window = qobject_cast<DockWindowBase *>(panel->window());
+    if (window != nullptr && window->isFloatingWindow())
+        info.floatingLayout = layout;
+    else
+        info.dockingLayout = layout;
 }
 
 void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
@@ -417,6 +461,14 @@ bool DockPanelManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::StyleChange)
         CommonStyle::ensureStyle();
+    // A paint that comes before the event loop turns (a grab, a repaint)
+    // shows the tree laid out.
+    if (watched == parent() && event->type() == QEvent::Paint && orv_d_ptr->relayoutOwed) {
+        const QPointer<DockPanelManager> self(this);
+        orv_d_ptr->flushLayout();
+        if (self.isNull())
+            return false;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -464,6 +516,7 @@ void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanel
 
 DockDocumentPanel *DockPanelManager::addDocumentPanel(const QString &title)
 {
+    const DockPanelManagerPrivate::DeferrableChange deferrable(*orv_d_ptr);
     DockUpdateBracket bracket(this);
     auto *document = new DockDocumentPanel(this);
     document->setCaption(title);
@@ -476,6 +529,7 @@ void DockPanelManager::insertDocumentPanel(DockDocumentPanel *documentPanel)
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (documentPanel == nullptr || d.layoutEngine == nullptr)
         return;
+    const DockPanelManagerPrivate::DeferrableChange deferrable(d);
     DockUpdateBracket bracket(this);
     auto *area = qobject_cast<DockDocumentLayoutPanel *>(createDocumentLayout());
     if (area == nullptr)
@@ -485,15 +539,32 @@ void DockPanelManager::insertDocumentPanel(DockDocumentPanel *documentPanel)
         group = qobject_cast<DockDocumentTabbedLayoutPanel *>(d.activeDocument->parentPanel());
     if (group == nullptr)
         group = area->targetDocumentGroup();
+    // An editor opens its files one by one: a document that joins a group
+    // already showing its tabs, and moves nothing else, changes nothing else
+    // in the tree. The group shows it at once; the relayout of every panel
+    // waits for the event loop (see relayoutLater) instead of following each
+    // document.
+    const bool joinsShownTabs = group != nullptr && group->panels().size() >= 2 && !group->isEmpty()
+        && documentPanel->parentPanel() == nullptr && documentPanel->dockWindow() == nullptr;
+    const quint64 changesBefore = d.layoutEngine->treeChanges;
     if (group == nullptr) {
         group = new DockDocumentTabbedLayoutPanel(d.layoutEngine);
         group->setParentPanel(area);
     }
+    const QPointer<DockPanelManager> self(this);
     const QPointer<DockDocumentPanel> guard(documentPanel);
+    const QPointer<DockTabbedLayoutPanel> target(group);
     documentPanel->orv_d().defaultArea = int(Orvane::InsideDockPanelArea);
     group->addPanel(documentPanel);
-    if (!guard.isNull())
-        d.activeDocument = documentPanel;
+    if (self.isNull() || guard.isNull())
+        return;
+    d.activeDocument = documentPanel;
+    if (joinsShownTabs && deferrable.atOutermost() && !target.isNull() && documentPanel->parentPanel() == target
+        && d.layoutEngine != nullptr && d.layoutEngine->treeChanges == changesBefore + 1) {
+        // What the relayout would note of the document is noted now.
+        d.recordPlace(documentPanel);
+        d.deferWanted = true;
+    }
 }
 
 DockLayoutPanel *DockPanelManager::createDocumentLayout() const
@@ -793,7 +864,10 @@ DockLayoutPanel *DockPanelManager::layoutPanel() const
 
 void DockPanelManager::bestFit()
 {
-    if (orv_d_ptr->layoutEngine == nullptr)
+    // The sizes kept are those of the tree laid out.
+    const QPointer<DockPanelManager> self(this);
+    orv_d_ptr->flushLayout();
+    if (self.isNull() || orv_d_ptr->layoutEngine == nullptr)
         return;
     const QList<DockLayoutPanel *> layouts = orv_d_ptr->layoutEngine->layoutPanels;
     for (DockLayoutPanel *layout : layouts) {
@@ -804,7 +878,10 @@ void DockPanelManager::bestFit()
 
 void DockPanelManager::beginUpdate()
 {
-    ++orv_d_ptr->updateCount;
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (d.deferrableChange == 0)
+        d.immediateWanted = true;
+    ++d.updateCount;
 }
 
 void DockPanelManager::endUpdate()
@@ -813,7 +890,16 @@ void DockPanelManager::endUpdate()
     if (d.updateCount == 0)
         return;
     --d.updateCount;
-    if (d.updateCount == 0 && d.ioState == 0 && d.layoutEngine != nullptr && !d.layoutEngine->destroying)
+    if (d.updateCount > 0)
+        return;
+    const bool later = d.deferWanted && !d.immediateWanted;
+    d.deferWanted = false;
+    d.immediateWanted = false;
+    if (d.ioState != 0 || d.layoutEngine == nullptr || d.layoutEngine->destroying)
+        return;
+    if (later)
+        d.relayoutLater();
+    else
         d.relayout();
 }
 

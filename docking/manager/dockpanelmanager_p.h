@@ -32,6 +32,30 @@ public:
     QSize minimumSize() const;
     void relayout();
     void relayoutOnce();
+    // Notes where panel sits now, for showing, docking back and floating it
+    // again later; gives it an id when it has none.
+    void recordPlace(DockPanelBase *panel);
+    // The relayout owed by changes that did not need it at once (documents
+    // joining a group that already shows its tabs): runs when the event loop
+    // turns, or before the layout is read (the host's geometry, a paint, a
+    // save); closing any other bracket runs it too.
+    void relayoutLater();
+    void flushLayout();
+    // Marks a change whose relayout may wait (see relayoutLater), when it
+    // does not run inside another operation's bracket.
+    class DeferrableChange
+    {
+    public:
+        explicit DeferrableChange(DockPanelManagerPrivate &d);
+        ~DeferrableChange();
+        bool atOutermost() const { return m_outermost; }
+
+    private:
+        // A handler of the change may delete the manager.
+        QPointer<DockPanelManagerPrivate> m_d;
+        bool m_outermost;
+        Q_DISABLE_COPY(DeferrableChange)
+    };
     DockLayoutPanel *centralPanel() const;
     int splitterWidth() const;
 
@@ -91,6 +115,13 @@ public:
     void scheduleVisibleSync();
     void syncVisibleActions();
     bool relayoutAgain = false;
+    // See relayoutLater: owed, and posted to the event loop. A bracket
+    // opened outside a deferrable change wants its relayout at once.
+    bool relayoutOwed = false;
+    bool relayoutPosted = false;
+    int deferrableChange = 0;
+    bool deferWanted = false;
+    bool immediateWanted = false;
 
     // Activation changes not yet told, in the order they happened, and the
     // panel the application was last told is active.
@@ -109,6 +140,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void focusChanged(QWidget *oldWidget, QWidget *newWidget);
     void announceActivation();
+    void runOwedRelayout();
 };
 
 #endif // DOCKPANELMANAGER_P_H

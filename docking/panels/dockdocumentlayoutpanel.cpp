@@ -180,14 +180,14 @@ void DockDocumentTabbedLayoutPanelPrivate::layoutTabBar()
     tabBar->raise();
 }
 
-void DockDocumentTabbedLayoutPanelPrivate::layoutTabs(const QRect &rect)
+void DockDocumentTabbedLayoutPanelPrivate::placePanels(const QRect &rect, const QList<DockPanelBase *> &which)
 {
     // A handler run by a panel that hides may delete this group.
     const QPointer<DockPanelBase> self(owner);
     QRect r(QPoint(0, 0), rect.isValid() ? rect.size() : owner->size());
     if (tabBar != nullptr && !tabBar->isHidden())
         r.setTop(r.top() + tabBar->height());
-    const QList<QPointer<DockPanelBase>> children(panels.cbegin(), panels.cend());
+    const QList<QPointer<DockPanelBase>> children(which.cbegin(), which.cend());
     // The current panel first: the focus moves to it before the others hide.
     for (int pass = 0; pass < 2; ++pass) {
         for (const QPointer<DockPanelBase> &child : children) {
@@ -405,6 +405,8 @@ QSize DockDocumentAreaTabBar::closeRoom(int index) const
 
 QSize DockDocumentAreaTabBar::tabSizeHint(int index) const
 {
+    if (inTabBatch())
+        return QSize(0, 0);
     QSize size = DockAreaTabBar::tabSizeHint(index);
     if (m_closeButtons && index >= 0 && index < count() && tabButton(index, closeSide()) == nullptr)
         size += closeRoom(index);

@@ -29,7 +29,7 @@ public:
     ~DockDocumentTabbedLayoutPanelPrivate() override;
 
     void layoutTabBar() override;
-    void layoutTabs(const QRect &rect) override;
+    void placePanels(const QRect &rect, const QList<DockPanelBase *> &which) override;
     QTabBar *createTabBar() override;
     void configureTabBar() override;
 

@@ -16,6 +16,7 @@ public:
 
     int allowedAreas() const override;
     void setPanelGeometry(const QRect &rect) override;
+    bool madeWithTitleBar() const override { return false; }
 };
 
 #endif // DOCKDOCUMENTPANEL_P_H

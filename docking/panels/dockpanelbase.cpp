@@ -55,7 +55,12 @@ void DockPanelBasePrivate::init()
 
 void DockPanelBasePrivate::setId(const QString &newId)
 {
+    if (id == newId)
+        return;
+    const QString oldId = id;
     id = newId;
+    if (engine != nullptr)
+        engine->panelIdChanged(owner, oldId);
 }
 
 DockPanelManager *DockPanelBasePrivate::manager() const
@@ -155,6 +160,8 @@ void DockPanelBase::setParentPanel(DockPanelBase *panelBase)
     const QPointer<DockPanelBase> target(panelBase);
     DockPanelBase *old = d.parentPanel;
     d.parentPanel = panelBase;
+    if (d.engine != nullptr)
+        ++d.engine->treeChanges;
     if (panelBase != nullptr)
         panelBase->insertChildPanel(this);
     if (d.engine != nullptr)
@@ -190,8 +197,10 @@ void DockPanelBase::setDockWindow(DockWindowBase *dockWindow)
         return;
     d.dockWindow = dockWindow;
     setParent(dockWindow);
-    if (d.engine != nullptr)
+    if (d.engine != nullptr) {
+        ++d.engine->treeChanges;
         d.engine->cleanupPending = true;
+    }
 }
 
 void DockPanelBase::focusChanged(QWidget *, QWidget *)

@@ -17,6 +17,32 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
+OrvTabBatch::OrvTabBatch(QTabBar *bar, bool appending)
+    : m_bar(bar)
+    , m_ours(qobject_cast<DockAreaTabBar *>(bar))
+{
+    if (bar == nullptr)
+        return;
+    m_blocked = bar->blockSignals(true);
+    if (m_ours == nullptr)
+        return;
+    if (!appending)
+        m_ours->unfold();
+    ++m_ours->m_batch;
+}
+
+OrvTabBatch::~OrvTabBatch()
+{
+    if (m_bar.isNull())
+        return;
+    if (m_ours != nullptr && --m_ours->m_batch == 0) {
+        // Qt lays a shown bar out at once and marks a hidden one to be laid
+        // out when next read.
+        m_ours->setElideMode(m_ours->elideMode());
+    }
+    m_bar->blockSignals(m_blocked);
+}
+
 DockTabbedLayoutPanelPrivate::DockTabbedLayoutPanelPrivate(DockLayoutEngine *engine, QTabBar *tabBar)
     : DockLayoutPanelPrivate(engine)
     , tabBar(tabBar)
@@ -155,12 +181,72 @@ void DockTabbedLayoutPanelPrivate::layoutTabBar()
     tabBar->raise();
 }
 
-void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &)
+void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &rect)
+{
+    // Every panel is placed by this pass; those that join or stop being
+    // current from now on are noted again.
+    unsettled.clear();
+    tabsSettled = true;
+    placePanels(rect, panels);
+}
+
+void DockTabbedLayoutPanelPrivate::layoutCurrentChange(const QRect &rect)
+{
+    // Since the last pass over all panels only the noted ones may show or
+    // keep a size: they and the current panel are placed, not the hundreds
+    // of documents a group may hold. Without such a pass, or after many
+    // changes, all.
+    if (!tabsSettled) {
+        layoutTabs(rect);
+        return;
+    }
+    QList<DockPanelBase *> which;
+    which.reserve(unsettled.size() + 1);
+    if (currentPanel != nullptr)
+        which.append(currentPanel);
+    for (const QPointer<DockPanelBase> &panel : std::as_const(unsettled)) {
+        if (!panel.isNull() && panel->parentPanel() == owner && !which.contains(panel.data()))
+            which.append(panel.data());
+    }
+    unsettled.clear();
+    placePanels(rect, which);
+}
+
+void DockTabbedLayoutPanelPrivate::notePanelUnsettled(DockPanelBase *panel)
+{
+    if (panel == nullptr || !tabsSettled)
+        return;
+    // Past a few, the next change places all panels again.
+    if (unsettled.size() >= 32) {
+        tabsSettled = false;
+        unsettled.clear();
+        return;
+    }
+    unsettled.append(panel);
+}
+
+int DockTabbedLayoutPanelPrivate::tabIndexOf(const DockWidgetPanel *panel) const
+{
+    if (tabBar == nullptr || panel == nullptr)
+        return -1;
+    // The tabs follow the panels (see tabsMatchPanels): the panel's own
+    // place is tried first, from the end where panels join.
+    const qsizetype at = panels.lastIndexOf(const_cast<DockWidgetPanel *>(panel));
+    if (at >= 0 && at < tabBar->count() && tabBar->tabData(int(at)).value<QObject *>() == panel)
+        return int(at);
+    for (int i = 0; i < tabBar->count(); ++i) {
+        if (tabBar->tabData(i).value<QObject *>() == panel)
+            return i;
+    }
+    return -1;
+}
+
+void DockTabbedLayoutPanelPrivate::placePanels(const QRect &, const QList<DockPanelBase *> &which)
 {
     const QPointer<DockPanelBase> self(owner);
     const QRect r(QPoint(0, 0), owner->size());
     QList<QPointer<DockPanelBase>> others;
-    for (DockPanelBase *child : std::as_const(panels)) {
+    for (DockPanelBase *child : which) {
         if (child != currentPanel)
             others.append(child);
     }
@@ -199,6 +285,7 @@ void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &)
 void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
 {
     panels.append(child);
+    notePanelUnsettled(child);
     empty = false;
     // A group that holds panels always shows one of them.
     if (currentPanel == nullptr)
@@ -207,10 +294,10 @@ void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
         rebuildTabs();
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
         connectTitleBar(widgetPanel, true);
-    showOwnCaptions();
+    showOwnCaptions(child);
 }
 
-void DockTabbedLayoutPanelPrivate::showOwnCaptions()
+void DockTabbedLayoutPanelPrivate::showOwnCaptions(DockPanelBase *only)
 {
     // A floating window whose frame stands for its single group hides the
     // group's captions, and settles them itself whatever joins it; anywhere
@@ -218,8 +305,12 @@ void DockTabbedLayoutPanelPrivate::showOwnCaptions()
     const DockWindowBase *window = group()->topDockWindow();
     if (window != nullptr && window->isFloatingWindow())
         return;
+    // A panel joining a group that shows its captions changes nothing for
+    // the others.
+    const QList<DockPanelBase *> which =
+        only != nullptr && captionShown ? QList<DockPanelBase *>{ only } : panels;
     captionShown = true;
-    for (DockPanelBase *child : std::as_const(panels)) {
+    for (DockPanelBase *child : which) {
         auto *panel = qobject_cast<DockWidgetPanel *>(child);
         if (panel == nullptr || panel->titleBar() == nullptr || panel->inherits("DockDocumentPanel"))
             continue;
@@ -266,11 +357,15 @@ bool DockTabbedLayoutPanelPrivate::appendTab(DockPanelBase *child)
     if (widgetPanel == nullptr || (engine != nullptr && engine->destroying) || panels.constLast() != child
         || !tabsMatchPanels(panels.size() - 1))
         return false;
-    const bool blocked = tabBar->blockSignals(true);
+    OrvTabBatch batch(tabBar, true);
+    const int previous = tabBar->currentIndex();
     addTab(tabBar->count(), widgetPanel);
-    if (widgetPanel == currentPanel)
+    // A panel that becomes current as it joins (addPanel) gets its tab
+    // current in the same batch: the bar then lays its tabs out once.
+    if (widgetPanel == currentPanel || widgetPanel == joiningCurrent)
         tabBar->setCurrentIndex(tabBar->count() - 1);
-    tabBar->blockSignals(blocked);
+    if (auto *ours = qobject_cast<DockAreaTabBar *>(tabBar.data()))
+        ours->foldAround(previous, tabBar->count() - 1);
     return true;
 }
 
@@ -280,13 +375,26 @@ bool DockTabbedLayoutPanelPrivate::removeTab(DockPanelBase *child, qsizetype fro
         || tabBar->count() != panels.size() + 1
         || qobject_cast<DockPanelBase *>(tabBar->tabData(int(from)).value<QObject *>()) != child)
         return false;
-    const bool blocked = tabBar->blockSignals(true);
+    OrvTabBatch batch(tabBar);
     tabBar->removeTab(int(from));
     const qsizetype current = currentPanel != nullptr ? panels.indexOf(currentPanel) : -1;
     if (current >= 0)
         tabBar->setCurrentIndex(int(current));
-    tabBar->blockSignals(blocked);
     return true;
+}
+
+void DockTabbedLayoutPanelPrivate::refreshTab(DockWidgetPanel *widgetPanel)
+{
+    // The one tab whose panel changed its caption or icon, not all of them.
+    const int index = tabsMatchPanels(-1) ? tabIndexOf(widgetPanel) : -1;
+    if (index < 0 || (engine != nullptr && engine->destroying)) {
+        rebuildTabs();
+        return;
+    }
+    OrvTabBatch batch(tabBar);
+    tabBar->setTabText(index, orvLiteralCaption(widgetPanel->caption()));
+    tabBar->setTabIcon(index, widgetPanel->icon());
+    tabBar->setTabToolTip(index, widgetPanel->caption());
 }
 
 void DockTabbedLayoutPanelPrivate::rebuildTabs()
@@ -301,7 +409,7 @@ void DockTabbedLayoutPanelPrivate::rebuildTabs()
             return;
         ensureTabBar();
     }
-    const bool blocked = tabBar->blockSignals(true);
+    OrvTabBatch batch(tabBar);
     while (tabBar->count() > 0)
         tabBar->removeTab(tabBar->count() - 1);
     for (DockPanelBase *child : std::as_const(panels)) {
@@ -314,7 +422,6 @@ void DockTabbedLayoutPanelPrivate::rebuildTabs()
         if (widgetPanel == currentPanel)
             tabBar->setCurrentIndex(index);
     }
-    tabBar->blockSignals(blocked);
 }
 
 void DockTabbedLayoutPanelPrivate::connectTitleBar(DockWidgetPanel *panel, bool connectIt)
@@ -443,7 +550,11 @@ void DockTabbedLayoutPanel::addPanel(DockWidgetPanel *panel)
         return;
     const QPointer<DockTabbedLayoutPanel> self(this);
     const QPointer<DockWidgetPanel> guard(panel);
+    // Its tab is made current with it (see appendTab).
+    orv_d().joiningCurrent = panel;
     panel->setParentPanel(this);
+    if (!self.isNull())
+        orv_d().joiningCurrent = nullptr;
     // A handler run while the panel left its old group may have sent it
     // elsewhere, or deleted it or this group.
     if (self.isNull() || guard.isNull() || panel->parentPanel() != this)
@@ -462,22 +573,28 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
     const QPointer<DockWidgetPanel> guard(panel);
     // A panel that became current on joining still waits to be shown.
     if (panel != d.currentPanel || (layoutNow && panel != nullptr && panel->isHidden())) {
+        if (d.currentPanel != panel)
+            d.notePanelUnsettled(d.currentPanel);
         d.currentPanel = panel;
         if (layoutNow) {
             d.geometryPending = true;
-            d.layoutTabs(rect());
+            d.layoutCurrentChange(rect());
         } else {
             d.requestRelayout(true);
         }
         if (self.isNull() || (panel != nullptr && (guard.isNull() || guard->parentPanel() != this)))
             return;
         panel = d.currentPanel;
-        for (int i = 0; d.tabBar != nullptr && i < d.tabBar->count(); ++i) {
-            if (d.tabBar->tabData(i).value<QObject *>() == panel) {
-                const bool blocked = d.tabBar->blockSignals(true);
-                d.tabBar->setCurrentIndex(i);
-                d.tabBar->blockSignals(blocked);
-                break;
+        const int index = d.tabIndexOf(panel);
+        if (index >= 0 && d.tabBar->currentIndex() != index) {
+            // A shown bar takes a new current tab without laying its tabs
+            // out; a hidden one lays them out for it unless in a batch.
+            if (d.tabBar->isVisible()) {
+                const QSignalBlocker blocker(d.tabBar);
+                d.tabBar->setCurrentIndex(index);
+            } else {
+                OrvTabBatch batch(d.tabBar);
+                d.tabBar->setCurrentIndex(index);
             }
         }
         DockWindowPrivate::captionsMayHaveChanged(this);
@@ -576,6 +693,9 @@ QTabBar *DockTabbedLayoutPanel::tabBar() const
         d.ensureTabBar();
         d.rebuildTabs();
     }
+    // Handed out whole: the caller may read any tab.
+    if (auto *ours = qobject_cast<DockAreaTabBar *>(d.tabBar.data()))
+        ours->unfold();
     return d.tabBar;
 }
 
@@ -671,7 +791,7 @@ bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *d
 void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
 {
     DockLayoutPanel::updatePanelProperties(widgetPanel);
-    orv_d().rebuildTabs();
+    orv_d().refreshTab(widgetPanel);
     DockWindowPrivate::captionsMayHaveChanged(this);
 }
 
@@ -809,6 +929,78 @@ DockAreaTabBar::DockAreaTabBar(QWidget *parent)
     : QTabBar(parent)
     , m_labels(std::make_unique<OrvTabLabels>())
 {
+    connect(this, &QTabBar::tabMoved, this, [this](int from, int to) {
+        if (from >= 0 && to >= 0 && from < m_folded.size() && to < m_folded.size())
+            m_folded.move(from, to);
+    });
+}
+
+void DockAreaTabBar::foldAround(int previous, int added)
+{
+    // A few tabs cost little; a shown bar lays out as it is told.
+    constexpr int FoldFrom = 16;
+    if (isVisible() || count() < FoldFrom)
+        return;
+    if (m_folded.size() != count()) {
+        unfold();
+        m_folded = QList<bool>(count(), false);
+        // From the end: Qt looks for the first and last visible tab again
+        // only when the one folded is either.
+        for (int i = count() - 1; i >= 0; --i)
+            foldTab(i);
+        return;
+    }
+    foldTab(previous);
+    foldTab(added);
+}
+
+void DockAreaTabBar::foldTab(int index)
+{
+    if (index < 0 || index >= count() || index >= m_folded.size() || index == currentIndex() || m_folded.at(index)
+        || !isTabVisible(index))
+        return;
+    setTabVisible(index, false);
+    m_folded[index] = true;
+}
+
+void DockAreaTabBar::unfold()
+{
+    if (m_folded.isEmpty())
+        return;
+    const QList<bool> folded = std::exchange(m_folded, QList<bool>());
+    const int n = int(qMin<qsizetype>(folded.size(), count()));
+    for (int i = 0; i < n; ++i) {
+        if (folded.at(i))
+            setTabVisible(i, true);
+    }
+}
+
+bool DockAreaTabBar::event(QEvent *event)
+{
+    // Whatever the bar is asked to do (show, paint, resize, polish) sees
+    // every tab.
+    if (m_batch == 0)
+        unfold();
+    return QTabBar::event(event);
+}
+
+QSize DockAreaTabBar::sizeHint() const
+{
+    const_cast<DockAreaTabBar *>(this)->unfold();
+    return QTabBar::sizeHint();
+}
+
+QSize DockAreaTabBar::minimumSizeHint() const
+{
+    const_cast<DockAreaTabBar *>(this)->unfold();
+    return QTabBar::minimumSizeHint();
+}
+
+void DockAreaTabBar::tabInserted(int index)
+{
+    QTabBar::tabInserted(index);
+    if (!m_folded.isEmpty() && index >= 0 && index <= m_folded.size())
+        m_folded.insert(index, false);
 }
 
 DockAreaTabBar::~DockAreaTabBar() = default;
@@ -867,8 +1059,11 @@ void DockAreaTabBar::paintEvent(QPaintEvent *event)
 
 QSize DockAreaTabBar::tabSizeHint(int index) const
 {
+    if (m_batch > 0)
+        return QSize(0, 0);
     if (index < 0 || index >= count())
         return QTabBar::tabSizeHint(index);
+    ++m_measured;
     // What the style is told of the tab: its text (elided while the minimum
     // is measured), icon, buttons, state and neighbours.
     const int current = currentIndex();
@@ -900,6 +1095,8 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
 
 QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 {
+    if (m_batch > 0)
+        return QSize(0, 0);
     const QSize least = leastTabSize(index);
     m_labels->record(index, least);
     return m_wholeTabs ? tabSizeHint(index) : least;
@@ -915,6 +1112,8 @@ QSize DockAreaTabBar::leastTabSize(int index) const
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
+    if (m_batch > 0)
+        return;
     orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) {
         QSize least;
         return m_labels->recorded(i, least) ? least : leastTabSize(i);
@@ -925,6 +1124,8 @@ void DockAreaTabBar::tabLayoutChange()
 void DockAreaTabBar::tabRemoved(int index)
 {
     QTabBar::tabRemoved(index);
+    if (index >= 0 && index < m_folded.size())
+        m_folded.removeAt(index);
     // Our own text-size cache goes with Qt's.
     if (!orvTabCachesDue(m_removedSinceFlush))
         return;

@@ -10,6 +10,7 @@
 
 class DockTabbedLayoutPanelPrivate;
 class DockLayoutEngine;
+class OrvTabBatch;
 struct OrvTabLabels;
 
 // A tab group: widget panels shown one at a time above a tab bar; the bar
@@ -78,7 +79,19 @@ public:
     // depend on instead.
     QSize tabSizeHint(int index) const override;
 
+    // The tabs this bar measured in its layout passes, for tests and
+    // benchmarks.
+    quint64 measuredTabs() const { return m_measured; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent *event) override;
+    void tabInserted(int index) override;
+    // Inside a batch of tab changes (see OrvTabBatch) the layout passes Qt
+    // runs for each change measure nothing.
+    bool inTabBatch() const { return m_batch > 0; }
     // Tabs elide while they all fit, each keeping enough to read unlike the
     // others; once the bar scrolls they are whole.
     QSize minimumTabSizeHint(int index) const override;
@@ -91,7 +104,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    friend class OrvTabBatch;
+    friend class DockTabbedLayoutPanel;
+    friend class DockTabbedLayoutPanelPrivate;
+    // Qt lays out every tab for each tab added, but skips tabs that are not
+    // visible. While the bar is hidden and panels join one by one, the tabs
+    // behind the current one are taken out of Qt's view (folded) and come
+    // back before the bar is shown, measured, painted or handed out.
+    void foldAround(int previous, int added);
+    void foldTab(int index);
+    void unfold();
+    QList<bool> m_folded;
     QPoint m_pressPos = QPoint(-100, -100);
+    int m_batch = 0;
+    mutable quint64 m_measured = 0;
     bool m_wholeTabs = false;
     bool m_checkingWhole = false;
     int m_removedSinceFlush = 0;

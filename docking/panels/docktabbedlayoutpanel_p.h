@@ -8,6 +8,26 @@
 
 #include <QtCore/QPointer>
 
+// Tab changes made in one go, with the bar's signals blocked. QTabBar lays
+// all its tabs out again for every tab added, removed or made current (also
+// while hidden), so a group taking N panels one by one measured N*N/2 tabs.
+// The passes inside a batch measure nothing; the outermost batch leaves the
+// bar to lay its tabs out once: at once when shown, else when next read.
+class ORVANE_DOCKING_AUTOTEST_EXPORT OrvTabBatch
+{
+public:
+    // A batch that only appends tabs keeps the tabs behind the current one
+    // folded (see DockAreaTabBar::foldAround); any other unfolds them first.
+    explicit OrvTabBatch(QTabBar *bar, bool appending = false);
+    ~OrvTabBatch();
+
+private:
+    QPointer<QTabBar> m_bar;
+    DockAreaTabBar *m_ours = nullptr;
+    bool m_blocked = false;
+    Q_DISABLE_COPY(OrvTabBatch)
+};
+
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockTabbedLayoutPanelPrivate : public DockLayoutPanelPrivate
 {
     Q_OBJECT
@@ -23,10 +43,21 @@ public:
     void init() override;
     virtual void layoutTabBar();
     virtual void insertChild(DockPanelBase *child);
-    virtual void layoutTabs(const QRect &rect);
+    // Places every panel: the current one in rect (the group's own rect
+    // when invalid), the others hidden.
+    void layoutTabs(const QRect &rect);
+    // After the current panel changed: places it and the panels noted since
+    // the last pass over all (see unsettled).
+    void layoutCurrentChange(const QRect &rect);
+    void notePanelUnsettled(DockPanelBase *panel);
+    virtual void placePanels(const QRect &rect, const QList<DockPanelBase *> &which);
+    // The tab of panel, or -1.
+    int tabIndexOf(const DockWidgetPanel *panel) const;
 
     DockTabbedLayoutPanel *group() const { return static_cast<DockTabbedLayoutPanel *>(owner); }
     void rebuildTabs();
+    // The tab of widgetPanel shows its caption and icon again.
+    void refreshTab(DockWidgetPanel *widgetPanel);
     // The tab of the panel just appended, or of the panel just removed from
     // index from, alone; false when the tabs do not match the panels, which
     // then asks for a rebuild.
@@ -41,11 +72,13 @@ public:
     virtual void configureTabBar();
     void connectTitleBar(DockWidgetPanel *panel, bool connectIt);
     void refreshButtons();
-    // Shows the captions of this group's panels unless a floating window
-    // rules them.
-    void showOwnCaptions();
+    // Shows the captions of this group's panels (of only, when given) unless
+    // a floating window rules them.
+    void showOwnCaptions(DockPanelBase *only = nullptr);
 
     QPointer<DockWidgetPanel> currentPanel;
+    // The panel addPanel is adding, current once it has joined.
+    DockWidgetPanel *joiningCurrent = nullptr;
     // Null until the group first holds two panels or someone asks for it;
     // one the application deletes is made again.
     QPointer<QTabBar> tabBar;
@@ -54,6 +87,11 @@ public:
     bool geometryPending = false;
     bool empty = false;
     bool buttonsDirty = false;
+    // Panels that may show or keep a size since the last pass over all
+    // panels placed the others hidden: those that joined and those that
+    // stopped being current.
+    QList<QPointer<DockPanelBase>> unsettled;
+    bool tabsSettled = false;
 
 Q_SIGNALS:
     void sigVisibilityAutohide(bool visible);

@@ -351,12 +351,22 @@ void DockWidgetPanelPrivate::init()
     owner->setFocusPolicy(Qt::StrongFocus);
 }
 
+TitleBarWrapper *DockWidgetPanelPrivate::ensureTitleWrapper()
+{
+    if (titleWrapper == nullptr) {
+        titleWrapper = new TitleBarWrapper(panel(), ownerManager);
+        layout->setWidgetAt(1, titleWrapper);
+    }
+    return titleWrapper;
+}
+
 void DockWidgetPanelPrivate::initPanel()
 {
     DockWidgetPanel *p = panel();
     layout = new DockWidgetPanelLayout(p);
-    titleWrapper = new TitleBarWrapper(p, ownerManager);
-    layout->setWidgetAt(1, titleWrapper);
+    const bool withTitle = madeWithTitleBar();
+    if (withTitle)
+        ensureTitleWrapper();
     frameStyle = 22;
 
     const auto tr = [](const char *s) { return DockPanelManager::tr_compatible(s); };
@@ -382,7 +392,8 @@ void DockWidgetPanelPrivate::initPanel()
     visibleAction->setChecked(parentPanel != nullptr);
     connect(visibleAction, &QAction::triggered, this, &DockWidgetPanelPrivate::visibleChanged);
 
-    createTitleBar();
+    if (withTitle)
+        createTitleBar();
 }
 
 QMenu *DockWidgetPanelPrivate::ensureMenu()
@@ -583,13 +594,16 @@ void DockWidgetPanel::setWidget(QWidget *widget)
 
 QWidget *DockWidgetPanel::titleBar() const
 {
-    return orv_d().titleWrapper->titleWidget();
+    const TitleBarWrapper *wrapper = orv_d().titleWrapper;
+    return wrapper != nullptr ? wrapper->titleWidget() : nullptr;
 }
 
 void DockWidgetPanel::setTitleBar(QWidget *widget)
 {
     DockWidgetPanelPrivate &d = orv_d();
-    d.titleWrapper->setTitleWidget(widget);
+    if (widget == nullptr && d.titleWrapper == nullptr)
+        return;
+    d.ensureTitleWrapper()->setTitleWidget(widget);
     d.layout->invalidate();
 }
 

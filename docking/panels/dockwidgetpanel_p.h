@@ -84,6 +84,12 @@ public:
     void initPanel();
 
     DockWidgetPanel *panel() const { return static_cast<DockWidgetPanel *>(owner); }
+    // Whether the panel is made with a title bar of its own. Without one
+    // (a document: its group's tab carries the caption) the wrapper is made
+    // only when a title widget is set: every widget made costs again when
+    // the panel goes.
+    virtual bool madeWithTitleBar() const { return true; }
+    TitleBarWrapper *ensureTitleWrapper();
     DockTitleBar *createTitleBar();
     QMenu *ensureMenu();
 
@@ -110,6 +116,7 @@ public:
     int defaultArea = 0;
     QPoint pressPoint = QPoint(-100, -100);
     DockWidgetPanelLayout *layout = nullptr;
+    // Null for a panel made without a title bar until one is set.
     TitleBarWrapper *titleWrapper = nullptr;
     QPointer<QWidget> content;
     DockPanelManager *ownerManager = nullptr;

@@ -314,8 +314,9 @@ void DockWindowPrivate::updateCaptions(bool show)
             }
             // A single group takes its caption from the window frame.
             const bool caption = group->isCaptionShown() && panel->titleBar() != nullptr;
-            if (panel->orv_d().titleWrapper->isHidden() == caption) {
-                panel->orv_d().titleWrapper->setVisible(caption);
+            QWidget *wrapper = panel->orv_d().titleWrapper;
+            if (wrapper != nullptr && wrapper->isHidden() == caption) {
+                wrapper->setVisible(caption);
                 panel->orv_d().layout->invalidate();
             }
         }

@@ -10,6 +10,7 @@
 #include "dockwindow.h"
 #include "dockwindow_p.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void tabLabelsReadUnlike();
     void floatFromCodeAsTheDragDoes();
     void floatingAreaNamesItsDocument();
+    void manyDocumentsMeasureEachTabAFewTimes_data();
+    void manyDocumentsMeasureEachTabAFewTimes();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -583,5 +586,107 @@ void tst_DockDocuments::closeButtonsOnTheTabsInView()
     QVERIFY(!documents.at(0)->isClosed());
     QCOMPARE(bar->count(), 39);
     QCOMPARE(group->currentPanel(), documents.at(0));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::manyDocumentsMeasureEachTabAFewTimes_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("opened one by one") << false << false;
+    QTest::newRow("opened one by one into a shown host") << false << true;
+    QTest::newRow("loaded from a layout") << true << false;
+}
+
+// An editor opening hundreds of files into one group, or a layout of them
+// loaded: the group measures each tab a few times, not once per document
+// opened after it. The tabs still follow the documents in order, the last
+// opened current, before the event loop turns as after, and a save at once
+// holds every document.
+void tst_DockDocuments::manyDocumentsMeasureEachTabAFewTimes()
+{
+    QFETCH(bool, loaded);
+    QFETCH(bool, shownFirst);
+    constexpr int Count = 300;
+    const auto name = [](int i) { return QStringLiteral("document%1.cpp").arg(i); };
+    QByteArray layout;
+    if (loaded) {
+        QWidget source;
+        DockPanelManager sourceManager(&source);
+        for (int i = 0; i < Count; ++i)
+            sourceManager.addDocumentPanel(name(i))->setId(name(i));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(sourceManager.saveStateToDevice(&buffer));
+        layout = buffer.data();
+    }
+    QWidget host;
+    host.resize(800, 600);
+    DockPanelManager manager(&host);
+    if (shownFirst) {
+        manager.addDocumentPanel(name(-1))->setWidget(new QTextEdit);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    }
+    QList<DockDocumentPanel *> documents;
+    for (int i = 0; i < Count; ++i) {
+        DockDocumentPanel *document = nullptr;
+        if (loaded) {
+            document = new DockDocumentPanel(&manager);
+            document->setCaption(name(i));
+            document->setId(name(i));
+        } else {
+            document = manager.addDocumentPanel(name(i));
+        }
+        document->setWidget(new QTextEdit(name(i)));
+        documents.append(document);
+    }
+    if (loaded) {
+        QBuffer buffer;
+        buffer.setData(layout);
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(manager.loadStateFromDevice(&buffer));
+    }
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(documents.constLast()->parentPanel());
+    QVERIFY(group != nullptr);
+    const int first = shownFirst ? 1 : 0;
+    const auto checkTabs = [&] {
+        QTabBar *bar = group->tabBar();
+        QCOMPARE(bar->count(), Count + first);
+        for (int i = 0; i < Count; ++i) {
+            QCOMPARE(bar->tabText(i + first), name(i));
+            QCOMPARE(documents.at(i)->parentPanel(), group);
+        }
+        if (!loaded) {
+            QCOMPARE(group->currentPanel(), documents.constLast());
+            QCOMPARE(bar->currentIndex(), Count + first - 1);
+            QVERIFY(documents.constLast()->isVisibleTo(&host));
+            QVERIFY(!documents.at(Count - 2)->isVisibleTo(&host));
+        }
+    };
+    checkTabs();
+    if (QTest::currentTestFailed())
+        return;
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(manager.saveStateToDevice(&buffer));
+        for (int i = 0; i < Count; ++i)
+            QVERIFY2(buffer.data().contains(name(i).toUtf8()), qPrintable(name(i)));
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(group->tabBar()->isVisible());
+    host.repaint();
+    checkTabs();
+    if (QTest::currentTestFailed())
+        return;
+    auto *bar = qobject_cast<DockAreaTabBar *>(group->tabBar());
+    QVERIFY(bar != nullptr);
+    // A few passes over all tabs once shown; a pass per document opened
+    // would be Count * Count / 2. A shown bar lays out as each tab comes,
+    // as Qt's own do.
+    if (!shownFirst)
+        QVERIFY2(bar->measuredTabs() <= quint64(60 * Count), qPrintable(QString::number(bar->measuredTabs())));
     DOCK_CHECK(manager);
 }
