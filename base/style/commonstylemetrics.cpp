@@ -5,6 +5,8 @@
 #include "commonstyle_p.h"
 #include "dpihelpers.h"
 #include "glyphiconengine_p.h"
+#include "legibleiconengine_p.h"
+#include "paintinghelpers_p.h"
 #include "gridheaderstyleoption.h"
 #include "nativehelpers_p.h"
 #include "pixmapiconengine_p.h"
@@ -12,6 +14,8 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtWidgets/QWidget>
 
@@ -573,6 +577,8 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
         case SP_TitleBarCloseButton:
         case SP_TitleBarNormalButton:
         case SP_TitleBarContextHelpButton:
+        case SP_TitleBarShadeButton:
+        case SP_TitleBarUnshadeButton:
             if (d.isDockWidget(widget))
                 return QProxyStyle::standardPixmap(pixmap, option, widget);
             result = glyphStandardPixmap(pixmap, option, widget);
@@ -583,9 +589,23 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
         case SP_MessageBoxQuestion:
             return QProxyStyle::standardPixmap(pixmap, option, widget);
         case SP_ArrowUp: {
-            const bool enabled = option != nullptr && (option->state & State_Enabled);
+            // Asked without an option for an icon: the enabled arrow, the
+            // icon's disabled mode drawn from it.
+            const bool enabled = option == nullptr || (option->state & State_Enabled);
             result = d.standardPixmap(QStringLiteral("Image_ArowUpMenu"),
                                       enabled ? CommonStylePrivate::Black : CommonStylePrivate::Gray, widget);
+            // Every control's arrows are drawn from this one, most of them
+            // smaller, which thins the lines: a theme whose arrow image does
+            // not read well on its controls gets them in ink.
+            const QPalette &palette = option != nullptr ? option->palette
+                : widget != nullptr                     ? widget->palette()
+                                                        : QGuiApplication::palette();
+            // An arrow stands on a window, a button or an edit's field.
+            const QList<QColor> grounds = iconGrounds(palette) << palette.color(QPalette::Active, QPalette::Base);
+            if (!result.isNull() && !pixmapReadsOn(result, grounds, enabled ? 4.5 : 1.5, 0.5)) {
+                const QColor ink = legibleShadeOn(palette.color(QPalette::Active, QPalette::ButtonText), grounds, 4.5);
+                result = tintedPixmap(result, enabled ? ink : legibleIconInk(palette, QIcon::Disabled));
+            }
             break;
         }
         case SP_ArrowDown:
@@ -612,20 +632,37 @@ QIcon CommonStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
 
     // Icons a widget keeps once given (a tool bar's overflow button) draw
     // in the text colour of the widget's palette as it is when painted.
+    const QWidget *owner = widget;
+    if (owner == nullptr && option != nullptr && option->styleObject != nullptr && option->styleObject->isWidgetType())
+        owner = static_cast<const QWidget *>(option->styleObject);
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton
-        || icon == SP_MediaPlay) {
-        const QWidget *owner = widget;
-        if (owner == nullptr && option != nullptr && option->styleObject != nullptr
-            && option->styleObject->isWidgetType())
-            owner = static_cast<const QWidget *>(option->styleObject);
+        || icon == SP_MediaPlay)
         return GlyphIconEngine::icon(standardPixmapSymbol(icon), owner);
-    }
+    // A title-bar glyph asked for with no state to draw (an application's
+    // button) is such an icon too; an MDI caption's takes its bold cut.
+    const bool titleBarGlyph = icon == SP_TitleBarMinButton || icon == SP_TitleBarMaxButton
+        || icon == SP_TitleBarCloseButton || icon == SP_TitleBarNormalButton || icon == SP_TitleBarShadeButton
+        || icon == SP_TitleBarUnshadeButton || icon == SP_TitleBarContextHelpButton;
+    if (titleBarGlyph && option == nullptr && qobject_cast<const QMdiSubWindow *>(widget) == nullptr
+        && qobject_cast<const QMdiArea *>(widget) == nullptr)
+        return GlyphIconEngine::icon(standardPixmapSymbol(icon), owner);
     // The style's pixmaps follow its theme: Qt's pixmap engine would file
     // each painting of them in the application's pixmap cache under the
     // palette of the moment, new entries after every theme switch.
     const QPixmap pixmap = standardPixmap(icon, option, widget);
-    if (!pixmap.isNull())
-        return PixmapIconEngine::icon(pixmap, PixmapIconEngine::GeneratedModes);
-    return d.orvaneStyleCached ? QCommonStyle::standardIcon(icon, option, widget)
-                               : QProxyStyle::standardIcon(icon, option, widget);
+    const QIcon drawn = !pixmap.isNull() ? PixmapIconEngine::icon(pixmap, PixmapIconEngine::GeneratedModes)
+        : d.orvaneStyleCached            ? QCommonStyle::standardIcon(icon, option, widget)
+                                         : QProxyStyle::standardIcon(icon, option, widget);
+    // Title-bar glyphs take the colour of the state they are drawn for; the
+    // suite's widgets draw theirs on their own panels.
+    if (titleBarGlyph || drawn.isNull())
+        return drawn;
+    if ((!d.plainEngine || CommonStylePrivate::basePixmapHooksMayAnswer(icon))
+        && (!d.ribbonStandardPixmap(icon, option, widget).isNull() || !d.dockStandardPixmap(icon, option, widget).isNull()
+            || !d.navigationStandardPixmap(icon, option, widget).isNull()))
+        return drawn;
+    // Any other icon stands on a window, a dialog or a tool bar: drawn in a
+    // legible ink where its own does not read on the ground of the theme
+    // shown when it is drawn.
+    return LegibleIconEngine::icon(drawn, owner);
 }

@@ -193,9 +193,35 @@ bool CommonStylePrivate::drawTabBarTabShape(const QStyleOption *option, QPainter
 
 bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    if (!widgetInherits(widget, "GridBase") || q == nullptr)
+    if (q == nullptr)
         return false;
-    q->QCommonStyle::drawControl(QStyle::CE_ToolBoxTabLabel, option, painter, widget);
+    if (widgetInherits(widget, "GridBase")) {
+        q->QCommonStyle::drawControl(QStyle::CE_ToolBoxTabLabel, option, painter, widget);
+        return true;
+    }
+    const auto *box = qstyleoption_cast<const QStyleOptionToolBox *>(option);
+    if (box == nullptr || painter == nullptr || widget == nullptr || option->rect.isEmpty())
+        return false;
+    // The label stands on the tab's shape, whichever colour the style drew
+    // that in: its text is shaded until it reads there.
+    QImage shape(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(option->palette.color(QPalette::Window));
+    QStyleOptionToolBox copy = *box;
+    copy.rect = shape.rect();
+    QPainter shapePainter(&shape);
+    q->proxy()->drawControl(QStyle::CE_ToolBoxTabShape, &copy, &shapePainter, widget);
+    shapePainter.end();
+    const QColor ground = shape.pixel(shape.width() / 2, shape.height() / 2);
+    QStyleOptionToolBox legible = *box;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        for (const QPalette::ColorRole role : { QPalette::ButtonText, QPalette::WindowText }) {
+            legible.palette.setColor(group, role, legibleShadeOn(legible.palette.color(group, role), { ground }, 4.5));
+        }
+    }
+    if (orvaneStyleCached)
+        q->QCommonStyle::drawControl(QStyle::CE_ToolBoxTabLabel, &legible, painter, widget);
+    else
+        q->QProxyStyle::drawControl(QStyle::CE_ToolBoxTabLabel, &legible, painter, widget);
     return true;
 }
 

@@ -150,7 +150,9 @@ void tst_StandardImages::themeColoursRecolourTheGlyphs()
     // An invalid colour keeps the glyph as it is.
     QCOMPARE(argb(d.loadIcon(QStringLiteral("Image_Close"), QColor(), nullptr)), glyph);
 
-    // The style's up arrow takes the Black state when enabled, Gray when not.
+    // The style's up arrow takes the Black state when enabled or asked for
+    // without an option (an icon, whose disabled mode is drawn from it),
+    // Gray when disabled.
     const QString arrows = m_documents.write(stateDocument(
         { { QStringLiteral("Black"), QStringLiteral("#102030") }, { QStringLiteral("Gray"), QStringLiteral("#405060") } },
         { { QStringLiteral("Image_ArowUpMenu"), QStringLiteral("indicator_arrowup@") + QLatin1String(allSizes) } }));
@@ -159,7 +161,10 @@ void tst_StandardImages::themeColoursRecolourTheGlyphs()
     QStyleOption enabled;
     enabled.state = QStyle::State_Enabled;
     verifyRecoloured(up, argb(style.standardPixmap(QStyle::SP_ArrowUp, &enabled)), QColor(0x10, 0x20, 0x30));
-    verifyRecoloured(up, argb(style.standardPixmap(QStyle::SP_ArrowUp)), QColor(0x40, 0x50, 0x60));
+    verifyRecoloured(up, argb(style.standardPixmap(QStyle::SP_ArrowUp)), QColor(0x10, 0x20, 0x30));
+    QStyleOption disabled;
+    disabled.state = QStyle::State_None;
+    verifyRecoloured(up, argb(style.standardPixmap(QStyle::SP_ArrowUp, &disabled)), QColor(0x40, 0x50, 0x60));
 }
 
 void tst_StandardImages::refreshEmptiesTheTables()

@@ -156,6 +156,7 @@ public:
     bool drawComboBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawTabScrollButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
     bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const override;
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;

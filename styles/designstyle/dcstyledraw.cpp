@@ -196,14 +196,78 @@ bool DCStylePrivate::drawSpinBox(const QStyleOptionComplex *option, QPainter *pa
     return CommonStylePrivate::drawSpinBox(option, painter, widget);
 }
 
+namespace {
+QColor blended(const QColor &from, const QColor &to, qreal amount)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * amount),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * amount),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * amount));
+}
+} // namespace
+
+// A tab bar's scroll buttons sit over the end of the strip, where the design
+// draws no part of its own: each is drawn here, an arrow in the button text
+// on the window ground, shaded until it reads, and faint while it cannot
+// scroll further.
+bool DCStylePrivate::drawTabScrollButton(const QStyleOptionComplex *option, QPainter *painter,
+                                         const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+    if (button == nullptr)
+        return true;
+    const QPalette &palette = button->palette;
+    const QColor ground = palette.color(QPalette::Active, QPalette::Window);
+    const QColor ink = legibleShadeOn(palette.color(QPalette::Active, QPalette::ButtonText), { ground }, 4.5);
+    const bool enabled = button->state.testFlag(QStyle::State_Enabled);
+    QColor face = ground;
+    if (enabled && button->state.testFlag(QStyle::State_Sunken))
+        face = blended(ground, ink, 0.2);
+    else if (enabled && button->state.testFlag(QStyle::State_MouseOver))
+        face = blended(ground, ink, 0.1);
+    // A disabled arrow still shows where the strip ends, told from an enabled one.
+    const QColor arrow = enabled ? legibleShadeOn(ink, { face }, 4.5) : blended(ground, ink, 0.35);
+    painter->save();
+    painter->fillRect(button->rect, face);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(arrow);
+    const QRectF box = button->rect;
+    const qreal half = qMax<qreal>(2.5, qMin(box.width(), box.height()) / 4.0);
+    const QPointF c = box.center();
+    QPolygonF triangle;
+    switch (button->arrowType) {
+    case Qt::UpArrow:
+        triangle << QPointF(c.x() - half, c.y() + half / 2) << QPointF(c.x() + half, c.y() + half / 2)
+                 << QPointF(c.x(), c.y() - half / 2 - 0.5);
+        break;
+    case Qt::DownArrow:
+        triangle << QPointF(c.x() - half, c.y() - half / 2) << QPointF(c.x() + half, c.y() - half / 2)
+                 << QPointF(c.x(), c.y() + half / 2 + 0.5);
+        break;
+    case Qt::RightArrow:
+        triangle << QPointF(c.x() - half / 2, c.y() - half) << QPointF(c.x() - half / 2, c.y() + half)
+                 << QPointF(c.x() + half / 2 + 0.5, c.y());
+        break;
+    default:
+        triangle << QPointF(c.x() + half / 2, c.y() - half) << QPointF(c.x() + half / 2, c.y() + half)
+                 << QPointF(c.x() - half / 2 - 0.5, c.y());
+        break;
+    }
+    painter->drawPolygon(triangle);
+    painter->restore();
+    Q_UNUSED(widget);
+    return true;
+}
+
 bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     if (widget != nullptr) {
         const QString name = widget->objectName();
         if (name == QLatin1String("qt_dockwidget_floatbutton") || name == QLatin1String("qt_dockwidget_closebutton")
-            || name == QLatin1String("qt_toolbar_ext_button") || name == QLatin1String("ScrollLeftButton")
-            || name == QLatin1String("ScrollRightButton"))
+            || name == QLatin1String("qt_toolbar_ext_button"))
             return true;
+        if (name == QLatin1String("ScrollLeftButton") || name == QLatin1String("ScrollRightButton"))
+            return drawTabScrollButton(option, painter, widget);
     }
     return paint(ComplexFamily, S::CC_ToolButton, option, painter, widget)
         || CommonStylePrivate::drawToolButton(option, painter, widget);

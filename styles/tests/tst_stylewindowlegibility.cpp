@@ -29,11 +29,15 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolBox>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
@@ -409,6 +413,113 @@ struct Footer
     GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
 };
 
+// Tab bars with more tabs than they show: a tab widget, a plain tab bar and
+// a tabbed MDI area, each in document mode and not.
+struct Overflow
+{
+    QWidget window;
+    QList<QTabBar *> bars;
+    QStringList kinds;
+
+    Overflow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (bool document : { false, true }) {
+            const QString mode = document ? QStringLiteral(" in document mode") : QString();
+            auto *pages = new QTabWidget;
+            pages->setDocumentMode(document);
+            pages->setTabsClosable(document);
+            for (int i = 0; i < 12; ++i)
+                pages->addTab(new QLabel(QStringLiteral("Page")), QStringLiteral("Page %1").arg(i + 1));
+            layout->addWidget(pages);
+            bars << pages->tabBar();
+            kinds << QStringLiteral("tab widget") + mode;
+
+            auto *plain = new QTabBar;
+            plain->setDocumentMode(document);
+            for (int i = 0; i < 12; ++i)
+                plain->addTab(QStringLiteral("Sheet %1").arg(i + 1));
+            layout->addWidget(plain);
+            bars << plain;
+            kinds << QStringLiteral("tab bar") + mode;
+
+            auto *area = new QMdiArea;
+            area->setViewMode(QMdiArea::TabbedView);
+            area->setDocumentMode(document);
+            area->setTabsClosable(true);
+            for (int i = 0; i < 5; ++i) {
+                QMdiSubWindow *sub = area->addSubWindow(new QTextEdit);
+                sub->setWindowTitle(QStringLiteral("Quarterly report %1.docx").arg(i + 1));
+                sub->show();
+            }
+            layout->addWidget(area);
+            bars << area->findChild<QTabBar *>();
+            kinds << QStringLiteral("tabbed MDI area") + mode;
+        }
+        window.resize(340, 760);
+    }
+};
+
+QToolButton *scrollButton(QTabBar *bar, const char *name)
+{
+    QToolButton *button = bar->findChild<QToolButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return button != nullptr && button->isVisible() && !button->geometry().isEmpty() ? button : nullptr;
+}
+
+// A picture of a child as it shows in its window.
+QImage shownAt(QWidget *window, QWidget *child, const QImage &whole)
+{
+    return whole.copy(devicePixels(QRect(child->mapTo(window, QPoint(0, 0)), child->size()), whole));
+}
+
+// Qt's smaller controls a window holds besides its main ones.
+class ShownSpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::initStyleOption;
+};
+
+class ShownScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::initStyleOption;
+};
+
+struct Extras
+{
+    QWidget window;
+    QTabWidget *documents = nullptr;
+    QToolBox *toolBox = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    ShownScrollBar *scrollBar = nullptr;
+    ShownSpinBox *spin = nullptr;
+
+    Extras()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        documents = new QTabWidget;
+        documents->setTabsClosable(true);
+        for (const char *title : { "Report", "Notes", "Summary" })
+            documents->addTab(new QLabel(QStringLiteral("Page")), QString::fromLatin1(title));
+        toolBox = new QToolBox;
+        toolBox->addItem(new QLabel(QStringLiteral("Shapes")), QStringLiteral("Shapes"));
+        toolBox->addItem(new QLabel(QStringLiteral("Colours")), QStringLiteral("Colours"));
+        scrollArea = new QScrollArea;
+        auto *inner = new QLabel(QStringLiteral("A long page"));
+        inner->setFixedSize(800, 800);
+        scrollArea->setWidget(inner);
+        scrollBar = new ShownScrollBar;
+        scrollArea->setVerticalScrollBar(scrollBar);
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        spin = new ShownSpinBox;
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        for (QWidget *widget : std::initializer_list<QWidget *>{ documents, toolBox, scrollArea, spin })
+            layout->addWidget(widget);
+        window.resize(320, 520);
+    }
+};
+
 // The title-bar option a sub-window's caption is drawn with.
 QStyleOptionTitleBar captionOption(QMdiSubWindow *sub)
 {
@@ -450,6 +561,10 @@ private Q_SLOTS:
     void gridFooterReads();
     void standardIconsShow_data();
     void standardIconsShow();
+    void overflowingTabsScroll_data();
+    void overflowingTabsScroll();
+    void extraControlsShow_data();
+    void extraControlsShow();
     void cleanupTestCase();
 
 private:
@@ -460,6 +575,10 @@ private:
     std::unique_ptr<Bars> m_bars;
     std::unique_ptr<Views> m_views;
     std::unique_ptr<Footer> m_footer;
+    std::unique_ptr<Overflow> m_overflow;
+    std::unique_ptr<Extras> m_extras;
+    std::unique_ptr<QMainWindow> m_iconBar;
+    QString m_iconStyle;
 };
 
 void tst_StyleWindowLegibility::cleanupTestCase()
@@ -468,6 +587,9 @@ void tst_StyleWindowLegibility::cleanupTestCase()
     m_tabs.reset();
     m_mdi.reset();
     m_bars.reset();
+    m_overflow.reset();
+    m_extras.reset();
+    m_iconBar.reset();
     m_views.reset();
     m_footer.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -827,8 +949,10 @@ void tst_StyleWindowLegibility::standardIconsShow_data()
     addStyleRows(true);
 }
 
-// The standard icons a window's chrome and an application take from the
-// style show on the window, asked for with and without an option.
+// Every standard icon Qt gives shows on the ground it stands on: the window
+// it is asked for with and without an option, and a tool bar's buttons,
+// which keep the icons they were given through every theme switch; a
+// disabled icon is told from an enabled one.
 void tst_StyleWindowLegibility::standardIconsShow()
 {
     QFETCH(int, style);
@@ -838,40 +962,215 @@ void tst_StyleWindowLegibility::standardIconsShow()
     window.resize(40, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const struct
-    {
-        const char *name;
-        QStyle::StandardPixmap id;
-        GlyphShape shape;
-    } icons[] = {
-        { "close", QStyle::SP_TitleBarCloseButton, Shape },
-        { "maximize", QStyle::SP_TitleBarMaxButton, Shape },
-        { "minimize", QStyle::SP_TitleBarMinButton, Line },
-        { "restore", QStyle::SP_TitleBarNormalButton, Shape },
-        { "tool bar extension", QStyle::SP_ToolBarHorizontalExtensionButton, Shape },
-        { "play", QStyle::SP_MediaPlay, Shape },
-    };
+    // The icons Qt's own style gives, each by name.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QMetaEnum ids = QMetaEnum::fromType<QStyle::StandardPixmap>();
+    QList<QPair<QString, QStyle::StandardPixmap>> icons;
+    for (int i = 0; i < ids.keyCount(); ++i) {
+        const auto id = QStyle::StandardPixmap(ids.value(i));
+        if (id < QStyle::SP_CustomBase && !fusion->standardIcon(id).isNull())
+            icons.append({ QLatin1String(ids.key(i)), id });
+    }
+    QVERIFY(icons.size() > 60);
+    // Glyphs that are a line (the minimize bar) are measured across only.
+    const QSet<QStyle::StandardPixmap> lines = { QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarUnshadeButton };
+    if (!m_iconBar || m_iconStyle != installed->metaObject()->className()) {
+        // Given once per style, as an application's tool bar is: the theme
+        // switches of the following rows happen under the icons.
+        m_iconBar = std::make_unique<QMainWindow>();
+        m_iconStyle = QLatin1String(installed->metaObject()->className());
+        const int perBar = 12;
+        for (int i = 0; i < icons.size(); ++i) {
+            if (i % perBar == 0)
+                m_iconBar->addToolBarBreak();
+            QToolBar *bar = i % perBar == 0 ? m_iconBar->addToolBar(QStringLiteral("icons")) : m_iconBar->findChildren<QToolBar *>().last();
+            bar->setMovable(false);
+            QAction *action = bar->addAction(installed->standardIcon(icons.at(i).second, nullptr, bar), icons.at(i).first);
+            action->setData(int(icons.at(i).second));
+        }
+        m_iconBar->setCentralWidget(new QWidget);
+        m_iconBar->resize(12 * 48, 56 * (icons.size() / perBar + 2));
+        m_iconBar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_iconBar.get()));
+    }
+    QCoreApplication::processEvents();
+    const QImage bars = m_iconBar->grab().toImage();
     QStyleOption option;
     option.initFrom(&window);
     // Under the mouse a glyph takes the highlighted text of the panel under it.
     option.state &= ~QStyle::State_MouseOver;
+    const qreal ratio = window.devicePixelRatioF();
     QStringList faults;
-    for (const auto &icon : icons) {
+    for (const auto &[name, id] : icons) {
+        const GlyphShape shape = lines.contains(id) ? Line : Shape;
         for (bool withOption : { false, true }) {
-            const QIcon drawn = withOption ? installed->standardIcon(icon.id, &option, &window) : installed->standardIcon(icon.id);
+            const QIcon drawn = withOption ? installed->standardIcon(id, &option, &window) : installed->standardIcon(id);
             const QColor ground = (withOption ? window.palette() : QApplication::palette()).color(QPalette::Window);
-            const qreal ratio = window.devicePixelRatioF();
-            QImage image(QSize(16, 16) * ratio, QImage::Format_ARGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(ground);
-            QPainter painter(&image);
-            drawn.paint(&painter, QRect(0, 0, 16, 16));
-            painter.end();
-            const GlyphInk ink = inkOn(image, image.rect(), ground.rgb());
-            if (tooFaintOrSmall(ink, ratio, glyphMinimumFor(style), icon.shape))
-                faults << QStringLiteral("standard icon %1%2: %3")
-                              .arg(QLatin1String(icon.name), withOption ? QStringLiteral(" for a widget") : QString(),
-                                   ink.describe());
+            QImage images[2];
+            for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled }) {
+                QImage &image = images[mode == QIcon::Disabled];
+                image = QImage(QSize(16, 16) * ratio, QImage::Format_ARGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(ground);
+                QPainter painter(&image);
+                drawn.paint(&painter, QRect(0, 0, 16, 16), Qt::AlignCenter, mode);
+            }
+            const GlyphInk ink = inkOn(images[0], images[0].rect(), ground.rgb());
+            if (tooFaintOrSmall(ink, ratio, glyphMinimumFor(style), shape, 3))
+                faults << QStringLiteral("%1%2: %3").arg(name, withOption ? QStringLiteral(" for a widget") : QString(),
+                                                        ink.describe());
+            if (images[0] == images[1])
+                faults << QStringLiteral("%1%2: disabled as enabled")
+                              .arg(name, withOption ? QStringLiteral(" for a widget") : QString());
+        }
+    }
+    for (QToolBar *bar : m_iconBar->findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (button == nullptr || !button->isVisible()) {
+                faults << action->text() + QStringLiteral(": not shown on its tool bar");
+                continue;
+            }
+            const QRect place(button->mapTo(m_iconBar.get(), QPoint(0, 0)), button->size());
+            const GlyphShape shape = lines.contains(QStyle::StandardPixmap(action->data().toInt())) ? Line : Shape;
+            addFault(faults, glyphFault(action->text() + QStringLiteral(" on a tool bar"), bars, place,
+                                        glyphMinimumFor(style), shape, 3));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::overflowingTabsScroll_data()
+{
+    addStyleRows(true);
+}
+
+// A tab bar with more tabs than it shows offers its two scroll buttons:
+// each shows its arrow on its ground, the one that cannot scroll further
+// told from the one that can, and a click scrolls the tabs.
+void tst_StyleWindowLegibility::overflowingTabsScroll()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    if (!m_overflow) {
+        m_overflow = std::make_unique<Overflow>();
+        m_overflow->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_overflow->window));
+    }
+    installRow(style, theme);
+    QWidget *window = &m_overflow->window;
+    QStringList faults;
+    for (int i = 0; i < m_overflow->bars.size(); ++i) {
+        QTabBar *bar = m_overflow->bars.at(i);
+        const QString kind = m_overflow->kinds.at(i);
+        // Back to the first tab: nothing to the left to scroll to.
+        bar->setCurrentIndex(1);
+        bar->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QToolButton *left = scrollButton(bar, "ScrollLeftButton");
+        QToolButton *right = scrollButton(bar, "ScrollRightButton");
+        if (left == nullptr || right == nullptr) {
+            faults << QStringLiteral("%1: no scroll buttons shown for %2 tabs").arg(kind).arg(bar->count());
+            continue;
+        }
+        QVERIFY2(!left->isEnabled() && right->isEnabled(), qPrintable(kind));
+        const QImage before = window->grab().toImage();
+        auto place = [&](QWidget *button) { return QRect(button->mapTo(window, QPoint(0, 0)), button->size()); };
+        addFault(faults, glyphFault(QStringLiteral("%1: right scroll button").arg(kind), before, place(right),
+                                    glyphMinimumFor(style), Shape, 4));
+        const QImage disabled = shownAt(window, left, before);
+        const int firstLeft = bar->tabRect(0).left();
+        QTest::mouseClick(right, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return bar->tabRect(0).left() < firstLeft && left->isEnabled(); })) {
+            faults << QStringLiteral("%1: a click on the right scroll button scrolls nothing").arg(kind);
+            continue;
+        }
+        // The mouse leaves, as it would after the click.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(right, &leave);
+        const QImage after = window->grab().toImage();
+        addFault(faults, glyphFault(QStringLiteral("%1: left scroll button").arg(kind), after, place(left),
+                                    glyphMinimumFor(style), Shape, 4));
+        const QImage enabled = shownAt(window, left, after);
+        if (changed(disabled, enabled).isEmpty())
+            faults << QStringLiteral("%1: the left scroll button shows the same disabled and enabled").arg(kind);
+        const int scrolled = bar->tabRect(0).left();
+        QTest::mouseClick(left, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return bar->tabRect(0).left() > scrolled; }))
+            faults << QStringLiteral("%1: a click on the left scroll button scrolls nothing").arg(kind);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::extraControlsShow_data()
+{
+    addStyleRows(true);
+}
+
+// Qt's smaller controls show their glyphs at 3:1 and their texts at 4.5:1
+// on the ground they stand on: the close buttons of the tabs not chosen, a
+// tool box's open page, a scroll area's and a spin box's arrows.
+void tst_StyleWindowLegibility::extraControlsShow()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    if (!m_extras) {
+        m_extras = std::make_unique<Extras>();
+        m_extras->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_extras->window));
+    }
+    QStyle *installed = installRow(style, theme);
+    Extras &e = *m_extras;
+    e.documents->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QWidget *window = &e.window;
+    const QImage image = window->grab().toImage();
+    auto at = [&](QWidget *widget, const QRect &local) {
+        return local.translated(widget->mapTo(window, QPoint(0, 0)));
+    };
+    QStringList faults;
+    QTabBar *bar = e.documents->tabBar();
+    for (int index : { 1, 2 }) {
+        QWidget *close = tabCloseButton(bar, index);
+        if (close == nullptr)
+            continue;
+        const QRect place = devicePixels(at(close, close->rect()), image);
+        // A style may leave it out until the mouse is over its tab; drawn,
+        // it reads.
+        if (inkIn(image, place).pixels == 0)
+            continue;
+        addFault(faults, glyphFault(QStringLiteral("close button of tab %1, not chosen").arg(index), image,
+                                    at(close, close->rect()), glyphMinimumFor(style)));
+    }
+    // The open page's title (the others' over a shape that covers part of
+    // the title in some styles are not measured here).
+    for (QAbstractButton *page : e.toolBox->findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"))) {
+        if (page->text() != e.toolBox->itemText(e.toolBox->currentIndex()))
+            continue;
+        addFault(faults, inkTextFault(QStringLiteral("tool box page \"%1\"").arg(page->text()), image,
+                                      at(page, page->rect()), page->font(), textMinimumFor(style)));
+    }
+    {
+        QStyleOptionSlider option;
+        e.scrollBar->initStyleOption(&option);
+        for (const auto &[name, control] : { std::pair<const char *, QStyle::SubControl>{ "up", QStyle::SC_ScrollBarSubLine },
+                                             std::pair<const char *, QStyle::SubControl>{ "down", QStyle::SC_ScrollBarAddLine } }) {
+            const QRect r = installed->subControlRect(QStyle::CC_ScrollBar, &option, control, e.scrollBar);
+            // A style whose scroll bars have no arrow buttons draws none.
+            if (r.width() < 6 || r.height() < 6)
+                continue;
+            addFault(faults, glyphFault(QStringLiteral("scroll area's %1 arrow").arg(QLatin1String(name)), image,
+                                        at(e.scrollBar, r), glyphMinimumFor(style), Shape, 3));
+        }
+    }
+    {
+        QStyleOptionSpinBox option;
+        e.spin->initStyleOption(&option);
+        for (const auto &[name, control] : { std::pair<const char *, QStyle::SubControl>{ "up", QStyle::SC_SpinBoxUp },
+                                             std::pair<const char *, QStyle::SubControl>{ "down", QStyle::SC_SpinBoxDown } }) {
+            const QRect r = installed->subControlRect(QStyle::CC_SpinBox, &option, control, e.spin);
+            addFault(faults, glyphFault(QStringLiteral("spin box's %1 arrow").arg(QLatin1String(name)), image,
+                                        at(e.spin, r), glyphMinimumFor(style), Shape, 3));
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));

@@ -3,7 +3,9 @@
 #include "visualstudio2019style.h"
 #include "visualstudio2019style_p.h"
 
+#include "legibleiconengine_p.h"
 #include "officedrawing_p.h"
+#include "paintinghelpers_p.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
@@ -300,7 +302,9 @@ QPixmap VisualStudio2019Style::standardPixmap(StandardPixmap pixmap, const QStyl
         id = QStringLiteral("Image_ShadedArrowRight");
         break;
     }
-    const bool enabled = option != nullptr && (option->state & State_Enabled);
+    // Asked without an option for an icon: the enabled arrow, the icon's
+    // disabled mode drawn from it.
+    const bool enabled = option == nullptr || (option->state & State_Enabled);
     if (qobject_cast<const QScrollBar *>(widget) != nullptr) {
         if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             const bool lit = ((slider->activeSubControls & SC_ScrollBarAddLine)
@@ -311,6 +315,12 @@ QPixmap VisualStudio2019Style::standardPixmap(StandardPixmap pixmap, const QStyl
             if (lit && enabled)
                 state = (slider->state & State_Sunken) ? CommonStylePrivate::Color2 : CommonStylePrivate::Color1;
             result = d.standardPixmap(id, state, widget);
+            // The resting arrow stands on the bar's track: a theme whose
+            // arrow does not read well there gets a shade that does.
+            const QColor track = slider->palette.color(QPalette::Shadow);
+            if (state == CommonStylePrivate::Color3 && enabled && !result.isNull()
+                && !pixmapReadsOn(result, { track }, 4.5))
+                result = tintedPixmap(result, legibleShadeOn(d.stateColors[state], { track }, 4.5));
         }
     } else if (qobject_cast<const QComboBox *>(widget) != nullptr && (d.m_theme == Dark || d.m_theme == Light)) {
         if (pixmap == SP_ArrowDown) {

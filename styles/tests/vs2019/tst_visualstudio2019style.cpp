@@ -248,6 +248,8 @@ void tst_VisualStudio2019Style::arrowImageStates()
         if (widget == QLatin1String("scroll")) {
             QStyleOptionSlider option;
             option.initFrom(&scrollBar);
+            // The theme's colours, the bar's track among them.
+            option.palette = style.standardPalette();
             option.state = QStyle::State(state);
             option.activeSubControls = QStyle::SC_ScrollBarAddLine;
             return style.standardPixmap(QStyle::StandardPixmap(pixmap), &option, &scrollBar);
