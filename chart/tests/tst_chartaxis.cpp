@@ -88,6 +88,8 @@ private Q_SLOTS:
     void valueMapping();
     void zoomWheel_data();
     void zoomWheel();
+    void zoomWheelSteps_data();
+    void zoomWheelSteps();
     void wholeViewFollowsData_data();
     void wholeViewFollowsData();
     void scrollThumb();
@@ -642,6 +644,72 @@ void tst_ChartAxis::zoomWheel()
     f.render();
     QCoreApplication::sendEvent(&f.chart, &wheel);
     QCOMPARE(x->viewMinValue(), 40.0);
+}
+
+void tst_ChartAxis::zoomWheelSteps_data()
+{
+    // Each event as its angle delta and scroll phase.
+    QTest::addColumn<QList<QPoint>>("deltas");
+    QTest::addColumn<QList<int>>("phases");
+    QTest::addColumn<double>("viewMin");
+    QTest::addColumn<double>("viewMax");
+    QTest::addColumn<bool>("lastAccepted");
+    const int none = Qt::NoScrollPhase;
+    const QPoint in(0, -120);
+    const QPoint out(0, 120);
+    const QPoint fine(0, -15);
+    QTest::newRow("one notch in") << QList<QPoint>{ in } << QList<int>{ none } << 42.0 << 58.0 << true;
+    QTest::newRow("one notch out") << QList<QPoint>{ out } << QList<int>{ none } << 38.0 << 62.0 << true;
+    QTest::newRow("eight fine steps are one notch")
+        << QList<QPoint>(8, fine) << QList<int>(8, none) << 42.0 << 58.0 << true;
+    QTest::newRow("four half notches are two notches")
+        << QList<QPoint>(4, QPoint(0, -60)) << QList<int>(4, none) << 43.6 << 56.4 << true;
+    QList<QPoint> gesture{ QPoint() };
+    QList<int> phases{ Qt::ScrollBegin };
+    for (int i = 0; i < 8; ++i) {
+        gesture.append(fine);
+        phases.append(Qt::ScrollUpdate);
+    }
+    gesture.append(QPoint());
+    phases.append(Qt::ScrollEnd);
+    QTest::newRow("touchpad gesture, empty begin and end") << gesture << phases << 42.0 << 58.0 << false;
+    QTest::newRow("gesture end alone") << QList<QPoint>{ QPoint() } << QList<int>{ Qt::ScrollEnd } << 40.0 << 60.0
+                                       << false;
+    QTest::newRow("sideways swipe") << QList<QPoint>(3, QPoint(-120, 0)) << QList<int>(3, none) << 40.0 << 60.0
+                                    << false;
+    QTest::newRow("mostly sideways swipe") << QList<QPoint>{ QPoint(90, -10) } << QList<int>{ none } << 40.0 << 60.0
+                                           << false;
+}
+
+// Touchpads and high-resolution wheels send many small steps, and empty events
+// as a gesture begins and ends: the zoom follows the distance turned, and only
+// the vertical wheel zooms.
+void tst_ChartAxis::zoomWheelSteps()
+{
+    QFETCH(QList<QPoint>, deltas);
+    QFETCH(QList<int>, phases);
+    QFETCH(double, viewMin);
+    QFETCH(double, viewMax);
+    QFETCH(bool, lastAccepted);
+    Fixture f({ { 0, 0 }, { 100, 100 } });
+    f.view->setZoomEnabled(true);
+    ChartAxisX *x = f.view->axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(0, 100);
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(40, 60);
+    const QPointF at(f.viewItem()->plotRect().center());
+    bool accepted = false;
+    for (int i = 0; i < deltas.size(); ++i) {
+        QWheelEvent wheel(at, at, QPoint(), deltas.at(i), Qt::NoButton, Qt::NoModifier,
+                          Qt::ScrollPhase(phases.at(i)), false);
+        QCoreApplication::sendEvent(&f.chart, &wheel);
+        accepted = wheel.isAccepted();
+        f.render();
+    }
+    QVERIFY2(std::fabs(x->viewMinValue() - viewMin) < 1e-9, qPrintable(QString::number(x->viewMinValue(), 'g', 12)));
+    QVERIFY2(std::fabs(x->viewMaxValue() - viewMax) < 1e-9, qPrintable(QString::number(x->viewMaxValue(), 'g', 12)));
+    QCOMPARE(accepted, lastAccepted);
 }
 
 void tst_ChartAxis::wholeViewFollowsData_data()
