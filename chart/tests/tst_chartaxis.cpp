@@ -70,6 +70,8 @@ private Q_SLOTS:
     void autoRange_data();
     void autoRange();
     void labels();
+    void longLabelsDoNotOverlap_data();
+    void longLabelsDoNotOverlap();
     void logarithmicAxis_data();
     void logarithmicAxis();
     void logarithmicConversions_data();
@@ -644,6 +646,74 @@ void tst_ChartAxis::zoomWheel()
     f.render();
     QCoreApplication::sendEvent(&f.chart, &wheel);
     QCOMPARE(x->viewMinValue(), 40.0);
+}
+
+void tst_ChartAxis::longLabelsDoNotOverlap_data()
+{
+    QTest::addColumn<bool>("dates");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("width");
+    // The labels' point size; 0 keeps the theme's.
+    QTest::addColumn<int>("pointSize");
+    const double day = 24.0 * 60 * 60 * 1000;
+    const double start = double(QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    QTest::newRow("dates zoomed, 420 px") << true << start << start + 5 * day << QString() << 420 << 0;
+    QTest::newRow("dates zoomed, 420 px, 14 pt") << true << start << start + 5 * day << QString() << 420 << 14;
+    QTest::newRow("dates and times zoomed, 420 px")
+        << true << start << start + 0.25 * day << QStringLiteral("yyyy-MM-dd hh:mm") << 420 << 0;
+    QTest::newRow("a month of dates, 420 px") << true << start << start + 30 * day << QString() << 420 << 0;
+    QTest::newRow("years, 300 px") << true << start << start + 3650 * day << QStringLiteral("MMMM yyyy") << 300 << 0;
+    QTest::newRow("six-digit numbers, 420 px") << false << 100000.0 << 900000.0 << QString() << 420 << 0;
+    QTest::newRow("six-digit numbers, 420 px, 14 pt") << false << 100000.0 << 776000.0 << QString() << 420 << 14;
+    QTest::newRow("six-digit numbers close together, 420 px, 12 pt")
+        << false << 123400.0 << 123500.0 << QString() << 420 << 12;
+    QTest::newRow("six-digit readings, 420 px") << false << 100000.0 << 100049.0 << QString() << 420 << 0;
+    QTest::newRow("six-digit readings, 420 px, 12 pt") << false << 100000.0 << 100067.0 << QString() << 420 << 12;
+    QTest::newRow("six-digit readings, 640 px") << false << 100000.0 << 100090.0 << QString() << 640 << 0;
+    QTest::newRow("six-digit amounts, 420 px") << false << 250000.0 << 252000.0 << QString() << 420 << 0;
+    QTest::newRow("eight-digit numbers, 600 px") << false << 10000000.0 << 90000000.0 << QString() << 600 << 0;
+    QTest::newRow("amounts with a unit, 420 px")
+        << false << 100000.0 << 500000.0 << QStringLiteral("%1 EUR") << 420 << 0;
+}
+
+// An automatic step leaves room for its labels: long numbers and dates on a
+// narrow chart are thinned out, never drawn over one another.
+void tst_ChartAxis::longLabelsDoNotOverlap()
+{
+    QFETCH(bool, dates);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, format);
+    QFETCH(int, width);
+    QFETCH(int, pointSize);
+    Fixture f({}, QSize(width, 300));
+    if (dates)
+        f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    // The data spans more than the view: the view is zoomed in.
+    f.series->addXY(from - (to - from), 1);
+    f.series->addXY(to + (to - from), 2);
+    ChartAxisX *x = f.view->axisX();
+    x->label()->setFormat(format);
+    if (pointSize > 0) {
+        QFont font = x->label()->font();
+        font.setPointSize(pointSize);
+        x->label()->setFont(font);
+    }
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(from, to);
+    Chart2DViewAxisItem *item = f.axisItem(x);
+    const QList<ChartAxisLabelEntry> &labels = item->labels();
+    QVERIFY2(labels.size() >= 2, qPrintable(QString::number(labels.size())));
+    for (int i = 1; i < int(labels.size()); ++i) {
+        const ChartAxisLabelEntry &a = labels.at(i - 1);
+        const ChartAxisLabelEntry &b = labels.at(i);
+        const double right = x->valueToPoint(a.value) + a.boundingSize.width() / 2.0;
+        const double left = x->valueToPoint(b.value) - b.boundingSize.width() / 2.0;
+        QVERIFY2(right <= left, qPrintable(QStringLiteral("\"%1\" reaches %2 over \"%3\" from %4")
+                                               .arg(a.text).arg(right).arg(b.text).arg(left)));
+    }
 }
 
 void tst_ChartAxis::zoomWheelSteps_data()
