@@ -70,6 +70,44 @@ void Chart2DViewAxisItem::calcLinearLabels(int length)
     if (m_axis->gridSpacingAuto())
         ChartAxisPrivate::get(m_axis)->gridSpacing = step;
     updateLabels();
+    if (m_axis->gridSpacingAuto())
+        widenToFitLabels(length);
+}
+
+void Chart2DViewAxisItem::widenToFitLabels(int length)
+{
+    // Dates and long numbers need more room than the usual spacing gives:
+    // overlapping labels read as none. Categories are left as they are (the
+    // label angle turns them).
+    if (!m_axis->label()->isVisible() || m_axis->isLogarithmic()
+        || ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleQualitative)
+        return;
+    const double span = std::fabs(visibleMaxScale() - visibleMinScale());
+    if (!std::isfinite(span) || !(span > 0.0) || length < 1)
+        return;
+    const double perUnit = length / span;
+    const auto extent = [this](const ChartAxisLabelEntry &e) {
+        return double(isVertical() ? e.boundingSize.height() : e.boundingSize.width());
+    };
+    // A few passes: the labels of a wider step may be wider themselves.
+    for (int pass = 0; pass < 8 && m_labels.size() > 1; ++pass) {
+        double ratio = 1.0;
+        for (int i = 1; i < int(m_labels.size()); ++i) {
+            const double room = std::fabs(m_labels.at(i).value - m_labels.at(i - 1).value) * perUnit;
+            // A gap of a few pixels between neighbours.
+            const double needed = (extent(m_labels.at(i - 1)) + extent(m_labels.at(i))) / 2.0 + 4.0;
+            if (room > 0.0)
+                ratio = qMax(ratio, needed / room);
+        }
+        if (!(ratio > 1.0))
+            return;
+        const double step = calcGridSpacing(span, length, m_gridSpacing * perUnit * ratio);
+        if (!std::isfinite(step) || !(step > m_gridSpacing))
+            return;
+        m_gridSpacing = step;
+        ChartAxisPrivate::get(m_axis)->gridSpacing = step;
+        updateLabels();
+    }
 }
 
 void Chart2DViewAxisItem::updateLogarithmicLabels(int length)
@@ -111,6 +149,7 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
         m_depth = 0;
         return;
     }
+    m_labelLength = length;
     if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic()) {
         updateLogarithmicLabels(length);
     } else {
@@ -128,6 +167,18 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
         depth += 10;
     depth += textExtent == -1 ? this->textExtent() : textExtent;
     m_depth = depth;
+}
+
+void Chart2DViewAxisItem::fitLabels(const QRect &plotRect)
+{
+    const int length = isVertical() ? plotRect.height() : plotRect.width();
+    if (length < 1 || length == m_labelLength)
+        return;
+    m_labelLength = length;
+    if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic())
+        updateLogarithmicLabels(length);
+    else
+        calcLinearLabels(length);
 }
 
 ChartAxisLabelEntry Chart2DViewAxisItem::makeLabel(double value) const

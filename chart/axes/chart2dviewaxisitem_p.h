@@ -26,6 +26,9 @@ public:
     Chart2DViewAxisItem(ChartAxis *axis, GraphicsItem *parent);
 
     void calcSize(const QRect &plotRect, int textExtent) override;
+    // The labels again for the plot's final size: calcSize sees the plot
+    // before the other axes took their room from it.
+    void fitLabels(const QRect &plotRect);
     void setRect(const QRect &rect) override;
     void paint(QPainter *painter) override;
     bool hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags) override;
@@ -60,6 +63,8 @@ private:
     // The step and labels of a linear axis, and those of a logarithmic one,
     // for an axis of the given length in pixels.
     void calcLinearLabels(int length);
+    // An automatic step grows until each label fits between its neighbours.
+    void widenToFitLabels(int length);
     void updateLogarithmicLabels(int length);
     ChartAxisLabelEntry makeLabel(double value) const;
     // Labels on the first days of months (or years) from lo to hi, about
@@ -75,6 +80,7 @@ private:
     QList<ChartAxisLabelEntry> m_labels;
     QRect m_rect;
     int m_depth = 0;
+    int m_labelLength = 0;
     bool m_dragging = false;
     QPoint m_lastPos;
     QRectF m_track;

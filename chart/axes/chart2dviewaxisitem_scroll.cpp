@@ -218,6 +218,12 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
 {
     if (!m_axis->isAllowZoom())
         return;
+    // Only the vertical wheel zooms. A sideways swipe, and the empty event a
+    // touchpad sends as its gesture begins or ends, are no zoom: they stay
+    // the parent's, as for a chart that does not zoom.
+    const QPoint angle = event->angleDelta();
+    if (angle.y() == 0 || std::abs(angle.x()) > std::abs(angle.y()))
+        return;
     // An axis that shows series zooms: the wheel is not the parent's to
     // scroll with.
     if (!m_series.isEmpty())
@@ -230,11 +236,12 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
     const double span = vmax - vmin;
     if (!std::isfinite(span))
         return;
-    double step = span / 10.0;
-    const QPoint angle = event->angleDelta();
-    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
-    if (delta >= 0)
-        step = -step;
+    // A notch (120) zooms in to 80% or out to 120% of the range; the finer
+    // steps of a touchpad or a high-resolution wheel zoom in proportion,
+    // so that eight steps of 15 come to one notch.
+    const double notches = angle.y() / 120.0;
+    const double factor = notches < 0 ? std::pow(0.8, -notches) : std::pow(1.2, notches);
+    double step = (span - span * factor) / 2.0;
     const double limit = m_axis->zoomLimit();
     if (limit > span - 2 * step)
         step = (span - limit) / 2;

@@ -75,7 +75,8 @@ public:
     // the slice's value, the Y cell its label.
     ChartModelController *modelController();
     QAbstractItemModel *model();
-    // The model stays the caller's.
+    // The model stays the caller's; as ChartModelController::setModel (all
+    // rows of an on-demand model are fetched; nullptr unbinds).
     void setModel(QAbstractItemModel *model);
 
 protected:

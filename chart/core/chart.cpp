@@ -488,7 +488,10 @@ QSize Chart::sizeHint() const
 void Chart::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    // A chart whose focus policy keeps it out of the focus chain leaves the
+    // keyboard where the user was typing.
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::OtherFocusReason);
     ChartPrivate *d = orv_d();
     d->ensureTree();
     if (!d->rootItem)

@@ -199,6 +199,7 @@ void ChartModelControllerPrivate::modelDestroyed()
 void ChartModelControllerPrivate::modelRestructured()
 {
     rebuildPoints();
+    scheduleFetch(false);
 }
 
 void ChartModelControllerPrivate::modelWasReset()
@@ -206,6 +207,46 @@ void ChartModelControllerPrivate::modelWasReset()
     // A reset may bring other data altogether (another query), where a
     // layout change or a move only orders the same rows anew.
     dataReplaced();
+    rebuildPoints();
+    scheduleFetch(true);
+}
+
+void ChartModelControllerPrivate::fetchAll()
+{
+    const QModelIndex root;
+    fetching = true;
+    while (model && model->canFetchMore(root)) {
+        const qint64 before = qint64(model->rowCount(root)) + model->columnCount(root);
+        model->fetchMore(root);
+        // A model that says it has more but hands nothing out would hold
+        // the chart in this loop for good.
+        if (!model || qint64(model->rowCount(root)) + model->columnCount(root) == before)
+            break;
+    }
+    fetching = false;
+}
+
+void ChartModelControllerPrivate::scheduleFetch(bool replaced)
+{
+    fetchReplaces = fetchReplaces || replaced;
+    if (fetchQueued)
+        return;
+    fetchQueued = true;
+    QMetaObject::invokeMethod(this, &ChartModelControllerPrivate::fetchQueuedRows,
+                              Qt::QueuedConnection);
+}
+
+void ChartModelControllerPrivate::fetchQueuedRows()
+{
+    const bool replaced = fetchReplaces;
+    fetchQueued = false;
+    fetchReplaces = false;
+    if (!model || !series || !model->canFetchMore(QModelIndex()))
+        return;
+    fetchAll();
+    // The fetched rows belong to the data the reset brought.
+    if (replaced)
+        dataReplaced();
     rebuildPoints();
 }
 
@@ -234,7 +275,7 @@ bool ChartModelControllerPrivate::positionsAsValues() const
 
 void ChartModelControllerPrivate::structureChanged(int first, int last, bool rows, bool inserted)
 {
-    if (!model || !series)
+    if (!model || !series || fetching)
         return;
     const bool alongPoints = rows == (orientation == Qt::Vertical);
     if (alongPoints) {
@@ -350,15 +391,18 @@ ChartModelController::~ChartModelController()
 void ChartModelController::setModel(QAbstractItemModel *model)
 {
     ChartModelControllerPrivate *d = orv_d();
-    if (!model)
+    // Only one model feeds the points: the previous one is let go. Without
+    // a new one the points stay as they are, as when the model is deleted.
+    d->disconnectModel();
+    if (!model) {
+        d->model = nullptr;
         return;
-    // Only one model feeds the points: the previous one is let go.
-    if (d->model && d->model != model)
-        d->disconnectModel();
+    }
     const bool replaced = d->model != model;
     d->model = model;
     if (replaced)
         d->dataReplaced();
+    d->fetchAll();
     d->rebuildPoints();
     d->connectModel();
 }

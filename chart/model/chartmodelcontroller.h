@@ -20,6 +20,12 @@ public:
     ~ChartModelController() override;
 
     // The model stays the caller's; a previously bound model is released.
+    // A model that hands its rows out on demand (canFetchMore(), as the SQL
+    // models do, 256 rows at a time) is fetched whole when bound and again
+    // after each reset or layout change (once control returns to the event
+    // loop), so the series shows every row; rows fetched later by others
+    // are followed as they arrive. nullptr unbinds: the series keeps its
+    // points and no longer follows the model.
     void setModel(QAbstractItemModel *model);
     QAbstractItemModel *model() const;
 

@@ -69,6 +69,14 @@ public:
     void dataReplaced();
     void connectModel();
     void disconnectModel();
+    // Rows a model hands out on demand (an SQL query's, in batches of 256)
+    // are fetched whole: the series shows the data, not its first batch.
+    // The points are read again afterwards, so the rows arriving meanwhile
+    // are not followed one batch at a time.
+    void fetchAll();
+    // After a reset or a layout change: fetching from inside the model's own
+    // signal would hand its other views rows before they saw that signal.
+    void scheduleFetch(bool replaced);
 
     ChartModelController *q_ptr = nullptr;
     QPointer<QAbstractItemModel> model;
@@ -82,6 +90,9 @@ public:
     int axisYRow = -1;
     int rowRangeBegin = ChartModelController::DEFAULT_RANGE;
     int rowRangeEnd = ChartModelController::DEFAULT_RANGE;
+    bool fetching = false;
+    bool fetchQueued = false;
+    bool fetchReplaces = false;
 
     // Where the cells of the points lie, asked of the model once: reading a
     // long model asks for millions of cells.
@@ -121,6 +132,7 @@ protected Q_SLOTS:
     // A reset, layout change or move renumbers the rows: read them again.
     void modelRestructured();
     void modelWasReset();
+    void fetchQueuedRows();
 
 private:
     QModelIndex cellIndex(int i, bool x) const;

@@ -59,7 +59,8 @@ public:
     // the bar's value, the Y cell its argument label.
     ChartModelController *modelController();
     QAbstractItemModel *model();
-    // The model stays the caller's.
+    // The model stays the caller's; as ChartModelController::setModel (all
+    // rows of an on-demand model are fetched; nullptr unbinds).
     void setModel(QAbstractItemModel *model);
 
 protected:

@@ -30,7 +30,8 @@ public:
     // and close.
     ChartModelController *modelController();
     QAbstractItemModel *model();
-    // The model stays the caller's.
+    // The model stays the caller's; as ChartModelController::setModel (all
+    // rows of an on-demand model are fetched; nullptr unbinds).
     void setModel(QAbstractItemModel *model);
 
 protected:

@@ -46,7 +46,8 @@ public:
 
     // Created on first use; a child of the series.
     ChartModelController *modelController();
-    // The model stays the caller's.
+    // The model stays the caller's; as ChartModelController::setModel (all
+    // rows of an on-demand model are fetched; nullptr unbinds).
     void setModel(QAbstractItemModel *model);
     QAbstractItemModel *model();
 

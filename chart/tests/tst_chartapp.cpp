@@ -8,6 +8,7 @@
 #include "chart2ditem_p.h"
 #include "chart_p.h"
 #include "chartaxis.h"
+#include "chartbarseries2d.h"
 #include "chartdatatable_p.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
@@ -22,8 +23,10 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlTableModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
@@ -138,6 +141,63 @@ int drawnPoints(SalesWindow &w)
     return items.size() == 1 ? items.first()->pointsItem()->childCount() : -1;
 }
 
+// Rows handed out in batches of 100, as a model over a slow source does;
+// a reset hands out the first batch, as an SQL query model's does.
+class BatchModel : public QAbstractTableModel
+{
+public:
+    int total = 1000;
+    int loaded = 100;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : loaded; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        if (index.column() == 2)
+            return QStringLiteral("g%1").arg(index.row() % 5);
+        return index.column() == 0 ? double(index.row() + 1) : 1.5 * (index.row() + 1);
+    }
+    bool canFetchMore(const QModelIndex &parent) const override { return !parent.isValid() && loaded < total; }
+    void fetchMore(const QModelIndex &parent) override
+    {
+        if (parent.isValid() || loaded >= total)
+            return;
+        const int n = qMin(100, total - loaded);
+        beginInsertRows(QModelIndex(), loaded, loaded + n - 1);
+        loaded += n;
+        endInsertRows();
+    }
+    void reload(int rows)
+    {
+        beginResetModel();
+        total = rows;
+        loaded = qMin(100, rows);
+        endResetModel();
+    }
+};
+
+// A series of the kind, bound to model in chart.
+ChartSeries *bindKind(Chart &chart, const QString &kind, QAbstractItemModel *model)
+{
+    ChartSeries *series = nullptr;
+    if (kind == QLatin1String("pie")) {
+        auto *pie = new ChartPieSeries2D;
+        pie->setModel(model);
+        series = pie;
+    } else if (kind == QLatin1String("bar")) {
+        auto *bar = new ChartBarSeries2D;
+        bar->setModel(model);
+        series = bar;
+    } else {
+        auto *line = new ChartLineSeries2D;
+        line->setModel(model);
+        series = line;
+    }
+    chart.appendSeries(series);
+    return series;
+}
+
 } // namespace
 
 class tst_ChartApp : public QObject
@@ -150,6 +210,8 @@ private Q_SLOTS:
     void stockDeskSwitchesTickers_data();
     void stockDeskSwitchesTickers();
     void keyboardWalk();
+    void onDemandModelsShowEveryRow_data();
+    void onDemandModelsShowEveryRow();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -432,6 +494,99 @@ void tst_ChartApp::keyboardWalk()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString faults = KeyboardWalk::walkRounds(&w);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void tst_ChartApp::onDemandModelsShowEveryRow_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refresh");
+    for (const char *model : { "query over a join", "table", "proxy over a query", "batches" }) {
+        for (const char *kind : { "line", "bar", "pie" }) {
+            for (bool refresh : { false, true }) {
+                QTest::addRow("%s, %s, %s", model, kind, refresh ? "refreshed" : "bound")
+                    << QString::fromLatin1(model) << QString::fromLatin1(kind) << refresh;
+            }
+        }
+    }
+}
+
+// Models that hand their rows out on demand (SQL models 256 at a time): the
+// chart shows every row when bound and after every refresh, without the
+// application fetching for it.
+void tst_ChartApp::onDemandModelsShowEveryRow()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, kind);
+    QFETCH(bool, refresh);
+    if (model != QLatin1String("batches") && !QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    const QString connection = QStringLiteral("ondemand");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, amount REAL, grp INTEGER)")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE groups (grp INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO groups VALUES (0, 'North'), (1, 'South'), (2, 'East'), "
+                                      "(3, 'West'), (4, 'Centre')")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO items WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                      "FROM n WHERE i < 1000) SELECT i, i * 1.5, i % 5 FROM n")));
+        const QString join = QStringLiteral("SELECT i.id, i.amount, g.name FROM items i JOIN groups g "
+                                            "ON i.grp = g.grp %1 ORDER BY i.id");
+        // The refresh brings other rows: two of every three.
+        const QString fewer = QStringLiteral("WHERE i.id % 3 <> 0");
+        const int before = 1000;
+        const int after = 667;
+
+        QSqlQueryModel query;
+        QSqlTableModel table(nullptr, db);
+        QSortFilterProxyModel proxy;
+        BatchModel batches;
+        QAbstractItemModel *bound = &batches;
+        if (model == QLatin1String("table")) {
+            table.setTable(QStringLiteral("items"));
+            QVERIFY(table.select());
+            bound = &table;
+        } else if (model != QLatin1String("batches")) {
+            query.setQuery(join.arg(QString()), db);
+            QVERIFY(!query.lastError().isValid());
+            bound = &query;
+            if (model == QLatin1String("proxy over a query")) {
+                proxy.setSourceModel(&query);
+                bound = &proxy;
+            }
+        }
+        // Only part of the rows is there before the chart binds.
+        QVERIFY(bound->rowCount() < before);
+
+        Chart chart;
+        chart.resize(400, 300);
+        ChartSeries *series = bindKind(chart, kind, bound);
+        QCOMPARE(series->data()->count(), before);
+        if (refresh) {
+            if (model == QLatin1String("table")) {
+                table.setFilter(QStringLiteral("id % 3 <> 0"));
+            } else if (model == QLatin1String("batches")) {
+                batches.reload(after);
+            } else {
+                query.setQuery(join.arg(fewer), db);
+                QVERIFY(!query.lastError().isValid());
+            }
+            QTRY_COMPARE(series->data()->count(), after);
+        }
+        const int rows = refresh ? after : before;
+        QCOMPARE(bound->rowCount(), rows);
+        // The last point is the last row's: a line reads its value from the
+        // second column, a bar or a slice from the first.
+        const int valueColumn = kind == QLatin1String("line") ? 1 : 0;
+        QCOMPARE(series->data()->at(rows - 1)->valueY(), bound->index(rows - 1, valueColumn).data().toDouble());
+        QImage image(chart.size(), QImage::Format_ARGB32);
+        chart.render(&image);
+        QCOMPARE(series->data()->count(), rows);
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 QTEST_MAIN(tst_ChartApp)

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void autoRange_data();
     void autoRange();
     void labels();
+    void longLabelsDoNotOverlap_data();
+    void longLabelsDoNotOverlap();
     void logarithmicAxis_data();
     void logarithmicAxis();
     void logarithmicConversions_data();
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void valueMapping();
     void zoomWheel_data();
     void zoomWheel();
+    void zoomWheelSteps_data();
+    void zoomWheelSteps();
     void wholeViewFollowsData_data();
     void wholeViewFollowsData();
     void scrollThumb();
@@ -642,6 +646,140 @@ void tst_ChartAxis::zoomWheel()
     f.render();
     QCoreApplication::sendEvent(&f.chart, &wheel);
     QCOMPARE(x->viewMinValue(), 40.0);
+}
+
+void tst_ChartAxis::longLabelsDoNotOverlap_data()
+{
+    QTest::addColumn<bool>("dates");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("width");
+    // The labels' point size; 0 keeps the theme's.
+    QTest::addColumn<int>("pointSize");
+    const double day = 24.0 * 60 * 60 * 1000;
+    const double start = double(QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    QTest::newRow("dates zoomed, 420 px") << true << start << start + 5 * day << QString() << 420 << 0;
+    QTest::newRow("dates zoomed, 420 px, 14 pt") << true << start << start + 5 * day << QString() << 420 << 14;
+    QTest::newRow("dates and times zoomed, 420 px")
+        << true << start << start + 0.25 * day << QStringLiteral("yyyy-MM-dd hh:mm") << 420 << 0;
+    QTest::newRow("a month of dates, 420 px") << true << start << start + 30 * day << QString() << 420 << 0;
+    QTest::newRow("years, 300 px") << true << start << start + 3650 * day << QStringLiteral("MMMM yyyy") << 300 << 0;
+    QTest::newRow("six-digit numbers, 420 px") << false << 100000.0 << 900000.0 << QString() << 420 << 0;
+    QTest::newRow("six-digit numbers, 420 px, 14 pt") << false << 100000.0 << 776000.0 << QString() << 420 << 14;
+    QTest::newRow("six-digit numbers close together, 420 px, 12 pt")
+        << false << 123400.0 << 123500.0 << QString() << 420 << 12;
+    QTest::newRow("six-digit readings, 420 px") << false << 100000.0 << 100049.0 << QString() << 420 << 0;
+    QTest::newRow("six-digit readings, 420 px, 12 pt") << false << 100000.0 << 100067.0 << QString() << 420 << 12;
+    QTest::newRow("six-digit readings, 640 px") << false << 100000.0 << 100090.0 << QString() << 640 << 0;
+    QTest::newRow("six-digit amounts, 420 px") << false << 250000.0 << 252000.0 << QString() << 420 << 0;
+    QTest::newRow("eight-digit numbers, 600 px") << false << 10000000.0 << 90000000.0 << QString() << 600 << 0;
+    QTest::newRow("amounts with a unit, 420 px")
+        << false << 100000.0 << 500000.0 << QStringLiteral("%1 EUR") << 420 << 0;
+}
+
+// An automatic step leaves room for its labels: long numbers and dates on a
+// narrow chart are thinned out, never drawn over one another.
+void tst_ChartAxis::longLabelsDoNotOverlap()
+{
+    QFETCH(bool, dates);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, format);
+    QFETCH(int, width);
+    QFETCH(int, pointSize);
+    Fixture f({}, QSize(width, 300));
+    if (dates)
+        f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    // The data spans more than the view: the view is zoomed in.
+    f.series->addXY(from - (to - from), 1);
+    f.series->addXY(to + (to - from), 2);
+    ChartAxisX *x = f.view->axisX();
+    x->label()->setFormat(format);
+    if (pointSize > 0) {
+        QFont font = x->label()->font();
+        font.setPointSize(pointSize);
+        x->label()->setFont(font);
+    }
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(from, to);
+    Chart2DViewAxisItem *item = f.axisItem(x);
+    const QList<ChartAxisLabelEntry> &labels = item->labels();
+    QVERIFY2(labels.size() >= 2, qPrintable(QString::number(labels.size())));
+    for (int i = 1; i < int(labels.size()); ++i) {
+        const ChartAxisLabelEntry &a = labels.at(i - 1);
+        const ChartAxisLabelEntry &b = labels.at(i);
+        const double right = x->valueToPoint(a.value) + a.boundingSize.width() / 2.0;
+        const double left = x->valueToPoint(b.value) - b.boundingSize.width() / 2.0;
+        QVERIFY2(right <= left, qPrintable(QStringLiteral("\"%1\" reaches %2 over \"%3\" from %4")
+                                               .arg(a.text).arg(right).arg(b.text).arg(left)));
+    }
+}
+
+void tst_ChartAxis::zoomWheelSteps_data()
+{
+    // Each event as its angle delta and scroll phase.
+    QTest::addColumn<QList<QPoint>>("deltas");
+    QTest::addColumn<QList<int>>("phases");
+    QTest::addColumn<double>("viewMin");
+    QTest::addColumn<double>("viewMax");
+    QTest::addColumn<bool>("lastAccepted");
+    const int none = Qt::NoScrollPhase;
+    const QPoint in(0, -120);
+    const QPoint out(0, 120);
+    const QPoint fine(0, -15);
+    QTest::newRow("one notch in") << QList<QPoint>{ in } << QList<int>{ none } << 42.0 << 58.0 << true;
+    QTest::newRow("one notch out") << QList<QPoint>{ out } << QList<int>{ none } << 38.0 << 62.0 << true;
+    QTest::newRow("eight fine steps are one notch")
+        << QList<QPoint>(8, fine) << QList<int>(8, none) << 42.0 << 58.0 << true;
+    QTest::newRow("four half notches are two notches")
+        << QList<QPoint>(4, QPoint(0, -60)) << QList<int>(4, none) << 43.6 << 56.4 << true;
+    QList<QPoint> gesture{ QPoint() };
+    QList<int> phases{ Qt::ScrollBegin };
+    for (int i = 0; i < 8; ++i) {
+        gesture.append(fine);
+        phases.append(Qt::ScrollUpdate);
+    }
+    gesture.append(QPoint());
+    phases.append(Qt::ScrollEnd);
+    QTest::newRow("touchpad gesture, empty begin and end") << gesture << phases << 42.0 << 58.0 << false;
+    QTest::newRow("gesture end alone") << QList<QPoint>{ QPoint() } << QList<int>{ Qt::ScrollEnd } << 40.0 << 60.0
+                                       << false;
+    QTest::newRow("sideways swipe") << QList<QPoint>(3, QPoint(-120, 0)) << QList<int>(3, none) << 40.0 << 60.0
+                                    << false;
+    QTest::newRow("mostly sideways swipe") << QList<QPoint>{ QPoint(90, -10) } << QList<int>{ none } << 40.0 << 60.0
+                                           << false;
+}
+
+// Touchpads and high-resolution wheels send many small steps, and empty events
+// as a gesture begins and ends: the zoom follows the distance turned, and only
+// the vertical wheel zooms.
+void tst_ChartAxis::zoomWheelSteps()
+{
+    QFETCH(QList<QPoint>, deltas);
+    QFETCH(QList<int>, phases);
+    QFETCH(double, viewMin);
+    QFETCH(double, viewMax);
+    QFETCH(bool, lastAccepted);
+    Fixture f({ { 0, 0 }, { 100, 100 } });
+    f.view->setZoomEnabled(true);
+    ChartAxisX *x = f.view->axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(0, 100);
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(40, 60);
+    const QPointF at(f.viewItem()->plotRect().center());
+    bool accepted = false;
+    for (int i = 0; i < deltas.size(); ++i) {
+        QWheelEvent wheel(at, at, QPoint(), deltas.at(i), Qt::NoButton, Qt::NoModifier,
+                          Qt::ScrollPhase(phases.at(i)), false);
+        QCoreApplication::sendEvent(&f.chart, &wheel);
+        accepted = wheel.isAccepted();
+        f.render();
+    }
+    QVERIFY2(std::fabs(x->viewMinValue() - viewMin) < 1e-9, qPrintable(QString::number(x->viewMinValue(), 'g', 12)));
+    QVERIFY2(std::fabs(x->viewMaxValue() - viewMax) < 1e-9, qPrintable(QString::number(x->viewMaxValue(), 'g', 12)));
+    QCOMPARE(accepted, lastAccepted);
 }
 
 void tst_ChartAxis::wholeViewFollowsData_data()

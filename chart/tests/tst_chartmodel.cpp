@@ -64,6 +64,8 @@ private Q_SLOTS:
     void structuralChanges();
     void resetsAndMoves();
     void newModelReleasesOld();
+    void nullModelUnbinds_data();
+    void nullModelUnbinds();
     void dates();
     void dateTexts_data();
     void dateTexts();
@@ -97,8 +99,9 @@ void tst_ChartModel::bindsRows()
     QCOMPARE(series.modelController()->axisYColumn(), 1);
     // Points read from a model carry the axis label of their value.
     QCOMPARE(series.at(2)->axisLabelX(), QStringLiteral("20"));
+    // nullptr unbinds and keeps the points.
     series.setModel(nullptr);
-    QCOMPARE(series.model(), model.get());
+    QCOMPARE(series.model(), nullptr);
     QCOMPARE(series.count(), 5);
 }
 
@@ -228,6 +231,76 @@ void tst_ChartModel::newModelReleasesOld()
     first->insertRow(0);
     QCOMPARE(series.count(), 2);
     QCOMPARE(series.at(0)->valueY(), 1.0);
+}
+
+void tst_ChartModel::nullModelUnbinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    for (const char *kind : { "line", "bar", "pie" }) {
+        for (const char *change : { "cell", "insert", "remove", "reset" })
+            QTest::addRow("%s, %s", kind, change) << QString::fromLatin1(kind) << QString::fromLatin1(change);
+    }
+}
+
+// Binding nullptr lets the model go: the series keeps its points, as when the
+// model is deleted, and no later change of the model reaches it.
+void tst_ChartModel::nullModelUnbinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    auto model = makeModel(3, 2);
+    Chart chart;
+    chart.resize(300, 200);
+    ChartSeries *series = nullptr;
+    const auto bind = [&](QAbstractItemModel *m) {
+        if (auto *pie = qobject_cast<ChartPieSeries *>(series))
+            pie->setModel(m);
+        else if (auto *bar = qobject_cast<ChartBarSeries2D *>(series))
+            bar->setModel(m);
+        else
+            static_cast<ChartPointSeries *>(series)->setModel(m);
+    };
+    if (kind == QLatin1String("pie"))
+        series = new ChartPieSeries2D;
+    else if (kind == QLatin1String("bar"))
+        series = new ChartBarSeries2D;
+    else
+        series = new ChartLineSeries2D;
+    chart.appendSeries(series);
+    bind(model.get());
+    QCOMPARE(series->data()->count(), 3);
+    QList<double> before;
+    for (int i = 0; i < 3; ++i)
+        before.append(series->data()->at(i)->valueY());
+    bind(nullptr);
+    ChartModelController *controller = qobject_cast<ChartPieSeries *>(series)
+        ? static_cast<ChartPieSeries *>(series)->modelController()
+        : qobject_cast<ChartBarSeries2D *>(series) ? static_cast<ChartBarSeries2D *>(series)->modelController()
+                                                    : static_cast<ChartPointSeries *>(series)->modelController();
+    QCOMPARE(controller->model(), nullptr);
+    if (change == QLatin1String("cell")) {
+        for (int c = 0; c < 2; ++c)
+            model->setData(model->index(1, c), 999);
+    } else if (change == QLatin1String("insert")) {
+        model->insertRow(0);
+        model->setData(model->index(0, 0), 7);
+        model->setData(model->index(0, 1), 7);
+    } else if (change == QLatin1String("remove")) {
+        model->removeRows(0, 2);
+    } else {
+        model->clear();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(series->data()->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(series->data()->at(i)->valueY(), before.at(i));
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    // Bound again, it reads the model as it is now.
+    bind(model.get());
+    QCOMPARE(controller->model(), model.get());
+    QCOMPARE(series->data()->count(), model->columnCount() < 2 ? 0 : model->rowCount());
 }
 
 void tst_ChartModel::dates()

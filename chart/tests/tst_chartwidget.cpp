@@ -20,6 +20,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void sizeHintBesideATable();
     void wheelScrollsThePage_data();
     void wheelScrollsThePage();
+    void clickFocusFollowsPolicy_data();
+    void clickFocusFollowsPolicy();
 };
 
 void tst_ChartWidget::exportFormats_data()
@@ -265,6 +268,55 @@ void tst_ChartWidget::wheelScrollsThePage()
         if (axisX)
             QVERIFY(axisX->isViewAutoRange());
     }
+}
+
+void tst_ChartWidget::clickFocusFollowsPolicy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<bool>("takesFocus");
+    for (const char *kind : { "line", "pie" }) {
+        QTest::addRow("%s, no focus", kind) << QString::fromLatin1(kind) << int(Qt::NoFocus) << false;
+        QTest::addRow("%s, tab focus", kind) << QString::fromLatin1(kind) << int(Qt::TabFocus) << false;
+        QTest::addRow("%s, click focus", kind) << QString::fromLatin1(kind) << int(Qt::ClickFocus) << true;
+        QTest::addRow("%s, strong focus", kind) << QString::fromLatin1(kind) << int(Qt::StrongFocus) << true;
+    }
+}
+
+// A click on a chart takes the keyboard focus only where its focus policy
+// lets a click do so: typing goes on into the field the user was in.
+void tst_ChartWidget::clickFocusFollowsPolicy()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, policy);
+    QFETCH(bool, takesFocus);
+    // Placed by hand: a layout's size constraint warns on this platform.
+    QWidget window;
+    window.resize(400, 300);
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 200, 24);
+    auto *chart = new Chart(&window);
+    chart->setGeometry(0, 30, 400, 270);
+    if (kind == QLatin1String("pie")) {
+        auto *pie = new ChartPieSeries2D;
+        pie->add(3.0);
+        pie->add(5.0);
+        chart->appendSeries(pie);
+    } else {
+        auto *line = new ChartLineSeries2D;
+        for (int i = 0; i < 20; ++i)
+            line->addXY(i, i % 7);
+        chart->appendSeries(line);
+    }
+    chart->setFocusPolicy(Qt::FocusPolicy(policy));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center());
+    QCOMPARE(chart->hasFocus(), takesFocus);
+    QCOMPARE(edit->hasFocus(), !takesFocus);
 }
 
 void tst_ChartWidget::newChart()

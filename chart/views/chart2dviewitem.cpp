@@ -146,6 +146,8 @@ void Chart2DViewItem::layoutPass(const QRect &itemRect, int axisExtent)
             plot.setTop(plot.top() + h);
         }
     }
+    for (Chart2DViewAxisItem *axisItem : axes)
+        axisItem->fitLabels(plot);
     QRect work = itemRect;
     for (auto it = axes.crbegin(); it != axes.crend(); ++it) {
         Chart2DViewAxisItem *axisItem = *it;
