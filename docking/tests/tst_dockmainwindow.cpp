@@ -66,6 +66,8 @@ private Q_SLOTS:
     void removedPanelIsDetachedNotDeleted();
     void captionsDrawnAsWritten_data();
     void captionsDrawnAsWritten();
+    void removedPanelStaysTheCallers_data();
+    void removedPanelStaysTheCallers();
 };
 
 namespace {
@@ -734,6 +736,83 @@ void tst_DockMainWindow::captionsDrawnAsWritten()
         if (place == QLatin1String("docked panel"))
             QCOMPARE(static_cast<DockTitleBar *>(panel->titleBar())->title(), caption);
     }
+}
+
+void tst_DockMainWindow::removedPanelStaysTheCallers_data()
+{
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<QString>("fate");
+    for (bool document : { false, true }) {
+        for (const char *fate : { "deleted before the window", "deleted after the window",
+                                  "moved to a second window" })
+            QTest::addRow("%s, %s", document ? "document" : "panel", fate) << document << QString::fromLatin1(fate);
+    }
+}
+
+// After removeDockPanel the panel and its content are the program's: the
+// window going deletes neither, the program deletes them once, and another
+// window can take the panel in.
+void tst_DockMainWindow::removedPanelStaysTheCallers()
+{
+    QFETCH(bool, document);
+    QFETCH(QString, fate);
+    auto window = std::make_unique<DockMainWindow>();
+    window->resize(800, 600);
+    DockWidgetPanel *made = document
+        ? static_cast<DockWidgetPanel *>(window->addDocumentPanel(QStringLiteral("orders.sql")))
+        : window->addDockPanel(QStringLiteral("Results"), Orvane::BottomDockPanelArea);
+    window->addDocumentPanel(QStringLiteral("other.sql"));
+    QPointer<DockWidgetPanel> panel(made);
+    QPointer<QWidget> content = new QLabel(QStringLiteral("42 rows"));
+    panel->setWidget(content);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->removeDockPanel(panel);
+    QVERIFY(panel->parentPanel() == nullptr);
+    if (fate == QLatin1String("deleted before the window")) {
+        delete panel.data();
+        QVERIFY(content.isNull());
+        DOCK_CHECK(*window->dockPanelManager());
+        window.reset();
+        return;
+    }
+    if (fate == QLatin1String("deleted after the window")) {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!panel.isNull());
+        QVERIFY(!content.isNull());
+        QCOMPARE(panel->widget(), content.data());
+        QCOMPARE(panel->dockManager(), nullptr);
+        delete panel.data();
+        QVERIFY(content.isNull());
+        return;
+    }
+    DockMainWindow second;
+    second.resize(800, 600);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    if (document)
+        second.insertDocumentPanel(static_cast<DockDocumentPanel *>(panel.data()));
+    else
+        second.insertDockPanel(panel, Orvane::BottomDockPanelArea);
+    QCOMPARE(panel->dockManager(), second.dockPanelManager());
+    const auto listed = [document, &panel](DockPanelManager *m) {
+        return document ? m->documentPanelList().contains(static_cast<DockDocumentPanel *>(panel.data()))
+                        : m->widgetPanelList().contains(panel);
+    };
+    QVERIFY(!listed(window->dockPanelManager()));
+    QVERIFY(listed(second.dockPanelManager()));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!panel.isNull() && !content.isNull());
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->window(), &second);
+    QCOMPARE(panel->widget(), content.data());
+    // Taken in, it is the second window's again and goes with it.
+    second.dockPanelManager()->setDockPanelFloat(panel, true);
+    QVERIFY(panel->isFloat());
+    second.dockPanelManager()->setDockPanelFloat(panel, false);
+    DOCK_CHECK(*second.dockPanelManager());
 }
 
 QTEST_MAIN(tst_DockMainWindow)
