@@ -120,6 +120,15 @@ DockLayoutEngine::~DockLayoutEngine()
     // the thread's list that moves every entry behind the first one dropped,
     // and panels made since the event loop last ran (an editor opening its
     // files at start-up) still have theirs, newest last.
+    // Panels taken out with removeDockPanel are the program's: let go, not
+    // deleted; they no longer know this engine.
+    for (DockPanelBase *panel : QList<DockPanelBase *>(panels)) {
+        DockPanelBasePrivate &pd = panel->orv_d();
+        if (pd.callerOwned && pd.parentPanel == nullptr) {
+            unregisterPanel(panel);
+            pd.engine = nullptr;
+        }
+    }
     const QList<DockPanelBase *> registered = panels;
     for (auto it = registered.crbegin(); it != registered.crend(); ++it) {
         if (panels.lastIndexOf(*it) != -1)

@@ -971,6 +971,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
 
     // Panels into their groups, in document order; ids without a panel are
     // asked for once, else wait at their place.
+    QList<QPair<QPointer<DockTabbedLayoutPanel>, QPointer<DockWidgetPanel>>> currents;
     for (const auto &pair : std::as_const(pending)) {
         const QPointer<DockTabbedLayoutPanel> group(pair.first);
         QPointer<DockWidgetPanel> active;
@@ -1011,11 +1012,33 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             if (info.active)
                 active = panel;
         }
-        if (!group.isNull() && !active.isNull() && active->parentPanel() == group)
+        if (!group.isNull() && !active.isNull() && active->parentPanel() == group) {
             group->setCurrentPanel(active, false, false);
+            currents.append({ group, active });
+        }
     }
     if (self.isNull())
         return false;
+    // A document supplied later for another group (a floating one) is opened
+    // where the application's documents go and only then moved to its own:
+    // the group it passed through shows its saved current one again, and new
+    // documents open next to the current one of the docked area.
+    DockWidgetPanel *docked = nullptr;
+    for (const auto &pair : std::as_const(currents)) {
+        if (pair.first.isNull() || pair.second.isNull() || pair.second->parentPanel() != pair.first
+            || layoutEngine != engine)
+            continue;
+        if (pair.first->currentPanel() != pair.second)
+            pair.first->setCurrentPanel(pair.second, false, false);
+        if (self.isNull())
+            return false;
+        if (docked == nullptr && !pair.second.isNull() && pair.second->inherits("DockDocumentPanel")
+            && pair.first->dockWindow() == nullptr && pair.second->dockWindow() == nullptr
+            && !pair.second->isFloat())
+            docked = pair.second;
+    }
+    if (docked != nullptr && layoutEngine == engine)
+        activeDocument = docked;
     for (const QPointer<DockWidgetPanel> &panel : std::as_const(unnamedOpen)) {
         if (self.isNull() || layoutEngine != engine)
             break;

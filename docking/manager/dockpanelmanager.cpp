@@ -498,6 +498,7 @@ void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, const QSize &size
 {
     if (panel == nullptr)
         return;
+    orv_d_ptr->adopt(panel);
     DockUpdateBracket bracket(this);
     if (area != Orvane::InsideDockPanelArea)
         panel->orv_d().defaultArea = int(area);
@@ -529,6 +530,7 @@ void DockPanelManager::insertDocumentPanel(DockDocumentPanel *documentPanel)
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (documentPanel == nullptr || d.layoutEngine == nullptr)
         return;
+    d.adopt(documentPanel);
     const DockPanelManagerPrivate::DeferrableChange deferrable(d);
     DockUpdateBracket bracket(this);
     auto *area = qobject_cast<DockDocumentLayoutPanel *>(createDocumentLayout());
@@ -704,12 +706,38 @@ void DockPanelManager::removeDockPanel(DockWidgetPanel *panel)
             d.focusWidget = nullptr;
     };
     const QPointer<DockPanelManager> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
     {
         DockUpdateBracket bracket(this);
         panel->setParentPanel(nullptr);
     }
+    // Out of the layout it is the program's: the manager no longer deletes
+    // it when it goes (a handler may have placed it again meanwhile).
+    if (!guard.isNull() && panel->parentPanel() == nullptr)
+        panel->orv_d().callerOwned = true;
     if (!self.isNull())
         forget();
+}
+
+void DockPanelManagerPrivate::adopt(DockWidgetPanel *panel)
+{
+    DockPanelBasePrivate &pd = panel->orv_d();
+    if (pd.engine == layoutEngine || layoutEngine == nullptr || !pd.callerOwned || pd.parentPanel != nullptr)
+        return;
+    if (pd.engine != nullptr) {
+        if (DockPanelManager *previous = pd.engine->dockManager()) {
+            DockPanelManagerPrivate &md = previous->orv_d();
+            if (md.activePanel == panel)
+                md.activePanel = nullptr;
+            if (md.activeDocument == panel)
+                md.activeDocument = nullptr;
+            if (md.focusWidget == panel)
+                md.focusWidget = nullptr;
+        }
+        pd.engine->unregisterPanel(panel);
+    }
+    pd.engine = layoutEngine;
+    layoutEngine->registerPanel(panel);
 }
 
 bool DockPanelManager::restoreDockPanel(DockWidgetPanel *panel)

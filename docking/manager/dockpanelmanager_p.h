@@ -35,6 +35,8 @@ public:
     // Notes where panel sits now, for showing, docking back and floating it
     // again later; gives it an id when it has none.
     void recordPlace(DockPanelBase *panel);
+    // A panel another manager let go of (removeDockPanel) becomes this one's.
+    void adopt(DockWidgetPanel *panel);
     // The relayout owed by changes that did not need it at once (documents
     // joining a group that already shows its tabs): runs when the event loop
     // turns, or before the layout is read (the host's geometry, a paint, a

@@ -160,6 +160,8 @@ void DockPanelBase::setParentPanel(DockPanelBase *panelBase)
     const QPointer<DockPanelBase> target(panelBase);
     DockPanelBase *old = d.parentPanel;
     d.parentPanel = panelBase;
+    if (panelBase != nullptr)
+        d.callerOwned = false;
     if (d.engine != nullptr)
         ++d.engine->treeChanges;
     if (panelBase != nullptr)

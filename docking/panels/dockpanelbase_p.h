@@ -35,6 +35,9 @@ public:
     DockLayoutEngine *engine;
     DockPanelBase *parentPanel = nullptr;
     DockWindowBase *dockWindow = nullptr;
+    // Taken out by removeDockPanel: the program's until it is placed again,
+    // so that the manager leaves it alive when it goes.
+    bool callerOwned = false;
     QString id;
     QSize dockSize = QSize(-1, -1);
     // Counts parent changes, so that a change made by a handler while

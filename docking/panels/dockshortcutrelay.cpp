@@ -3,8 +3,13 @@
 #include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -14,6 +19,8 @@ struct Binding
     QObject *owner = nullptr;
     QList<QKeySequence> keys;
     bool autoRepeat = true;
+    // Set for a menu bar entry's Alt+letter: the key opens its menu.
+    QMenuBar *menuBar = nullptr;
 };
 
 // The shortcuts of one window that the shortcut map would take now, with the
@@ -38,6 +45,10 @@ public:
             return;
         if (widget->windowType() == Qt::SubWindow)
             inOtherSubWindow = inOtherSubWindow || m_host || !widget->isAncestorOf(m_focus);
+        if (auto *bar = qobject_cast<QMenuBar *>(widget); bar != nullptr && !inOtherSubWindow)
+            visitMenuBar(bar);
+        else if (!m_host)
+            noteMnemonics(widget);
         for (QAction *action : widget->actions())
             visit(action, widget, inOtherSubWindow);
         for (QObject *child : widget->children()) {
@@ -54,7 +65,51 @@ public:
         }
     }
 
+    // Alt+letter keys the window's own widgets take through their texts.
+    QList<QKeySequence> mnemonics;
+
 private:
+    void addMnemonic(const QString &text)
+    {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            mnemonics.append(key);
+    }
+
+    // Qt binds a "&" in these widgets' texts to Alt+letter.
+    void noteMnemonics(QWidget *widget)
+    {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            addMnemonic(button->text());
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->buddy() != nullptr)
+                addMnemonic(label->text());
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            addMnemonic(box->title());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabEnabled(i))
+                    addMnemonic(tabs->tabText(i));
+            }
+        }
+    }
+
+    // A menu bar's entries open their menus on Alt+letter.
+    void visitMenuBar(QMenuBar *bar)
+    {
+        for (QAction *action : bar->actions()) {
+            if (!action->isVisible() || !action->isEnabled() || action->isSeparator())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                continue;
+            if (m_host)
+                bindings.append({ action, { key }, false, bar });
+            else
+                mnemonics.append(key);
+        }
+    }
+
     // An action counts once, through the first widget that shows it; a
     // menu's actions through the widget that shows the menu.
     void visit(QAction *action, QWidget *widget, bool inOtherSubWindow)
@@ -136,6 +191,8 @@ void DockShortcutRelay::sync()
             for (const QKeySequence &key : binding.keys)
                 taken.insert(key);
         }
+        for (const QKeySequence &key : std::as_const(own.mnemonics))
+            taken.insert(key);
         BindingCollector theirs(true, proxies);
         theirs.walk(host);
         for (Binding &binding : theirs.bindings) {
@@ -150,13 +207,14 @@ void DockShortcutRelay::sync()
     for (const Binding &binding : std::as_const(wanted)) {
         Mirror mirror;
         for (qsizetype i = 0; i < m_mirrors.size(); ++i) {
-            if (m_mirrors.at(i).owner == binding.owner) {
+            if (m_mirrors.at(i).owner == binding.owner && m_mirrors.at(i).menuBar == binding.menuBar) {
                 mirror = m_mirrors.takeAt(i);
                 break;
             }
         }
         if (mirror.proxy == nullptr) {
             mirror.owner = binding.owner;
+            mirror.menuBar = binding.menuBar;
             mirror.proxy = new QShortcut(m_window);
             mirror.proxy->setContext(Qt::WindowShortcut);
             QShortcut *proxy = mirror.proxy;
@@ -175,9 +233,20 @@ void DockShortcutRelay::sync()
 void DockShortcutRelay::forward(const QShortcut *proxy, bool ambiguous)
 {
     QPointer<QObject> owner;
+    QPointer<QMenuBar> menuBar;
     for (const Mirror &mirror : std::as_const(m_mirrors)) {
-        if (mirror.proxy == proxy)
+        if (mirror.proxy == proxy) {
             owner = mirror.owner;
+            menuBar = mirror.menuBar;
+        }
+    }
+    if (!menuBar.isNull()) {
+        // Opens the entry's menu, as the host's own Alt+letter does.
+        auto *action = qobject_cast<QAction *>(owner.data());
+        if (!ambiguous && action != nullptr && action->isEnabled() && menuBar->isVisible()
+            && menuBar->actions().contains(action))
+            menuBar->setActiveAction(action);
+        return;
     }
     if (auto *action = qobject_cast<QAction *>(owner.data())) {
         // Two host actions on one key trigger neither, as in the host.

@@ -13,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QKeySequence>
 
+class QMenuBar;
 class QShortcut;
 class QWidget;
 
@@ -23,8 +24,9 @@ class QWidget;
 // window is a window of its own. Before the shortcut map reads a key that no
 // widget of the floating window claimed, the relay mirrors the host's window
 // shortcuts into the floating window as shortcuts of its own, which trigger
-// the host's action or shortcut. A key sequence that the floating window's
-// own widgets bind is left to them.
+// the host's action or shortcut, or open a menu of the host's menu bar on
+// its Alt+letter. A key sequence that the floating window's own widgets bind
+// (their Alt+letter included) is left to them.
 class DockShortcutRelay : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ private:
     struct Mirror
     {
         QPointer<QObject> owner;
+        QPointer<QMenuBar> menuBar;
         QShortcut *proxy = nullptr;
     };
 

@@ -21,6 +21,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void hostKeysFireOnceInTheHost();
     void floatingWindowKeepsItsOwnKeys_data();
     void floatingWindowKeepsItsOwnKeys();
+    void hostMenuBarOpensFromFloatingWindows_data();
+    void hostMenuBarOpensFromFloatingWindows();
 };
 
 // Offscreen top-level windows cannot pass size hints on nor be raised; any
@@ -144,7 +148,8 @@ private Q_SLOTS:
 void tst_DockKeys::init()
 {
     QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support (propagateSizeHints|raise)\\(\\)).*")));
+        QStringLiteral("^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+                       "keyboard)).*")));
 }
 
 void tst_DockKeys::cleanup()
@@ -333,6 +338,88 @@ void tst_DockKeys::floatingWindowKeepsItsOwnKeys()
             expected.append(key.name);
     }
     QCOMPARE(pressEach(tool, tool.keys), expected.join(QLatin1String(", ")));
+    DOCK_CHECK(*m);
+}
+
+void tst_DockKeys::hostMenuBarOpensFromFloatingWindows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ownButton");
+    for (const char *kind : { "panel", "document", "tab group", "toolbar" }) {
+        QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+        if (qstrcmp(kind, "toolbar") != 0)
+            QTest::addRow("%s, with a button of its own on Alt+F", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Alt+letter of the host's menu bar opens its menu with the focus in a
+// floating window, as with the focus in the host; an Alt+letter the
+// floating window's own widgets take stays theirs.
+void tst_DockKeys::hostMenuBarOpensFromFloatingWindows()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, ownButton);
+    QueryTool tool;
+    DockPanelManager *m = tool.window.dockPanelManager();
+    DockWidgetPanel *panel = kind == QLatin1String("panel") ? tool.results
+        : kind == QLatin1String("document")                 ? tool.query
+        : kind == QLatin1String("tab group")                ? tool.output
+                                                            : nullptr;
+    int filtered = 0;
+    QWidget *editor = nullptr;
+    if (panel != nullptr) {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        editor = new QPlainTextEdit;
+        layout->addWidget(editor);
+        if (ownButton) {
+            auto *filter = new QPushButton(QStringLiteral("&Filter"));
+            connect(filter, &QPushButton::clicked, this, [&filtered] { ++filtered; });
+            layout->addWidget(filter);
+        }
+        panel->setWidget(page);
+    }
+    tool.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool.window));
+    if (panel != nullptr) {
+        m->setDockPanelFloat(panel, true);
+        panel->activate();
+    } else {
+        QVERIFY(tool.formatBar->setDockBarArea(Orvane::FloatingDockBarArea));
+        editor = tool.formatBar->findChild<QLineEdit *>();
+    }
+    QVERIFY(editor != nullptr);
+    QWidget *floating = editor->window();
+    QVERIFY(floating != &tool.window);
+    QTRY_VERIFY(floating->isVisible());
+    floating->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(floating));
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+
+    const QList<QAction *> entries = tool.window.menuBar()->actions();
+    QMenu *file = entries.at(0)->menu();
+    QMenu *help = entries.at(1)->menu();
+    QTest::keyClick(editor, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible());
+    help->close();
+    QTRY_VERIFY(!help->isVisible());
+    floating->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(floating));
+    editor->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_F, Qt::AltModifier);
+    if (ownButton) {
+        QTRY_COMPARE(filtered, 1);
+        QVERIFY(!file->isVisible());
+    } else {
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+    }
+    // A letter no entry names opens nothing.
+    QTest::keyClick(editor, Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(!file->isVisible() && !help->isVisible());
+    QVERIFY(tool.fired.isEmpty());
     DOCK_CHECK(*m);
 }
 

@@ -8,12 +8,18 @@
 #include "dockmainwindowlayout.h"
 #include "dockpanelmanager.h"
 #include "docktoolbar.h"
+#include "docktitlebar.h"
 #include "dockwidgetpanel.h"
+#include "adobephotoshopstyle.h"
+#include "commonstyle.h"
 #include "fastinfosetstreamreader.h"
 #include "fastinfosetstreamwriter.h"
+#include "office2016style.h"
+#include "visualstudio2019style.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 
 #include <memory>
 #include <QtGui/QImage>
@@ -27,6 +33,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleOptionComplex>
 #include <QtWidgets/QToolButton>
@@ -56,6 +64,10 @@ private Q_SLOTS:
     void captionsReadAsWritten_data();
     void captionsReadAsWritten();
     void removedPanelIsDetachedNotDeleted();
+    void captionsDrawnAsWritten_data();
+    void captionsDrawnAsWritten();
+    void removedPanelStaysTheCallers_data();
+    void removedPanelStaysTheCallers();
 };
 
 namespace {
@@ -88,6 +100,69 @@ QStringList drawnTabs(const QTabBar *bar)
     QStringList texts;
     for (int i = 0; bar != nullptr && i < bar->count(); ++i)
         texts.append(asDrawn(bar->tabText(i)));
+    return texts;
+}
+
+
+// Notes, for each title bar drawn, the text the style is given to draw and
+// what of it shows: the text handed to drawItemText when the style uses it,
+// else the option's title.
+class TitleRecorder : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    mutable QHash<const QWidget *, QString> drawn;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *title = qstyleoption_cast<const QStyleOptionDockWidget *>(option);
+        if (element != CE_DockWidgetTitle || title == nullptr || widget == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        m_widget = widget;
+        m_text.clear();
+        m_given = false;
+        QProxyStyle::drawControl(element, option, painter, widget);
+        drawn.insert(widget, asDrawn(m_given ? m_text : title->title));
+        m_widget = nullptr;
+    }
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override
+    {
+        if (m_widget != nullptr && !text.isEmpty()) {
+            m_text = text;
+            m_given = true;
+        }
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+
+private:
+    mutable const QWidget *m_widget = nullptr;
+    mutable QString m_text;
+    mutable bool m_given = false;
+};
+
+QStyle *createStyle(const QString &name)
+{
+    if (name == QLatin1String("VisualStudio2019"))
+        return new VisualStudio2019Style;
+    if (name == QLatin1String("Office2016"))
+        return new Office2016Style;
+    if (name == QLatin1String("Photoshop"))
+        return new AdobePhotoshopStyle;
+    return new CommonStyle(QStyleFactory::create(name));
+}
+
+// The texts the title bars inside root were last drawn with.
+QStringList drawnTitles(const TitleRecorder &recorder, QWidget *root)
+{
+    QStringList texts;
+    for (DockTitleBar *bar : root->findChildren<DockTitleBar *>()) {
+        if (bar->isVisible() && recorder.drawn.contains(bar))
+            texts.append(recorder.drawn.value(bar));
+    }
     return texts;
 }
 
@@ -586,6 +661,158 @@ void tst_DockMainWindow::removedPanelIsDetachedNotDeleted()
     delete document.data();
     QVERIFY(!window.dockPanelManager()->widgetPanelList().contains(panel));
     DOCK_CHECK(*window.dockPanelManager());
+}
+
+void tst_DockMainWindow::captionsDrawnAsWritten_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("place");
+    for (const char *style : { "Fusion", "Windows", "VisualStudio2019", "Office2016", "Photoshop" }) {
+        for (const char *place : { "docked panel", "auto-hide slide-out", "floating panels", "floating document",
+                                   "floating toolbar" })
+            QTest::addRow("%s, %s", style, place) << QString::fromLatin1(style) << QString::fromLatin1(place);
+    }
+}
+
+// A caption with "&" on a title bar reads as written, in every style and
+// wherever a title bar shows it; what the style is handed to draw is checked.
+void tst_DockMainWindow::captionsDrawnAsWritten()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, place);
+    const QString caption = QStringLiteral("Output & Errors");
+    const QString before = QApplication::style()->name();
+    auto *recorder = new TitleRecorder(createStyle(style));
+    QApplication::setStyle(recorder);
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    {
+        DockMainWindow window;
+        window.resize(1000, 700);
+        DockPanelManager *m = window.dockPanelManager();
+        DockWidgetPanel *panel = window.addDockPanel(caption, Orvane::BottomDockPanelArea);
+        panel->setWidget(new QLabel(QStringLiteral("3 errors")));
+        DockWidgetPanel *log = window.addDockPanel(QStringLiteral("Log"), Orvane::LeftDockPanelArea);
+        DockDocumentPanel *document = window.addDocumentPanel(caption);
+        window.addDocumentPanel(QStringLiteral("main.cpp"));
+        DockToolBar *bar = window.addToolBar(caption, Orvane::TopDockBarArea);
+        bar->addAction(QStringLiteral("Run"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *root = &window;
+        if (place == QLatin1String("auto-hide slide-out")) {
+            m->setDockPanelAutoHide(panel, true);
+            QVERIFY(panel->isAutoHide());
+            m->showDockPanel(panel, true);
+            QTRY_VERIFY(panel->isVisible() && panel->titleBar() != nullptr && panel->titleBar()->isVisible());
+            root = panel->window();
+        } else if (place == QLatin1String("floating panels")) {
+            // Two groups in one floating window: each shows its title bar.
+            m->setDockPanelFloat(panel, true);
+            QVERIFY(panel->isFloat());
+            m->insertDockPanel(log, Orvane::BottomDockPanelArea, panel);
+            QTRY_VERIFY(log->window() == panel->window() && panel->window() != &window);
+            root = panel->window();
+        } else if (place == QLatin1String("floating document")) {
+            m->setDockPanelFloat(document, true);
+            QVERIFY(document->isFloat());
+            root = document->window();
+        } else if (place == QLatin1String("floating toolbar")) {
+            // Wide enough for the whole caption.
+            for (const char *text : { "Build Solution", "Rebuild Solution", "Clean Solution" })
+                bar->addAction(QString::fromLatin1(text));
+            QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+            QTRY_VERIFY(bar->window() != &window);
+            root = bar->window();
+        }
+        QVERIFY(root != nullptr);
+        QTRY_VERIFY(root->isVisible());
+        QCoreApplication::processEvents();
+        root->grab();
+        const QStringList drawn = drawnTitles(*recorder, root);
+        QVERIFY2(drawn.contains(caption), qPrintable(drawn.join(QLatin1String(" | "))));
+        for (const QString &text : drawn)
+            QVERIFY2(!text.contains(QLatin1String("Output Errors")), qPrintable(text));
+        // The title bar keeps the caption as set.
+        if (place == QLatin1String("docked panel"))
+            QCOMPARE(static_cast<DockTitleBar *>(panel->titleBar())->title(), caption);
+    }
+}
+
+void tst_DockMainWindow::removedPanelStaysTheCallers_data()
+{
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<QString>("fate");
+    for (bool document : { false, true }) {
+        for (const char *fate : { "deleted before the window", "deleted after the window",
+                                  "moved to a second window" })
+            QTest::addRow("%s, %s", document ? "document" : "panel", fate) << document << QString::fromLatin1(fate);
+    }
+}
+
+// After removeDockPanel the panel and its content are the program's: the
+// window going deletes neither, the program deletes them once, and another
+// window can take the panel in.
+void tst_DockMainWindow::removedPanelStaysTheCallers()
+{
+    QFETCH(bool, document);
+    QFETCH(QString, fate);
+    auto window = std::make_unique<DockMainWindow>();
+    window->resize(800, 600);
+    DockWidgetPanel *made = document
+        ? static_cast<DockWidgetPanel *>(window->addDocumentPanel(QStringLiteral("orders.sql")))
+        : window->addDockPanel(QStringLiteral("Results"), Orvane::BottomDockPanelArea);
+    window->addDocumentPanel(QStringLiteral("other.sql"));
+    QPointer<DockWidgetPanel> panel(made);
+    QPointer<QWidget> content = new QLabel(QStringLiteral("42 rows"));
+    panel->setWidget(content);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->removeDockPanel(panel);
+    QVERIFY(panel->parentPanel() == nullptr);
+    if (fate == QLatin1String("deleted before the window")) {
+        delete panel.data();
+        QVERIFY(content.isNull());
+        DOCK_CHECK(*window->dockPanelManager());
+        window.reset();
+        return;
+    }
+    if (fate == QLatin1String("deleted after the window")) {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!panel.isNull());
+        QVERIFY(!content.isNull());
+        QCOMPARE(panel->widget(), content.data());
+        QCOMPARE(panel->dockManager(), nullptr);
+        delete panel.data();
+        QVERIFY(content.isNull());
+        return;
+    }
+    DockMainWindow second;
+    second.resize(800, 600);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    if (document)
+        second.insertDocumentPanel(static_cast<DockDocumentPanel *>(panel.data()));
+    else
+        second.insertDockPanel(panel, Orvane::BottomDockPanelArea);
+    QCOMPARE(panel->dockManager(), second.dockPanelManager());
+    const auto listed = [document, &panel](DockPanelManager *m) {
+        return document ? m->documentPanelList().contains(static_cast<DockDocumentPanel *>(panel.data()))
+                        : m->widgetPanelList().contains(panel);
+    };
+    QVERIFY(!listed(window->dockPanelManager()));
+    QVERIFY(listed(second.dockPanelManager()));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!panel.isNull() && !content.isNull());
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->window(), &second);
+    QCOMPARE(panel->widget(), content.data());
+    // Taken in, it is the second window's again and goes with it.
+    second.dockPanelManager()->setDockPanelFloat(panel, true);
+    QVERIFY(panel->isFloat());
+    second.dockPanelManager()->setDockPanelFloat(panel, false);
+    DOCK_CHECK(*second.dockPanelManager());
 }
 
 QTEST_MAIN(tst_DockMainWindow)

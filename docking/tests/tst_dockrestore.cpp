@@ -119,6 +119,8 @@ private Q_SLOTS:
     void focusedPanelComesBack();
     void documentsGoneBetweenSessions_data();
     void documentsGoneBetweenSessions();
+    void currentDocumentRestored_data();
+    void currentDocumentRestored();
 };
 
 void tst_DockRestore::floatingPanelWindowsComeBackOnScreen_data()
@@ -642,6 +644,88 @@ void tst_DockRestore::documentsGoneBetweenSessions()
         data = savePanels(manager);
         QCOMPARE(data.contains(goneId.toUtf8()), !forget);
     }
+}
+
+void tst_DockRestore::currentDocumentRestored_data()
+{
+    QTest::addColumn<bool>("supplied");
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("opened before the load") << false << false;
+    QTest::newRow("opened before the load, one floating") << false << true;
+    QTest::newRow("supplied when asked for") << true << false;
+    QTest::newRow("supplied when asked for, one floating") << true << true;
+}
+
+// The document that was current when the layout was saved is current again,
+// however the application hands its documents over, and a document opened
+// next joins it.
+void tst_DockRestore::currentDocumentRestored()
+{
+    QFETCH(bool, supplied);
+    QFETCH(bool, floating);
+    const auto open = [](DockPanelManager &manager, int n) {
+        DockDocumentPanel *document = manager.addDocumentPanel(QStringLiteral("report_%1.sql").arg(n));
+        document->setId(QStringLiteral("doc:%1").arg(n));
+        document->setWidget(new QTextEdit);
+        return document;
+    };
+    QByteArray data;
+    {
+        QWidget host;
+        host.resize(900, 600);
+        DockPanelManager manager(&host);
+        DockWidgetPanel *output = manager.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea);
+        output->setId(QStringLiteral("output"));
+        output->setWidget(new QTextEdit);
+        QList<DockDocumentPanel *> documents;
+        for (int n = 1; n <= 6; ++n)
+            documents.append(open(manager, n));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (floating)
+            manager.setDockPanelFloat(documents.at(2), true);
+        documents.at(4)->activate();
+        QTRY_VERIFY(documents.at(4)->isVisible());
+        // The focus is elsewhere: only the saved current tab names report 5.
+        output->activate();
+        QTRY_COMPARE(manager.activeDockPanel(), output);
+        data = savePanels(manager);
+    }
+    QWidget host;
+    host.resize(900, 600);
+    DockPanelManager manager(&host);
+    manager.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea)->setId(QStringLiteral("output"));
+    QHash<QString, DockDocumentPanel *> documents;
+    if (!supplied) {
+        for (int n = 1; n <= 6; ++n)
+            documents.insert(QStringLiteral("doc:%1").arg(n), open(manager, n));
+    }
+    connect(&manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *args) {
+        if (!args->isDocument() || !args->id().startsWith(QLatin1String("doc:")))
+            return;
+        DockDocumentPanel *document = open(manager, args->id().mid(4).toInt());
+        documents.insert(args->id(), document);
+        args->setPanel(document);
+    });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(loadPanels(manager, data));
+    QCOMPARE(documents.size(), 6);
+    DockDocumentPanel *current = documents.value(QStringLiteral("doc:5"));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(current->parentPanel());
+    QVERIFY(group != nullptr);
+    QCOMPARE(documents.value(QStringLiteral("doc:3"))->isFloat(), floating);
+    QCOMPARE(group->currentPanel(), current);
+    QTRY_VERIFY(current->isVisible());
+    for (auto it = documents.cbegin(); it != documents.cend(); ++it) {
+        if (it.value() != current && it.value()->parentPanel() == group)
+            QVERIFY2(!it.value()->isVisible(), qPrintable(it.key()));
+    }
+    DOCK_CHECK(manager);
+    // The next document opens beside the current one, in the docked area.
+    DockDocumentPanel *next = open(manager, 7);
+    QCOMPARE(next->parentPanel(), group);
+    QVERIFY(!next->isFloat());
 }
 
 QTEST_MAIN(tst_DockRestore)

@@ -1,6 +1,7 @@
 #include "docktitlebar.h"
 
 #include "commonstyle.h"
+#include "dockcaption_p.h"
 #include "docktitlebarstyleoption.h"
 #include "dpihelpers.h"
 #include "pixmapiconengine_p.h"
@@ -407,7 +408,9 @@ void DockTitleBar::initStyleOption(DockTitleBarStyleOption *option) const
     if (parentWidget() != nullptr && parentWidget()->inherits("DockToolBar"))
         option->state &= ~QStyle::State_Active;
     option->icon = d.icon;
-    option->title = d.title;
+    // The styles draw the title with "&" as a mnemonic marker, as for a
+    // QDockWidget; a caption here reads as written.
+    option->title = orvLiteralCaption(d.title);
     option->movable = d.dockable;
     option->closable = false;
     option->floatable = false;
