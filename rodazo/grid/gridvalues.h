@@ -532,6 +532,22 @@ private:
         return s;
     }
 
+    // Whether the starting frame still waits under the running one.
+    static bool startingFrameWaits(PyObject *frame)
+    {
+        Py_XINCREF(frame);
+        while (frame != nullptr && frame != Py_None && frame != state().frame) {
+            PyObject *back = PyObject_GetAttrString(frame, "f_back");
+            Py_DECREF(frame);
+            frame = back;
+        }
+        if (frame == nullptr)
+            PyErr_Clear();
+        const bool waits = frame != nullptr && frame != Py_None;
+        Py_XDECREF(frame);
+        return waits;
+    }
+
     // Runs between the interpreter's instructions; inside the Python code the
     // pass calls (a model's data()) it waits for the next turn.
     static int raiseInStartingFrame(void *)
@@ -539,8 +555,16 @@ private:
         State &s = state();
         if (!s.exception.isSet())
             return 0;
-        if (reinterpret_cast<PyObject *>(PyEval_GetFrame()) != s.frame)
-            return Py_AddPendingCall(&raiseInStartingFrame, nullptr) == 0 ? 0 : (s.exception.restore(), -1);
+        PyObject *current = reinterpret_cast<PyObject *>(PyEval_GetFrame());
+        if (current != s.frame) {
+            if (startingFrameWaits(current) && Py_AddPendingCall(&raiseInStartingFrame, nullptr) == 0)
+                return 0;
+            // The starting frame ended with an exception of its own: this one is printed.
+            Py_CLEAR(s.frame);
+            s.exception.restore();
+            PyErr_Print();
+            return 0;
+        }
         Py_CLEAR(s.frame);
         s.exception.restore();
         return -1;
