@@ -41,7 +41,6 @@ inline constexpr char IntegerTooLarge[] = "Encoded integer more than max size: "
 inline constexpr char Utf8FourByte[] = "Error while encode character as UTF8 4 byte.";
 inline constexpr char PrefixNotIndexed[] = "Prefix of local name not indexed: ";
 inline constexpr char NamespaceNotIndexed[] = "Namespace URI of local name not indexed: ";
-inline constexpr char UnboundAttributeUri[] = "URI is unbound for this attribute: ";
 inline constexpr char DeviceWriteFailed[] = "Writing to the device failed: ";
 inline constexpr char FileOpenFailed[] = "Cannot open the document: ";
 

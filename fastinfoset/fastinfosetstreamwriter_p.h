@@ -53,14 +53,15 @@ public:
     FastInfosetStreamWriter *orv_p() const { return m_owner; }
     void setOwner(FastInfosetStreamWriter *owner) { m_owner = owner; }
 
-    // Runs an operation and records the error it raises, if any.
+    // Runs an operation and records the error it raises, if any. The first
+    // error is kept, as QXmlStreamWriter keeps it: the later ones follow from it.
     template <typename Operation>
     void guarded(Operation operation)
     {
         try {
             operation();
         } catch (const FastInfosetException &e) {
-            if (keepError)
+            if (keepError || errorCode != FastInfoset::FSINoError)
                 return;
             errorCode = FastInfoset::ErrorCode(e.code);
             errorText = e.message;
@@ -117,6 +118,7 @@ private:
     bool m_emptyPending = false;
     bool m_documentTypeWritten = false;
     bool m_documentStarted = false;
+    bool m_documentEnded = false;
     // Reused from element to element.
     std::vector<PendingAttribute> m_attributes;
     QSet<QPair<QString, QString>> m_seen;

@@ -81,6 +81,7 @@ void FastInfosetStreamWriterPrivate::startDocument()
     m_terminationPending = false;
     m_documentTypeWritten = false;
     m_documentStarted = true;
+    m_documentEnded = false;
     writeHeader();
     writeDocumentStart();
 }
@@ -101,6 +102,9 @@ void FastInfosetStreamWriterPrivate::endDocument()
 {
     // A pending empty element closes itself; only the open ones need an end.
     // A start refused here is reported, and the document is still closed.
+    // A second end finds nothing to close, as with QXmlStreamWriter.
+    if (m_documentEnded)
+        return;
     ensureDocumentStarted();
     std::exception_ptr refused;
     try {
@@ -112,6 +116,7 @@ void FastInfosetStreamWriterPrivate::endDocument()
     while (m_depth >= 0)
         endElement();
     writeDocumentEnd();
+    m_documentEnded = true;
     if (refused)
         std::rethrow_exception(refused);
 }
@@ -365,8 +370,13 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
             PendingAttribute &a = attributes[i];
             if (a.resolution == ByNamespace && !a.namespaceUri.isEmpty()) {
                 a.prefix = m_bindings.prefixForAttribute(a.namespaceUri);
-                if (a.prefix.isEmpty())
-                    Raise::misc(Text::UnboundAttributeUri, a.namespaceUri);
+                // As QXmlStreamWriter does: a namespace no prefix is bound to
+                // is declared on the element with a prefix of its numbering.
+                if (a.prefix.isEmpty()) {
+                    a.prefix = generatedPrefix();
+                    if (checkDeclaration(a.prefix, a.namespaceUri))
+                        bindDeclaration(a.prefix, a.namespaceUri);
+                }
             } else if (a.resolution == ByPrefix && !a.prefix.isEmpty()) {
                 a.namespaceUri = m_bindings.uriFor(a.prefix);
             }

@@ -138,6 +138,20 @@ void tst_FastInfosetWriter::exactBytes_data()
         w.writeStartElement(QStringLiteral("a"));
         w.writeEndDocument();
     }) << fi("E0000001 00 3C 00 'a' FF");
+    QTest::newRow("document ended twice") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeEndDocument();
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' FF");
+    QTest::newRow("document with text ended twice") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeCharacters(QStringLiteral("x"));
+        w.writeEndElement();
+        w.writeEndDocument();
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' 90 'x' FF");
     QTest::newRow("no writeStartDocument") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartElement(QStringLiteral("a"));
         w.writeEndDocument();
@@ -328,9 +342,17 @@ void tst_FastInfosetWriter::errors_data()
         w.writeCharacters(QStringLiteral("t"));
         w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
     }) << int(FastInfoset::FSIIllegalStateError) << message("Current state does not allow attribute writing.");
-    QTest::newRow("unbound attribute namespace") << inElement([](FastInfosetStreamWriter &w) {
-        w.writeAttribute(QStringLiteral("urn:x"), QStringLiteral("b"), QStringLiteral("1"));
-    }) << int(FastInfoset::FSIMiscError) << message("URI is unbound for this attribute: urn:x");
+    // The first error is the cause: the later ones are reported after it.
+    QTest::newRow("first of two errors: state, then not implemented") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
+        w.writeEntityReference(QStringLiteral("amp"));
+    }) << int(FastInfoset::FSIIllegalStateError) << message("Current state does not allow attribute writing.");
+    QTest::newRow("first of two errors: not implemented, then state") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEntityReference(QStringLiteral("amp"));
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
+    }) << int(FastInfoset::FSINotImplementedError) << QStringLiteral("Operation is not implemented.");
     QTest::newRow("entity reference") << inElement([](FastInfosetStreamWriter &w) {
         w.writeEntityReference(QStringLiteral("amp"));
     }) << int(FastInfoset::FSINotImplementedError) << QStringLiteral("Operation is not implemented.");
@@ -533,6 +555,12 @@ void tst_FastInfosetWriter::fileReplacedWhole_data()
         w.writeEntityReference(QStringLiteral("e"));
         w.writeEndDocument();
     }) << false;
+    QTest::newRow("document ended twice") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeTextElement(QStringLiteral("a"), QString(10000, QLatin1Char('t')));
+        w.writeEndDocument();
+        w.writeEndDocument();
+    }) << true;
     QTest::newRow("document never ended") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
         w.writeTextElement(QStringLiteral("a"), QString(10000, QLatin1Char('t')));
@@ -685,6 +713,46 @@ void tst_FastInfosetWriter::namesAsTheXmlWriterWritesThem_data()
     QTest::newRow("attributes take the declared prefix") << document([=](IXmlStreamWriter &w) {
         w.writeStartElement(a, r);
         w.writeAttribute(a, QStringLiteral("x"), QStringLiteral("1"));
+        w.writeEndElement();
+    });
+    QTest::newRow("attribute in an undeclared namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeAttribute(QStringLiteral("urn:b"), QStringLiteral("x"), QStringLiteral("1"));
+        w.writeStartElement(QStringLiteral("child"));
+        w.writeAttribute(QStringLiteral("a"), QStringLiteral("1"));
+        w.writeEndElement();
+        w.writeEndElement();
+    });
+    QTest::newRow("attributes in several undeclared namespaces, mixed with declared ones")
+            << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeNamespace(a, p);
+        w.writeNamespace(QStringLiteral("urn:q"), QStringLiteral("q"));
+        w.writeAttribute(QStringLiteral("urn:b"), QStringLiteral("x"), QStringLiteral("1"));
+        w.writeAttribute(a, QStringLiteral("y"), QStringLiteral("2"));
+        w.writeAttribute(QStringLiteral("urn:c"), QStringLiteral("x"), QStringLiteral("3"));
+        w.writeAttribute(QStringLiteral("urn:q"), QStringLiteral("z"), QStringLiteral("4"));
+        w.writeAttribute(QStringLiteral("w"), QStringLiteral("5"));
+        w.writeEndElement();
+    });
+    QTest::newRow("attributes in undeclared namespaces on nested elements") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeAttribute(QStringLiteral("urn:b"), QStringLiteral("x"), QStringLiteral("1"));
+        w.writeStartElement(a, QStringLiteral("c"));
+        w.writeAttribute(QStringLiteral("urn:b"), QStringLiteral("x"), QStringLiteral("2"));
+        w.writeAttribute(QStringLiteral("urn:c"), QStringLiteral("y"), QStringLiteral("3"));
+        w.writeEmptyElement(QStringLiteral("e"));
+        w.writeAttribute(QStringLiteral("urn:c"), QStringLiteral("y"), QStringLiteral("4"));
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("d"));
+        w.writeAttribute(QStringLiteral("urn:c"), QStringLiteral("y"), QStringLiteral("5"));
+        w.writeEndElement();
+        w.writeEndElement();
+    });
+    QTest::newRow("attribute in the default namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeDefaultNamespace(QStringLiteral("urn:d"));
+        w.writeStartElement(QStringLiteral("urn:d"), r);
+        w.writeAttribute(QStringLiteral("urn:d"), QStringLiteral("x"), QStringLiteral("1"));
         w.writeEndElement();
     });
     QTest::newRow("default namespace in scope") << document([=](IXmlStreamWriter &w) {

@@ -30,6 +30,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
+#include <QtCore/QThread>
 
 #include <optional>
 #include <utility>
@@ -484,13 +485,98 @@ private:
     Q_DISABLE_COPY_MOVE(OrvTakenException)
 };
 
+// The first exception of a pass over the rows, kept out of the interpreter
+// until control returns to the Python code that started the pass. While an
+// exception waits in the interpreter, Shiboken answers every call into Python
+// unasked (a Python model's rowCount() gives 0, its data() nothing), so every
+// later row of the pass would be judged on an invalid index. The interpreter's
+// pending call raises it in the starting frame, right after the call that ran
+// the pass returns.
+class OrvPassException
+{
+public:
+    static bool isSet() { return state().exception.isSet(); }
+
+    // Takes the exception in the indicator aside; false (and the exception
+    // left where it is) where no Python frame of the main thread waits.
+    static bool keep()
+    {
+        State &s = state();
+        if (s.exception.isSet())
+            return false;
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (application == nullptr || QThread::currentThread() != application->thread())
+            return false;
+        PyObject *frame = reinterpret_cast<PyObject *>(PyEval_GetFrame());
+        if (frame == nullptr)
+            return false;
+        s.exception.take();
+        if (Py_AddPendingCall(&raiseInStartingFrame, nullptr) != 0) {
+            s.exception.restore();
+            return false;
+        }
+        Py_INCREF(frame);
+        s.frame = frame;
+        return true;
+    }
+
+private:
+    struct State
+    {
+        OrvTakenException exception;
+        PyObject *frame = nullptr;
+    };
+    static State &state()
+    {
+        static State s;
+        return s;
+    }
+
+    // Whether the starting frame still waits under the running one.
+    static bool startingFrameWaits(PyObject *frame)
+    {
+        Py_XINCREF(frame);
+        while (frame != nullptr && frame != Py_None && frame != state().frame) {
+            PyObject *back = PyObject_GetAttrString(frame, "f_back");
+            Py_DECREF(frame);
+            frame = back;
+        }
+        if (frame == nullptr)
+            PyErr_Clear();
+        const bool waits = frame != nullptr && frame != Py_None;
+        Py_XDECREF(frame);
+        return waits;
+    }
+
+    // Runs between the interpreter's instructions; inside the Python code the
+    // pass calls (a model's data()) it waits for the next turn.
+    static int raiseInStartingFrame(void *)
+    {
+        State &s = state();
+        if (!s.exception.isSet())
+            return 0;
+        PyObject *current = reinterpret_cast<PyObject *>(PyEval_GetFrame());
+        if (current != s.frame) {
+            if (startingFrameWaits(current) && Py_AddPendingCall(&raiseInStartingFrame, nullptr) == 0)
+                return 0;
+            // The starting frame ended with an exception of its own: this one is printed.
+            Py_CLEAR(s.frame);
+            s.exception.restore();
+            PyErr_Print();
+            return 0;
+        }
+        Py_CLEAR(s.frame);
+        s.exception.restore();
+        return -1;
+    }
+};
+
 // Around each call of a Python condition's isTrue(): a row whose condition
 // raises is refused alone, as a condition answering false refuses it, and the
-// rows after it are still asked (Shiboken would answer false for them all,
-// unasked, while the first exception waits for the Python caller). Of the
-// exceptions of one filter pass the first is reported: raised to the Python
-// code that started the pass, or printed once when the pass runs from the
-// event loop.
+// rows after it are still asked, over any model (the first exception waits
+// aside, see OrvPassException). Of the exceptions of one filter pass the first
+// is reported: raised to the Python code that started the pass, or printed
+// once when the pass runs from the event loop.
 class OrvConditionCallGuard
 {
 public:
@@ -514,13 +600,15 @@ public:
             Shiboken::Errors::storeErrorOrPrint();
             return;
         }
-        if (!raised.isSet() || printedThisTurn())
+        if (!raised.isSet() || printedThisTurn() || OrvPassException::isSet())
             return;
         raised.restore();
         Shiboken::Errors::storeErrorOrPrint();
         if (Shiboken::Errors::occurred() != nullptr) {
-            // Kept for a Python caller: back where Shiboken keeps it.
-            Shiboken::Errors::storeErrorOrPrint();
+            // Kept for a Python caller: aside for the rest of the pass, or
+            // back where Shiboken keeps it.
+            if (!OrvPassException::keep())
+                Shiboken::Errors::storeErrorOrPrint();
             return;
         }
         // Printed: the rest of this turn of the event loop prints no more.

@@ -7,7 +7,7 @@ interpreter in development mode with freed memory filled
 import gc
 
 import pytest
-from PySide6.QtCore import QEvent, Qt
+from PySide6.QtCore import QAbstractTableModel, QEvent, QIdentityProxyModel, QModelIndex, Qt
 from PySide6.QtGui import QStandardItem, QStandardItemModel
 from PySide6.QtWidgets import QApplication
 
@@ -292,7 +292,44 @@ def case_library_made_conditions_after_the_filter_freed_them():
         inner_value.modelColumn()
 
 
-def raising_condition_refuses_its_row_alone(base_name):
+class PeopleTable(QAbstractTableModel):
+    """people() as a model written in Python."""
+
+    def __init__(self):
+        super().__init__()
+        source = people()
+        self.rows = [[source.index(row, column).data() for column in range(2)] for row in range(source.rowCount())]
+
+    def rowCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else len(self.rows)
+
+    def columnCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else 2
+
+    def data(self, index, role=Qt.DisplayRole):
+        if index.isValid() and role in (Qt.DisplayRole, Qt.EditRole):
+            return self.rows[index.row()][index.column()]
+        return None
+
+
+class PeopleProxy(QIdentityProxyModel):
+    """people() seen through a proxy written in Python."""
+
+    def __init__(self):
+        super().__init__()
+        self.source = people()
+        self.setSourceModel(self.source)
+
+    def data(self, index, role=Qt.DisplayRole):
+        return super().data(index, role)
+
+
+# The models a program hands the grid: Qt's, and ones written in Python, whose
+# every answer is a call into Python.
+PEOPLE_MODELS = {"standard": people, "python_table": PeopleTable, "python_proxy": PeopleProxy}
+
+
+def raising_condition_refuses_its_row_alone(base_name, model_kind="standard"):
     import sys
     from Velmora import OrvaneGrid
     from Velmora.OrvaneGrid import GridFilterGroupCondition
@@ -332,7 +369,7 @@ def raising_condition_refuses_its_row_alone(base_name):
             reports.append(raised)
 
     try:
-        grid = table_grid(people())
+        grid = table_grid(PEOPLE_MODELS[model_kind]())
         view = grid.view()
         filter_ = view.filter()
         for unjudged, kept in ((("Cid",), ["Ann", "Bob", "Dee", "Eve"]),
@@ -366,3 +403,14 @@ def case_raising_value_condition_refuses_its_row_alone():
 
 def case_raising_group_condition_refuses_its_row_alone():
     raising_condition_refuses_its_row_alone("GridFilterGroupCondition")
+
+
+def _raising_condition_over(base_name, model_kind):
+    return lambda: raising_condition_refuses_its_row_alone(base_name, model_kind)
+
+
+for _base, _label in (("GridFilterCondition", "condition"), ("GridFilterValueCondition", "value_condition"),
+                      ("GridFilterGroupCondition", "group_condition")):
+    for _kind in ("python_table", "python_proxy"):
+        globals()["case_raising_%s_refuses_its_row_alone_over_%s" % (_label, _kind)] = \
+            _raising_condition_over(_base, _kind)
