@@ -178,8 +178,8 @@ bool GridFilterPrivate::readFilterContent(GridFilter *filter, IXmlStreamReader *
         for (GridFilterGroupCondition *entry : std::as_const(entries))
             orv_dropLostConditions(entry);
     }
-    if (root)
-        filter->replaceRoot(root.release());
+    // A filter saved without a condition has none.
+    filter->replaceRoot(root.release());
     if (historyRead)
         filter->m_history->replaceEntries(entries, currentIndex);
     filter->setActive(active);
