@@ -593,7 +593,9 @@ bool GridViewBase::applySection(GridModelController *controller, const GridLayou
     case GridLayoutData::Section::GridRows:
         return controller->loadFromXML(&sectionReader.reader);
     case GridLayoutData::Section::Filter:
-        return controller->filter() && controller->filter()->loadDataFromXML(&sectionReader.reader);
+        // The section is written whole: one without a condition is of a view that had none.
+        return controller->filter()
+               && GridFilterPrivate::readFilterElement(controller->filter(), &sectionReader.reader, true);
     }
     return false;
 }
