@@ -119,17 +119,17 @@ void orv_dropLostConditions(GridFilterGroupCondition *group)
 
 } // namespace
 
-bool GridFilterPrivate::readFilterElement(GridFilter *filter, IXmlStreamReader *reader)
+bool GridFilterPrivate::readFilterElement(GridFilter *filter, IXmlStreamReader *reader, bool withoutConditionClears)
 {
     filter->m_lostColumns.clear();
-    if (!readFilterContent(filter, reader)) {
+    if (!readFilterContent(filter, reader, withoutConditionClears)) {
         filter->m_lostColumns.clear();
         return false;
     }
     return true;
 }
 
-bool GridFilterPrivate::readFilterContent(GridFilter *filter, IXmlStreamReader *reader)
+bool GridFilterPrivate::readFilterContent(GridFilter *filter, IXmlStreamReader *reader, bool withoutConditionClears)
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement
         || reader->qualifiedName() != QStringLiteral("Orvane:Filter"))
@@ -178,7 +178,7 @@ bool GridFilterPrivate::readFilterContent(GridFilter *filter, IXmlStreamReader *
         for (GridFilterGroupCondition *entry : std::as_const(entries))
             orv_dropLostConditions(entry);
     }
-    if (root)
+    if (root || withoutConditionClears)
         filter->replaceRoot(root.release());
     if (historyRead)
         filter->m_history->replaceEntries(entries, currentIndex);

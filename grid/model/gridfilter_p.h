@@ -44,8 +44,10 @@ public:
     static void registerTypes();
     // Readers of the filter element pass it back here to be validated before
     // anything changes.
-    static bool readFilterElement(GridFilter *filter, IXmlStreamReader *reader);
-    static bool readFilterContent(GridFilter *filter, IXmlStreamReader *reader);
+    // A filter document without a condition leaves the filter's condition as it is; a layout's filter
+    // section, which is written whole, clears it (withoutConditionClears).
+    static bool readFilterElement(GridFilter *filter, IXmlStreamReader *reader, bool withoutConditionClears = false);
+    static bool readFilterContent(GridFilter *filter, IXmlStreamReader *reader, bool withoutConditionClears);
     // A condition being read names a column the model no longer has.
     static void noteLostColumn(GridFilter *filter, const QString &name);
     // The names noted since the last document was read, forgotten here.

@@ -439,6 +439,12 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
     writer->writeAttribute(QStringLiteral("groupSummary"), number(int(m_options->groupSummaryPlace())));
     if (m_options->zoomEnabled() && m_options->zoomFactor() != 1.0)
         writer->writeAttribute(QStringLiteral("zoom"), GridLayoutDocument::realToXmlText(m_options->zoomFactor()));
+    GridFindPanelPrimitive *panel = orv_findPanel(this);
+    const bool panelShown = panel && panel->isPanelVisible();
+    // A hidden panel has no section; without this mark a reader could not tell it from a document saved
+    // without the panel, and would keep the panel it finds open.
+    if ((options & GridBase::SaveFindPanel) && !panelShown)
+        writer->writeAttribute(QStringLiteral("findPanel"), QStringLiteral("0"));
     writer->writeEndElement();
     if (m_controller) {
         if ((options & GridBase::SaveFilter) && m_controller->filter()
@@ -450,8 +456,7 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
         if ((options & GridBase::SaveRows) && !m_controller->saveToXML(writer))
             return false;
     }
-    GridFindPanelPrimitive *panel = orv_findPanel(this);
-    if ((options & GridBase::SaveFindPanel) && panel && panel->isPanelVisible()) {
+    if ((options & GridBase::SaveFindPanel) && panelShown) {
         writer->writeStartElement(QStringLiteral("Orvane:FindPanel"));
         writer->writeAttribute(QStringLiteral("text"), panel->findText());
         writer->writeAttribute(QStringLiteral("filter"), panel->isFilterChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -588,7 +593,9 @@ bool GridViewBase::applySection(GridModelController *controller, const GridLayou
     case GridLayoutData::Section::GridRows:
         return controller->loadFromXML(&sectionReader.reader);
     case GridLayoutData::Section::Filter:
-        return controller->filter() && controller->filter()->loadDataFromXML(&sectionReader.reader);
+        // The section is written whole: one without a condition is of a view that had none.
+        return controller->filter()
+               && GridFilterPrivate::readFilterElement(controller->filter(), &sectionReader.reader, true);
     }
     return false;
 }
@@ -776,8 +783,9 @@ bool GridViewBase::loadTableColumnLayout(GridLayoutColumnData *column, IXmlStrea
     column->sortIndex = intAttribute(attributes, "sortIndex");
     if (column->sortIndex && *column->sortIndex < 0)
         column->sortIndex.reset();
-    column->group = intAttribute(attributes, "group");
-    if (column->group && *column->group < -1)
+    // Only grouped columns carry a level: a column without one is not grouped.
+    column->group = intAttribute(attributes, "group").value_or(-1);
+    if (*column->group < -1)
         column->group = -1;
     reader->skipCurrentElement();
     return !reader->hasError();
@@ -797,7 +805,9 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader, GridLayoutData *dat
                 && (*data->groupSummary < GridViewOptions::SummaryHidden
                     || *data->groupSummary > GridViewOptions::SummaryRowFooter))
                 return false;
-            data->zoom = realAttribute(attributes, "zoom");
+            // Zoom is written only when the view is zoomed.
+            data->zoom = realAttribute(attributes, "zoom").value_or(1.0);
+            data->findPanelHidden = boolAttribute(attributes, "findPanel") == false;
             reader->skipCurrentElement();
             continue;
         }
@@ -969,10 +979,13 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
         if (GridFindPanelPrimitive *panel = orv_findPanel(this, true)) {
             panel->setCaseSensitivity(data.findCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
             panel->setPanelVisible(true, false);
-            if (data.findFilter)
-                panel->setFilterActive(true);
+            panel->setFilterActive(data.findFilter);
             panel->setFindText(data.findText);
         }
+    } else if (data.findPanelHidden && guard) {
+        // Closing the panel empties its text and ends its filter.
+        if (GridFindPanelPrimitive *panel = orv_findPanel(this))
+            panel->setPanelVisible(false, false);
     }
     return guard;
 }

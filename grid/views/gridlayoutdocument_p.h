@@ -92,6 +92,8 @@ struct GridLayoutData
     QList<Section> sections;
 
     bool hasFindPanel = false;
+    // The document says the find panel was saved hidden: it is closed and emptied.
+    bool findPanelHidden = false;
     QString findText;
     bool findFilter = false;
     bool findCaseSensitive = false;

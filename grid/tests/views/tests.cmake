@@ -25,7 +25,7 @@ orvane_add_test(tst_gridviewfocus SOURCES views/tst_gridviewfocus.cpp views/view
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 # The layout document, actions, clipboard and printing of the views.
-orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid OrvaneFastInfoset Qt6::Gui Qt6::Widgets)
 target_compile_definitions(tst_gridlayoutdocument PRIVATE ORVANE_GRID_FUZZ_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/../fuzz/corpus")
 orvane_add_test(tst_gridviewworkflows SOURCES views/tst_gridviewworkflows.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 find_package(Qt6 QUIET COMPONENTS PrintSupport)

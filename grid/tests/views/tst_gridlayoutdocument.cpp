@@ -13,9 +13,12 @@
 #include "gridmodeldatabinding.h"
 #include "gridrowslayoutengine.h"
 #include "gridsortcolumnrules.h"
+#include "gridsummary.h"
 #include "gridviewprimitivebase.h"
 #include "gridviews_p.h"
 
+#include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
 #include <xmlstreamreader.h>
 #include <xmlstreamwriter.h>
 
@@ -150,6 +153,121 @@ struct BandedFixture
             item->setWidthFactor(210);
         column(0)->setWidth(95);
         view->setColumnSortOrder(column(2), Orvane::SortDescending, false, false);
+    }
+};
+
+// A grid of the given kind over twelve rows whose columns 1 and 3 repeat their values, so that grouping by
+// either gives fewer rows than the records.
+struct StateFixture
+{
+    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<GridBase> grid;
+    GridViewBase *view = nullptr;
+    explicit StateFixture(const QByteArray &kind)
+        : model(std::make_unique<QStandardItemModel>(12, 4))
+    {
+        const QStringList headers = {QStringLiteral("Id"), QStringLiteral("Region"), QStringLiteral("Status"),
+                                     QStringLiteral("Owner")};
+        for (int c = 0; c < 4; ++c)
+            model->setHeaderData(c, Qt::Horizontal, headers.at(c));
+        for (int r = 0; r < 12; ++r) {
+            model->setData(model->index(r, 0), QStringLiteral("id%1").arg(r, 2, 10, QLatin1Char('0')));
+            model->setData(model->index(r, 1), QStringLiteral("R%1").arg(r % 3));
+            model->setData(model->index(r, 2), QStringLiteral("S%1").arg((r * 7) % 5));
+            model->setData(model->index(r, 3), QStringLiteral("O%1").arg(r % 4));
+        }
+        if (kind == "tree") {
+            auto tree = std::make_unique<TreeGrid>();
+            tree->setViewType(TreeGrid::TreeView);
+            grid = std::move(tree);
+        } else {
+            auto table = std::make_unique<Grid>();
+            table->setViewType(kind == "banded" ? Grid::BandedTableView : Grid::TableView);
+            grid = std::move(table);
+        }
+        view = grid->rootView();
+        view->setModel(model.get());
+        if (auto *banded = qobject_cast<GridBandedTableView *>(view))
+            banded->addBand(QStringLiteral("B1"));
+        grid->resize(640, 400);
+    }
+    GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+    QByteArray save(bool fastInfoset) const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bool saved = false;
+        if (fastInfoset) {
+            FastInfosetStreamWriter writer(&buffer);
+            saved = grid->saveLayoutToXML(&writer);
+        } else {
+            XmlStreamWriter writer(&buffer);
+            saved = grid->saveLayoutToXML(&writer);
+        }
+        return saved ? bytes : QByteArray();
+    }
+    bool load(const QByteArray &document, bool fastInfoset) const
+    {
+        QByteArray bytes = document;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (fastInfoset) {
+            FastInfosetStreamReader reader(&buffer);
+            return grid->loadLayoutFromXML(&reader);
+        }
+        XmlStreamReader reader(&buffer);
+        return grid->loadLayoutFromXML(&reader);
+    }
+    // Everything of the view a layout stores, and the rows it shows, one line each.
+    QStringList state() const
+    {
+        QStringList lines;
+        GridColumnHeaderLayout *header = orv_headerLayout(view);
+        for (int i = 0; i < view->getColumnCount(); ++i) {
+            GridColumn *c = column(i);
+            GridColumnHeaderItem *item = header ? header->findItem(c) : nullptr;
+            auto *banded = qobject_cast<GridBandedTableColumn *>(c);
+            lines.append(QStringLiteral("column %1 visible %2 visual %3 group %4 sort %5 width %6 band %7 align %8")
+                             .arg(i)
+                             .arg(c->isVisible())
+                             .arg(view->getVisualIndex(c))
+                             .arg(view->columnGroupIndex(c))
+                             .arg(int(view->getColumnSortOrder(c)))
+                             .arg(item ? item->widthFactor() : -1.0)
+                             .arg(banded ? banded->bandIndex() : -2)
+                             .arg(int(c->textAlignment())));
+        }
+        QStringList priority;
+        const GridSortColumnRules *rules = view->modelController()->sortRules();
+        for (int i = 0; i < rules->sortRulesCount(); ++i)
+            priority.append(QString::number(rules->sortRule(i)->dataBinding->column()));
+        lines.append(QStringLiteral("sort priority ") + priority.join(QLatin1Char(',')));
+        const GridViewOptions &options = view->options();
+        lines.append(QStringLiteral("options groupsHeader %1 footerSummary %2 groupSummary %3 zoom %4")
+                         .arg(options.groupsHeader())
+                         .arg(options.isFooterSummaryVisible())
+                         .arg(int(options.groupSummaryPlace()))
+                         .arg(options.zoomFactor()));
+        lines.append(QStringLiteral("filter active %1 condition %2")
+                         .arg(view->filter()->isActive())
+                         .arg(view->filter()->condition() != nullptr));
+        lines.append(QStringLiteral("footer summaries %1").arg(view->modelController()->summary()->footerSettingsCount()));
+        GridFindPanelPrimitive *panel = orv_findPanel(view);
+        lines.append(QStringLiteral("find panel %1 text '%2'")
+                         .arg(panel && panel->isPanelVisible())
+                         .arg(panel ? panel->findText() : QString()));
+        for (int r = 0; r < view->getRowCount(); ++r) {
+            const GridRow row = view->getRow(r);
+            if (row.type() == GridRow::GroupRow)
+                lines.append(QStringLiteral("row group %1 '%2' open %3")
+                                 .arg(row.groupColumn())
+                                 .arg(row.groupValue().toString())
+                                 .arg(row.isGroupExpanded()));
+            else
+                lines.append(QStringLiteral("row ") + row.modelIndex(0).data().toString());
+        }
+        return lines;
     }
 };
 
@@ -294,8 +412,9 @@ private Q_SLOTS:
                             .arg(QString::number(f.widthFactor(i), 'g', 6))
                             .toUtf8();
         }
+        // A closed find panel is marked so that loading closes the panel.
         expected += "</Orvane:Columns><Orvane:Misc><Orvane:Options groupsHeader=\"1\" footerSummary=\"0\" "
-                    "groupSummary=\"0\"/>";
+                    "groupSummary=\"0\" findPanel=\"0\"/>";
         QVERIFY2(saved.startsWith(expected), saved.constData());
         const int filter = saved.indexOf("<Orvane:Filter ");
         const int summary = saved.indexOf("<Orvane:Summary");
@@ -786,13 +905,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("zoom");
         QTest::newRow("plain") << QByteArray("visual=\"2\" width=\"85.5\"") << QByteArray("zoom=\"2\"") << 2 << 85.5 << 2.0;
-        QTest::newRow("visual beyond the columns") << QByteArray("visual=\"40\"") << QByteArray() << 3 << -1.0 << 1.25;
+        // Options without a zoom, or with one that is no finite number, are of a view that was not zoomed.
+        QTest::newRow("visual beyond the columns") << QByteArray("visual=\"40\"") << QByteArray() << 3 << -1.0 << 1.0;
         QTest::newRow("width not a number") << QByteArray("width=\"wide\"") << QByteArray("zoom=\"x\"") << 0 << -1.0
-                                            << 1.25;
-        QTest::newRow("width negative") << QByteArray("width=\"-20\"") << QByteArray() << 0 << -1.0 << 1.25;
-        QTest::newRow("width nan") << QByteArray("width=\"nan\"") << QByteArray("zoom=\"nan\"") << 0 << -1.0 << 1.25;
+                                            << 1.0;
+        QTest::newRow("width negative") << QByteArray("width=\"-20\"") << QByteArray() << 0 << -1.0 << 1.0;
+        QTest::newRow("width nan") << QByteArray("width=\"nan\"") << QByteArray("zoom=\"nan\"") << 0 << -1.0 << 1.0;
         QTest::newRow("width infinite") << QByteArray("width=\"inf\"") << QByteArray("zoom=\"inf\"") << 0 << -1.0
-                                        << 1.25;
+                                        << 1.0;
         QTest::newRow("width huge") << QByteArray("width=\"1e300\"") << QByteArray("zoom=\"0.1\"") << 0
                                     << GridLayoutDocument::MaximumWidth << 0.25;
     }
@@ -849,6 +969,108 @@ private Q_SLOTS:
         QVERIFY(f.view->filter()->isActive());
         QCOMPARE(f.view->getRowCount(), source.view->getRowCount());
         QCOMPARE(f.save(), saved);
+    }
+
+    // A loaded layout gives the view the state the document has, whatever the user changed after the
+    // save: a state the writer leaves out at its default goes back to its default.
+    void loadRestoresTheSavedStateWhateverChangedAfter_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("fastInfoset");
+        QTest::addColumn<QByteArray>("change");
+        const QList<QByteArray> changes = {"groupedByAnother", "groupedDeeper", "ungrouped", "groupsExpanded",
+                                           "sortedByAnother", "sortedDeeper", "filterAdded", "columnHidden",
+                                           "columnMoved", "widthChanged", "alignmentChanged", "summaryAdded",
+                                           "optionsChanged", "zoomed", "findPanelShown", "findFilterChecked",
+                                           "bandChanged"};
+        const QList<QByteArray> grouping = {"groupedByAnother", "groupedDeeper", "ungrouped", "groupsExpanded"};
+        for (const QByteArray &kind : {QByteArray("table"), QByteArray("banded"), QByteArray("tree")}) {
+            for (const bool fastInfoset : {false, true}) {
+                for (const QByteArray &change : changes) {
+                    // Tree views show the model's own hierarchy, not groups; bands are of banded views.
+                    if ((kind == "tree" && grouping.contains(change)) || (kind != "banded" && change == "bandChanged"))
+                        continue;
+                    QTest::addRow("%s-%s-%s", kind.constData(), fastInfoset ? "fi" : "xml", change.constData())
+                        << kind << fastInfoset << change;
+                }
+            }
+        }
+    }
+
+    void loadRestoresTheSavedStateWhateverChangedAfter()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, fastInfoset);
+        QFETCH(QByteArray, change);
+        StateFixture f(kind);
+        GridViewBase *view = f.view;
+        // The saved layout: grouped by Region (where views group), sorted by Status.
+        if (kind != "tree")
+            view->setColumnGroupIndex(f.column(1), 0, false, false);
+        view->setColumnSortOrder(f.column(2), Orvane::SortAscending, false, false);
+        if (change == "findFilterChecked") {
+            GridFindPanelPrimitive *panel = orv_findPanel(view, true);
+            QVERIFY(panel);
+            panel->setPanelVisible(true, false);
+            panel->setFindText(QStringLiteral("O2"));
+        }
+        QCoreApplication::processEvents();
+        const QStringList saved = f.state();
+        const QByteArray document = f.save(fastInfoset);
+        QVERIFY(!document.isEmpty());
+
+        if (change == "groupedByAnother") {
+            view->setColumnGroupIndex(f.column(1), -1, false, false);
+            view->setColumnGroupIndex(f.column(3), 0, false, false);
+        } else if (change == "groupedDeeper") {
+            view->setColumnGroupIndex(f.column(3), 1, false, false);
+        } else if (change == "ungrouped") {
+            view->setColumnGroupIndex(f.column(1), -1, false, false);
+        } else if (change == "groupsExpanded") {
+            view->expandAll();
+        } else if (change == "sortedByAnother") {
+            view->setColumnSortOrder(f.column(2), Orvane::SortNone, false, false);
+            view->setColumnSortOrder(f.column(0), Orvane::SortDescending, false, false);
+        } else if (change == "sortedDeeper") {
+            view->setColumnSortOrder(f.column(0), Orvane::SortDescending, false, false);
+        } else if (change == "filterAdded") {
+            auto *condition = new GridFilterGroupCondition(view->filter());
+            condition->addValue(3, Qt::DisplayRole, QStringLiteral("O1"));
+            view->filter()->setCondition(condition, false);
+            view->filter()->setActive(true);
+        } else if (change == "columnHidden") {
+            f.column(0)->setVisible(false);
+        } else if (change == "columnMoved") {
+            view->setVisualIndex(f.column(3), 0);
+        } else if (change == "widthChanged") {
+            f.column(2)->setWidth(171);
+        } else if (change == "alignmentChanged") {
+            f.column(2)->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        } else if (change == "summaryAdded") {
+            f.column(0)->setFooterSummary(GridSummary::Count);
+        } else if (change == "optionsChanged") {
+            view->options().setGroupsHeader(!view->options().groupsHeader());
+            view->options().setFooterSummaryVisible(!view->options().isFooterSummaryVisible());
+            view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        } else if (change == "zoomed") {
+            view->options().setZoomEnabled(true);
+            view->options().setZoomFactor(1.5);
+        } else if (change == "findPanelShown") {
+            GridFindPanelPrimitive *panel = orv_findPanel(view, true);
+            QVERIFY(panel);
+            panel->setPanelVisible(true, false);
+            panel->setFilterActive(true);
+            panel->setFindText(QStringLiteral("O2"));
+        } else if (change == "findFilterChecked") {
+            orv_findPanel(view)->setFilterActive(true);
+        } else if (change == "bandChanged") {
+            qobject_cast<GridBandedTableColumn *>(f.column(2))->setBandIndex(1);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(f.state() != saved, "the change must show in the view's state");
+
+        QVERIFY(f.load(document, fastInfoset));
+        QTRY_COMPARE(f.state(), saved);
     }
 
     void fileEntryPoints()
