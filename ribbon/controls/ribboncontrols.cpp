@@ -5,6 +5,8 @@
 #include "ribbongroup.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
@@ -383,6 +385,12 @@ void RibbonWidgetControl::setContentWidget(QWidget *widget)
     d.m_contentRaw = widget;
     widget->setVisible(true);
     widget->setAttribute(Qt::WA_MacSmallSize);
+    // A check box, radio button or slider is worked by a click and leaves the
+    // keyboard in the document, as the ribbon's buttons do; edit fields take
+    // it, since the user types into them next.
+    if ((qobject_cast<QAbstractButton *>(widget) != nullptr || qobject_cast<QAbstractSlider *>(widget) != nullptr)
+        && (widget->focusPolicy() & Qt::ClickFocus) != 0)
+        widget->setFocusPolicy(Qt::TabFocus);
 }
 
 void RibbonWidgetControl::sizeChanged(RibbonControlSizeDefinition::GroupSize size)
