@@ -28,6 +28,7 @@
 #include <QtCore/QBuffer>
 
 #include <functional>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -249,7 +250,7 @@ void tst_RibbonApplication::clickThenType_data()
     QTest::addColumn<bool>("editField");
     for (const char *control : { "button", "split button menu", "check box", "radio button", "slider", "gallery item",
                                  "gallery scroll down", "gallery scroll up", "gallery drop-down escape",
-                                 "group option button", "tab", "quick access button" })
+                                 "group option button", "tab", "quick access button", "combo list" })
         QTest::newRow(control) << QString::fromLatin1(control) << false;
     for (const char *control : { "combo edit", "spin box", "line edit" })
         QTest::newRow(control) << QString::fromLatin1(control) << true;
@@ -274,6 +275,9 @@ void tst_RibbonApplication::clickThenType()
     combo->setEditable(true);
     combo->addItems({ QStringLiteral("10"), QStringLiteral("12") });
     more->addWidget(testIcon(), QStringLiteral("Size"), combo);
+    auto *list = new QComboBox;
+    list->addItems({ QStringLiteral("Normal"), QStringLiteral("Heading") });
+    more->addWidget(testIcon(), QStringLiteral("Style"), list);
     auto *spin = new QSpinBox;
     spin->setRange(0, 1000);
     more->addWidget(testIcon(), QStringLiteral("Spacing"), spin);
@@ -361,6 +365,16 @@ void tst_RibbonApplication::clickThenType()
         QTRY_COMPARE(app.w.bar->currentPageIndex(), 1);
     } else if (control == QLatin1String("quick access button")) {
         click(app.buttonOf(save));
+    } else if (control == QLatin1String("combo list")) {
+        click(list);
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        // The list ignores a release right after it opens (a press held
+        // through it): the entry is taken from the keys.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(list->currentIndex(), 1);
     } else if (control == QLatin1String("combo edit")) {
         field = combo;
         click(combo->lineEdit());
