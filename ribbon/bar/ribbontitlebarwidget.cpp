@@ -163,7 +163,7 @@ QAction *RibbonTitleBarWidget::addTitleButton(const QIcon &icon, const QString &
     action->setToolTip(text);
     auto *button = new RibbonTitleBarButton(this);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setFocusPolicy(Qt::WheelFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setDefaultAction(action);
     m_layout->addWidget(button);
     updateLayout();

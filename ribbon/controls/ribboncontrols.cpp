@@ -5,7 +5,10 @@
 #include "ribbongroup.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionGroupBox>
@@ -383,6 +386,14 @@ void RibbonWidgetControl::setContentWidget(QWidget *widget)
     d.m_contentRaw = widget;
     widget->setVisible(true);
     widget->setAttribute(Qt::WA_MacSmallSize);
+    // A check box, radio button, slider or list to choose from is worked by a
+    // click and leaves the keyboard in the document, as the ribbon's buttons
+    // do; edit fields take it, since the user types into them next.
+    const auto *combo = qobject_cast<QComboBox *>(widget);
+    if ((qobject_cast<QAbstractButton *>(widget) != nullptr || qobject_cast<QAbstractSlider *>(widget) != nullptr
+         || (combo != nullptr && !combo->isEditable()))
+        && (widget->focusPolicy() & Qt::ClickFocus) != 0)
+        widget->setFocusPolicy(Qt::TabFocus);
 }
 
 void RibbonWidgetControl::sizeChanged(RibbonControlSizeDefinition::GroupSize size)

@@ -77,10 +77,25 @@ bool endedCleanly(IXmlStreamReader *reader)
     return reader->tokenType() == QXmlStreamReader::EndElement;
 }
 
-bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars, DocumentBudget &budget)
+// The quick access bar's place, above or below the ribbon; a document
+// without one leaves the place as it is.
+enum class DocumentBarPosition { Unset, Top, Bottom };
+
+bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars, DocumentBudget &budget,
+                        DocumentBarPosition *position = nullptr)
 {
     if (!reader->readNextStartElement() || reader->name() != QLatin1String("QuickAccessBar"))
         return false;
+    const QStringView place = reader->attributes().value(QStringLiteral("position"));
+    DocumentBarPosition read = DocumentBarPosition::Unset;
+    if (place == u"top")
+        read = DocumentBarPosition::Top;
+    else if (place == u"bottom")
+        read = DocumentBarPosition::Bottom;
+    else if (!place.isNull())
+        return false;
+    if (position != nullptr)
+        *position = read;
     while (reader->readNextStartElement()) {
         const QXmlStreamAttributes itemAttributes = reader->attributes();
         if (reader->name() != QLatin1String("QuickAccessBarItem") || !itemAttributes.hasAttribute(QStringLiteral("title"))
@@ -213,9 +228,11 @@ void CustomizeEngine::warnTitleId(const QObject *object, const char *where, cons
                  "title changes", where, kind, qPrintable(title));
 }
 
-void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer)
+void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer, const QString &position)
 {
     writer->writeStartElement(QStringLiteral("QuickAccessBar"));
+    if (!position.isEmpty())
+        writer->writeAttribute(QStringLiteral("position"), position);
     for (const ToolBarActions &entry : std::as_const(m_defaultToolBars)) {
         QToolBar *toolBar = entry.toolBar;
         auto *customization = toolBar->findChild<ActionGroupCustomization *>();
@@ -262,7 +279,9 @@ void ToolBarCustomizeEngine::saveState(IXmlStreamWriter *writer)
 
 void RibbonBarCustomizeEngine::saveState(IXmlStreamWriter *writer)
 {
-    saveStateQuickAccessBar(writer);
+    saveStateQuickAccessBar(writer, m_bar->quickAccessBarPosition() == RibbonBar::BottomPosition
+                                        ? QStringLiteral("bottom")
+                                        : QStringLiteral("top"));
     writer->writeStartElement(QStringLiteral("RibbonBar"));
     saveStatePages(writer);
     writer->writeEndElement();
@@ -366,7 +385,8 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     QList<DocumentToolBar> toolBars;
     QList<DocumentPage> pages;
     DocumentBudget budget;
-    if (!readQuickAccessBar(reader, toolBars, budget) || !readRibbon(reader, pages, budget))
+    DocumentBarPosition position = DocumentBarPosition::Unset;
+    if (!readQuickAccessBar(reader, toolBars, budget, &position) || !readRibbon(reader, pages, budget))
         return false;
     reader->skipCurrentElement();
     if (!endedCleanly(reader) || !DocumentInput::readToEnd(reader))
@@ -485,6 +505,9 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     }
 
     apply(hidden, shown);
+    if (position != DocumentBarPosition::Unset && !bar.isNull())
+        bar->setQuickAccessBarPosition(position == DocumentBarPosition::Bottom ? RibbonBar::BottomPosition
+                                                                               : RibbonBar::TopPosition);
     if (!self.isNull())
         clearWorkingState();
     return true;

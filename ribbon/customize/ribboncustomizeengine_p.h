@@ -164,7 +164,8 @@ public:
 
 protected:
     void forget(const void *object) override;
-    void saveStateQuickAccessBar(IXmlStreamWriter *writer);
+    // A position given ("top", "bottom") is written on the bar's element.
+    void saveStateQuickAccessBar(IXmlStreamWriter *writer, const QString &position = QString());
 };
 
 // The ribbon: page and group ids and categories, the default and working

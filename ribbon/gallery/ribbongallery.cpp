@@ -339,7 +339,9 @@ RibbonGallery::RibbonGallery(QWidget *parent)
     : RibbonScrollArea(parent)
     , orv_d_ptr(new RibbonGalleryPrivate(this))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // A click chooses or scrolls and leaves the keyboard in the document;
+    // key tips, Tab and the arrows still bring it here.
+    setFocusPolicy(Qt::TabFocus);
     setScrollBarsTransparent(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFrameShape(QFrame::NoFrame);
@@ -348,6 +350,12 @@ RibbonGallery::RibbonGallery(QWidget *parent)
     connect(d.m_animation, &QVariantAnimation::valueChanged, &d, &RibbonGalleryPrivate::scrollValueChanged);
     d.m_animation->setDuration(500);
     d.m_animation->setEasingCurve(QEasingCurve::OutExpo);
+    // Where the keyboard was before it came here, to hand it back once an
+    // item is chosen or the user leaves with Escape.
+    connect(qApp, &QApplication::focusChanged, &d, [this](QWidget *old, QWidget *now) {
+        if (now == this && old != nullptr && old != this && !isAncestorOf(old) && old->window() == window())
+            orv_d().m_focusBefore = old;
+    });
 }
 
 RibbonGallery::~RibbonGallery()
@@ -953,8 +961,19 @@ void RibbonGalleryPrivate::chooseItem(int index)
     if (handled || !stillShown())
         return;
     closePopup();
-    if (stillShown())
-        Q_EMIT q->itemClicked(hit);
+    if (!stillShown())
+        return;
+    restoreFocus();
+    Q_EMIT q->itemClicked(hit);
+}
+
+void RibbonGalleryPrivate::restoreFocus()
+{
+    RibbonGallery *q = orv_q_ptr;
+    const QPointer<QWidget> before = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (q->hasFocus() && before != nullptr && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
 }
 
 void RibbonGallery::wheelEvent(QWheelEvent *event)
@@ -979,6 +998,13 @@ void RibbonGallery::keyPressEvent(QKeyEvent *event)
         if (d.m_selected != -1)
             d.chooseItem(d.m_selected);
         return;
+    case Qt::Key_Escape:
+        if (d.m_focusBefore != nullptr && hasFocus()) {
+            event->accept();
+            d.restoreFocus();
+            return;
+        }
+        break;
     case Qt::Key_Left: {
         const int index = qMax(d.m_selected - 1, 0);
         if (index != d.m_selected) {

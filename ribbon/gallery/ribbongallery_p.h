@@ -48,6 +48,8 @@ public:
     void closePopup();
     // Checks the item, then announces it chosen (by a click or a key).
     void chooseItem(int index);
+    // Gives the keyboard back to where it was before the gallery took it.
+    void restoreFocus();
     int verticalOffset() const;
     void startScroll(int action);
     void deleteButtons();
@@ -73,6 +75,7 @@ public:
     RibbonGalleryButton *m_scrollDown = nullptr;
     RibbonGalleryButton *m_popupButton = nullptr;
     QPointer<OfficePopupMenu> m_popupMenu;
+    QPointer<QWidget> m_focusBefore;
     QList<Entry> m_entries;
     // Where the last layout stopped, for one that continues it.
     struct LayoutCursor

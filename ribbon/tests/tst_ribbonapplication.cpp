@@ -6,6 +6,7 @@
 
 #include "officepopupmenu.h"
 #include "ribbonbackstageview.h"
+#include "ribbonbuttoncontrols.h"
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizemanager.h"
 #include "ribbongallery.h"
@@ -25,6 +26,9 @@
 #include "ribbonsystembutton.h"
 
 #include <QtCore/QBuffer>
+
+#include <functional>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -32,6 +36,10 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 
 #include "tst_ribbonapplication.h"
@@ -232,9 +240,164 @@ void tst_RibbonApplication::keyboardOnly()
     app.gallery->widget()->setSelectedItem(3);
     QTest::keyClick(app.gallery->widget(), Qt::Key_Return);
     QCOMPARE(app.styleChosen, 3);
-    app.editor->setFocus();
     app.typeInDocument(QStringLiteral("g"));
     QCOMPARE(app.editor->toPlainText(), QStringLiteral("abcdefg"));
+}
+
+void tst_RibbonApplication::clickThenType_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("editField");
+    for (const char *control : { "button", "split button menu", "check box", "radio button", "slider", "gallery item",
+                                 "gallery scroll down", "gallery scroll up", "gallery drop-down escape",
+                                 "group option button", "tab", "quick access button", "combo list" })
+        QTest::newRow(control) << QString::fromLatin1(control) << false;
+    for (const char *control : { "combo edit", "spin box", "line edit" })
+        QTest::newRow(control) << QString::fromLatin1(control) << true;
+}
+
+void tst_RibbonApplication::clickThenType()
+{
+    // The user types, clicks a ribbon control and types on: the text goes on
+    // in the document, except after a click into an edit field.
+    QFETCH(QString, control);
+    QFETCH(bool, editField);
+    WordProcessor app;
+    RibbonPage *home = app.w.bar->page(0);
+    RibbonGroup *more = home->addGroup(QStringLiteral("More"));
+    auto *check = new RibbonCheckBoxControl(QStringLiteral("Ruler"), more);
+    more->addControl(check);
+    auto *radio = new RibbonRadioButtonControl(QStringLiteral("Draft"), more);
+    more->addControl(radio);
+    auto *slider = new QSlider(Qt::Horizontal);
+    more->addWidget(testIcon(), QStringLiteral("Zoom"), slider);
+    auto *combo = new QComboBox;
+    combo->setEditable(true);
+    combo->addItems({ QStringLiteral("10"), QStringLiteral("12") });
+    more->addWidget(testIcon(), QStringLiteral("Size"), combo);
+    auto *list = new QComboBox;
+    list->addItems({ QStringLiteral("Normal"), QStringLiteral("Heading") });
+    more->addWidget(testIcon(), QStringLiteral("Style"), list);
+    auto *spin = new QSpinBox;
+    spin->setRange(0, 1000);
+    more->addWidget(testIcon(), QStringLiteral("Spacing"), spin);
+    auto *line = new QLineEdit;
+    more->addWidget(testIcon(), QStringLiteral("Find"), line);
+    home->group(1)->setOptionButtonVisible(true);
+    QAction *save = app.w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    app.w.bar->quickAccessBar()->setVisible(true);
+    app.w.bar->updateLayout();
+    QTRY_VERIFY(more->isVisible() && !more->isReduced());
+    app.typeInDocument(QStringLiteral("ab"));
+
+    RibbonGallery *gallery = app.gallery->widget();
+    const auto galleryButton = [gallery](const char *property) -> QToolButton * {
+        for (QToolButton *button : gallery->findChildren<QToolButton *>()) {
+            if (button->property(property).toBool())
+                return button;
+        }
+        return nullptr;
+    };
+    // A menu the click opens runs modally: what is done in it runs then.
+    const auto click = [](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
+        QVERIFY(widget != nullptr);
+        QVERIFY(widget->isVisible());
+        if (at.isNull())
+            at = widget->rect().center();
+        QTest::mouseMove(widget, at);
+        if (inMenu)
+            QTimer::singleShot(0, widget, inMenu);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    };
+    QWidget *field = nullptr;
+    if (control == QLatin1String("button")) {
+        click(app.buttonOf(app.bold));
+    } else if (control == QLatin1String("split button menu")) {
+        QToolButton *paste = nullptr;
+        for (QToolButton *button : home->findChildren<QToolButton *>()) {
+            if (button->menu() == app.pasteMenu || (button->defaultAction() && button->defaultAction()->menu() == app.pasteMenu))
+                paste = button;
+        }
+        QSignalSpy special(app.pasteSpecial, &QAction::triggered);
+        QVERIFY(paste != nullptr);
+        click(paste, QPoint(paste->width() / 2, paste->height() - 4), [&] {
+            QTRY_VERIFY(app.pasteMenu->isVisible());
+            const QPoint at = app.pasteMenu->actionGeometry(app.pasteSpecial).center();
+            QTest::mouseMove(app.pasteMenu, at);
+            QTest::mouseClick(app.pasteMenu, Qt::LeftButton, {}, at);
+        });
+        QTRY_COMPARE(special.count(), 1);
+    } else if (control == QLatin1String("check box")) {
+        click(check->widget(), QPoint(8, check->widget()->height() / 2));
+        QTRY_VERIFY(check->widget()->isChecked());
+    } else if (control == QLatin1String("radio button")) {
+        click(radio->widget(), QPoint(8, radio->widget()->height() / 2));
+        QTRY_VERIFY(radio->widget()->isChecked());
+    } else if (control == QLatin1String("slider")) {
+        click(slider, QPoint(slider->width() - 2, slider->height() / 2));
+    } else if (control == QLatin1String("gallery item")) {
+        click(gallery->viewport(), RibbonGalleryPrivate::get(gallery)->m_entries.at(0).rect.center());
+        QTRY_COMPARE(app.styleChosen, 0);
+    } else if (control == QLatin1String("gallery scroll down")) {
+        click(galleryButton("ScrollDownButtonGallery"));
+    } else if (control == QLatin1String("gallery scroll up")) {
+        click(galleryButton("ScrollDownButtonGallery"));
+        QTRY_VERIFY(galleryButton("ScrollUpButtonGallery")->isEnabled());
+        click(galleryButton("ScrollUpButtonGallery"));
+    } else if (control == QLatin1String("gallery drop-down escape")) {
+        bool shown = false;
+        click(galleryButton("PopupButtonGallery"), QPoint(), [&] {
+            QTRY_VERIFY(app.stylesMenu->isVisible());
+            shown = true;
+            QTest::keyClick(app.stylesMenu, Qt::Key_Escape);
+        });
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!app.stylesMenu->isVisible());
+    } else if (control == QLatin1String("group option button")) {
+        QToolButton *option = nullptr;
+        for (QToolButton *button : home->group(1)->findChildren<QToolButton *>()) {
+            if (button->inherits("RibbonGroupOption"))
+                option = button;
+        }
+        click(option);
+    } else if (control == QLatin1String("tab")) {
+        click(RibbonBarPrivate::get(app.w.bar)->tabBar()->ribbonTabAt(1));
+        QTRY_COMPARE(app.w.bar->currentPageIndex(), 1);
+    } else if (control == QLatin1String("quick access button")) {
+        click(app.buttonOf(save));
+    } else if (control == QLatin1String("combo list")) {
+        click(list);
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        // The list ignores a release right after it opens (a press held
+        // through it): the entry is taken from the keys.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(list->currentIndex(), 1);
+    } else if (control == QLatin1String("combo edit")) {
+        field = combo;
+        click(combo->lineEdit());
+    } else if (control == QLatin1String("spin box")) {
+        field = spin;
+        click(spin, QPoint(4, spin->height() / 2));
+    } else if (control == QLatin1String("line edit")) {
+        field = line;
+        click(line);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    if (editField) {
+        QTRY_VERIFY2(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()), qPrintable(control));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
+        const QString typed = combo == field ? combo->currentText()
+                              : spin == field ? QString::number(spin->value()) : line->text();
+        QVERIFY2(typed.contains(QLatin1String("34")), qPrintable(typed));
+        QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
+    } else {
+        app.typeInDocument(QStringLiteral("cd"));
+        QCOMPARE(app.editor->toPlainText(), QStringLiteral("abcd"));
+    }
 }
 
 void tst_RibbonApplication::mouseThroughWidths_data()

@@ -13,6 +13,8 @@ class tst_RibbonApplication : public QObject
 private Q_SLOTS:
     void init();
     void keyboardOnly();
+    void clickThenType_data();
+    void clickThenType();
     void mouseThroughWidths_data();
     void mouseThroughWidths();
     void backstageGivesFocusBack_data();

@@ -272,6 +272,8 @@ private Q_SLOTS:
     void documentsWithCollapsedIds();
     void contextualPagesFollowTheirContext_data();
     void contextualPagesFollowTheirContext();
+    void quickAccessBarPositionKept_data();
+    void quickAccessBarPositionKept();
 };
 
 void tst_RibbonCustomizeDocument::init()
@@ -326,7 +328,7 @@ void tst_RibbonCustomizeDocument::documentForm()
     const QByteArray expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<RibbonStorage xmlns:Orvane=\"urn:orvane:ribbon-customization\" type=\"storage\" version=\"3.0\">\n"
-        "    <QuickAccessBar>\n"
+        "    <QuickAccessBar position=\"top\">\n"
         "        <QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">\n"
         "            <RibbonAction nameId=\"quick0\" visible=\"false\"/>\n"
         "            <RibbonAction nameId=\"quick1\" visible=\"true\"/>\n"
@@ -377,6 +379,10 @@ void tst_RibbonCustomizeDocument::refused_data()
         << storage(QByteArray(quickPart).replace("<RibbonAction nameId=\"\"/>", "<Other/>"), ribbon);
     QTest::newRow("quick action without nameId")
         << storage(QByteArray(quickPart).replace("<RibbonAction nameId=\"\"/>", "<RibbonAction/>"), ribbon);
+    QTest::newRow("unknown quick access bar position")
+        << storage(QByteArray(quickPart).replace("<QuickAccessBar>", "<QuickAccessBar position=\"left\">"), ribbon);
+    QTest::newRow("empty quick access bar position")
+        << storage(QByteArray(quickPart).replace("<QuickAccessBar>", "<QuickAccessBar position=\"\">"), ribbon);
     QTest::newRow("item without title")
         << storage(QByteArray(quickPart).replace(" title=\"orv_Ribbon_Quick_Access_Bar\"", ""), ribbon);
     QTest::newRow("page without visible") << storage(quickPart, QByteArray(ribbon).replace(" visible=\"true\"", ""));
@@ -580,7 +586,7 @@ void tst_RibbonCustomizeDocument::pagesWithoutIds()
     const QByteArray saved = f.save();
     QVERIFY(saved.contains("<RibbonPage nameId=\"Home\" title=\"Home\" visible=\"true\">"));
     // No default state, so no quick access bar item.
-    QVERIFY(saved.contains("<QuickAccessBar/>"));
+    QVERIFY(saved.contains("<QuickAccessBar position=\"top\"/>"));
 }
 
 void tst_RibbonCustomizeDocument::documentFromAnotherReader()
@@ -612,7 +618,7 @@ void tst_RibbonCustomizeDocument::sequentialDevices()
     manager->appendActions(manager->createGroup(page, QStringLiteral("Group"), -1), {f.actions.at(0)});
     manager->apply();
     QByteArray document = f.save();
-    document.replace("<QuickAccessBar>", "<QuickAccessBar><!--" + QByteArray(padding, ' ') + "-->");
+    document.replace("<QuickAccessBar position=\"top\">", "<QuickAccessBar position=\"top\"><!--" + QByteArray(padding, ' ') + "-->");
     QVERIFY(document.size() > piece);
 
     CustomizeFixture whole;
@@ -798,6 +804,48 @@ void tst_RibbonCustomizeDocument::contextualPagesFollowTheirContext()
     // Saved again, it reads back the same.
     next.inTable(savedInTable);
     QCOMPARE(next.save(), saved);
+}
+
+
+void tst_RibbonCustomizeDocument::quickAccessBarPositionKept_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("below the ribbon") << int(RibbonBar::BottomPosition) << true;
+    QTest::newRow("above the ribbon") << int(RibbonBar::TopPosition) << true;
+    // A document of an earlier version names no place: the bar stays put.
+    QTest::newRow("no position, below") << int(RibbonBar::BottomPosition) << false;
+    QTest::newRow("no position, above") << int(RibbonBar::TopPosition) << false;
+}
+
+void tst_RibbonCustomizeDocument::quickAccessBarPositionKept()
+{
+    // "Show Quick Access Toolbar below the Ribbon" holds at the next start:
+    // the document saved by one instance, read by a new one.
+    QFETCH(int, saved);
+    QFETCH(bool, written);
+    const auto position = RibbonBar::BarPosition(saved);
+    const auto other = position == RibbonBar::TopPosition ? RibbonBar::BottomPosition : RibbonBar::TopPosition;
+    QByteArray document;
+    {
+        CustomizeFixture first;
+        first.bar->setQuickAccessBarPosition(position);
+        document = first.save();
+    }
+    if (!written) {
+        const int at = document.indexOf("<QuickAccessBar ");
+        QVERIFY(at >= 0);
+        const int end = document.indexOf('>', at);
+        document.replace(at, end - at + 1, "<QuickAccessBar>");
+    }
+    CustomizeFixture next;
+    next.bar->setQuickAccessBarPosition(other);
+    QVERIFY(next.load(document));
+    QCOMPARE(next.bar->quickAccessBarPosition(), written ? position : other);
+    // Saved again, the place reads back the same.
+    CustomizeFixture third;
+    QVERIFY(third.load(next.save()));
+    QCOMPARE(third.bar->quickAccessBarPosition(), next.bar->quickAccessBarPosition());
 }
 
 QTEST_MAIN(tst_RibbonCustomizeDocument)

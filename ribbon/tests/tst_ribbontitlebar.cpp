@@ -18,6 +18,7 @@
 #include "office2016style.h"
 #include "toggleswitch.h"
 #include "styleoptiontab.h"
+#include "ribboncontextualtaboption.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void contextTitleReadable_data();
+    void contextTitleReadable();
     void contextualRuns_data();
     void contextualRuns();
     void contextualClickSelectsFirstPage();
@@ -88,6 +91,84 @@ RibbonPage *contextualPage(RibbonBar *bar, const QString &title, const QString &
 }
 
 } // namespace
+
+namespace {
+
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrastOf(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_RibbonTitleBar::contextTitleReadable_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("context");
+    QTest::addColumn<QColor>("text");
+    const QMetaEnum themes = QMetaEnum::fromType<Office2016Style::Theme>();
+    const QList<QPair<const char *, Orvane::ContextColor>> named = {
+        { "green", Orvane::ContextColorGreen }, { "blue", Orvane::ContextColorBlue },
+        { "yellow", Orvane::ContextColorYellow }, { "red", Orvane::ContextColorRed },
+        { "orange", Orvane::ContextColorOrange }, { "purple", Orvane::ContextColorPurple },
+        { "teal", Orvane::ContextColorTeal } };
+    for (int i = 0; i < themes.keyCount(); ++i) {
+        RibbonBar bar;
+        RibbonPage *page = bar.addPage(QStringLiteral("P"));
+        const QByteArray theme = themes.key(i);
+        for (const auto &c : named) {
+            page->setContextColor(c.second);
+            QTest::addRow("%s %s", theme.constData(), c.first) << themes.value(i) << page->contextColor() << QColor();
+        }
+        // Colours an application gives: a plain one, and one with its own text colour.
+        QTest::addRow("%s application", theme.constData()) << themes.value(i) << QColor(Qt::darkGreen) << QColor();
+        QTest::addRow("%s application text", theme.constData())
+            << themes.value(i) << QColor(Qt::darkGreen) << QColor(Qt::darkGreen);
+    }
+}
+
+void tst_RibbonTitleBar::contextTitleReadable()
+{
+    // A contextual tab's title reads on the header drawn under it.
+    QFETCH(int, theme);
+    QFETCH(QColor, context);
+    QFETCH(QColor, text);
+    Office2016Style style;
+    style.setTheme(static_cast<Office2016Style::Theme>(theme));
+    RibbonContextualTabOption option;
+    option.rect = QRect(0, 0, 200, 30);
+    option.text = QStringLiteral("Table Tools");
+    option.font = QFont();
+    option.font.setPixelSize(14);
+    option.color = context;
+    option.textColor = text;
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        style.drawControl(static_cast<QStyle::ControlElement>(CommonStyle::CE_RibbonContextualTab), &option, &painter);
+    }
+    // Below the coloured stripe along the top: the ground at the edge, the
+    // strongest ink in the title.
+    const QRgb ground = image.pixel(2, image.height() - 3);
+    double best = 0.0;
+    for (int y = 6; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, contrastOf(image.pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(best)));
+}
 
 void tst_RibbonTitleBar::contextualRuns_data()
 {

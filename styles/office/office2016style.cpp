@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QStyleOption>
 
+#include <cmath>
 #include <functional>
 
 using namespace OfficeDrawing;
@@ -201,6 +202,43 @@ bool Office2016StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
     return true;
 }
 
+namespace {
+
+double contextTitleLuminance(const QColor &color)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contextTitleContrast(const QColor &a, const QColor &b)
+{
+    const double la = contextTitleLuminance(a);
+    const double lb = contextTitleLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The wanted colour where it reads on the ground at 4.5:1; else the same hue
+// moved towards black or white, whichever reads better, until it does.
+QColor readableContextTitle(const QColor &wanted, const QColor &ground)
+{
+    constexpr double legible = 4.5;
+    if (contextTitleContrast(wanted, ground) >= legible)
+        return wanted;
+    const QColor end = contextTitleContrast(Qt::white, ground) >= contextTitleContrast(Qt::black, ground) ? QColor(Qt::white)
+                                                                                         : QColor(Qt::black);
+    for (int step = 1; step <= 10; ++step) {
+        const double t = step / 10.0;
+        const QColor mixed = QColor::fromRgbF(float(wanted.redF() + (end.redF() - wanted.redF()) * t),
+                                              float(wanted.greenF() + (end.greenF() - wanted.greenF()) * t),
+                                              float(wanted.blueF() + (end.blueF() - wanted.blueF()) * t));
+        if (contextTitleContrast(mixed, ground) >= legible)
+            return mixed;
+    }
+    return end;
+}
+
+} // namespace
+
 bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option, QPainter *painter,
                                                      const QWidget *widget) const
 {
@@ -226,7 +264,9 @@ bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     QString caption = header->text;
     if (q->proxy()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), option, widget) != 0)
         caption = caption.toUpper();
-    painter->setPen(c);
+    // The page's own text colour where it gives one; the context colour
+    // otherwise. Either is kept only where it reads on the header.
+    painter->setPen(readableContextTitle(header->textColor.isValid() ? header->textColor : c, fill));
     painter->drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(caption, Qt::ElideRight, r.width()));
     painter->setPen(savedPen);
