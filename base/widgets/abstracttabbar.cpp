@@ -183,6 +183,118 @@ int AbstractTabBarPrivate::selectNewCurrentIndexFrom(int start) const
     return -1;
 }
 
+AbstractTab *AbstractTabBarPrivate::focusedTab() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (AbstractTab *tab : tabs) {
+        if (tab == focus)
+            return tab;
+    }
+    return nullptr;
+}
+
+int AbstractTabBarPrivate::nextEnabledIndex(int from, int step, bool wrap) const
+{
+    const int n = int(tabs.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = from + k * step;
+        if (wrap)
+            i = ((i % n) + n) % n;
+        else if (i < 0 || i >= n)
+            return -1;
+        if (!tabs.at(i)->isHidden() && tabs.at(i)->isEnabled())
+            return i;
+    }
+    return -1;
+}
+
+bool AbstractTabBarPrivate::handleKey(QKeyEvent *event, AbstractTab *focused)
+{
+    if (dragging)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool rtl = q->layoutDirection() == Qt::RightToLeft;
+    const int focusIndex = focused != nullptr ? q->tabIndex(focused) : -1;
+    const int from = focusIndex >= 0 ? focusIndex : currentIndex;
+    int target = -1;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            target = nextEnabledIndex(from, rtl ? 1 : -1, false);
+            break;
+        case Qt::Key_Up:
+            target = nextEnabledIndex(from, -1, false);
+            break;
+        case Qt::Key_Right:
+            target = nextEnabledIndex(from, rtl ? -1 : 1, false);
+            break;
+        case Qt::Key_Down:
+            target = nextEnabledIndex(from, 1, false);
+            break;
+        case Qt::Key_Home:
+            target = nextEnabledIndex(-1, 1, false);
+            break;
+        case Qt::Key_End:
+            target = nextEnabledIndex(int(tabs.size()), -1, false);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (focusIndex < 0)
+                return false;
+            target = focusIndex;
+            break;
+        default:
+            return false;
+        }
+    } else if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const bool back = modifiers & Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_F4: {
+            // Closes the tab the keyboard is on, else the current one;
+            // handled here rather than as a shortcut, so that it cannot
+            // clash with one of the application's.
+            const int index = focusIndex >= 0 ? focusIndex : currentIndex;
+            if (back || !tabsClosable || !q->isIndexValid(index))
+                return false;
+            event->accept();
+            q->closeButtonPressed(index);
+            return true;
+        }
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            target = nextEnabledIndex(currentIndex, back || event->key() == Qt::Key_Backtab ? -1 : 1, true);
+            break;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (back)
+                return false;
+            target = nextEnabledIndex(currentIndex, event->key() == Qt::Key_PageUp ? -1 : 1, true);
+            break;
+        default:
+            return false;
+        }
+    } else {
+        return false;
+    }
+    event->accept();
+    if (target < 0)
+        return true;
+    // A receiver of the change may delete the bar.
+    const QPointer<AbstractTabBar> guard(q);
+    q->setCurrentIndex(target);
+    if (guard.isNull())
+        return true;
+    // The keyboard goes along to the tab it chose, unless the change was refused.
+    if (focused != nullptr && currentIndex == target && q->isIndexValid(target)) {
+        AbstractTab *tab = tabs.at(target);
+        tab->setFocus(Qt::OtherFocusReason);
+        if (scrollContainer != nullptr)
+            scrollContainer->ensureVisible(visibleIndexOf(target));
+    }
+    return true;
+}
+
 void AbstractTabBarPrivate::finishPendingPress()
 {
     if (pressedIndex != -1 && movable && QApplication::mouseButtons() == Qt::NoButton) {
@@ -539,6 +651,20 @@ void AbstractTabBar::removeTab(int index)
 
     AbstractTab *tab = d.tabs.at(index);
     const int removedPrevious = tab->orv_d().previousIndex;
+    // The keyboard on the closing tab goes on to the tab made current, not
+    // to whatever widget follows in the focus chain.
+    struct FocusHandOver
+    {
+        QPointer<AbstractTabBar> bar;
+        bool had;
+        ~FocusHandOver()
+        {
+            if (had && !bar.isNull()) {
+                if (AbstractTab *current = bar->currentTab())
+                    current->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    } handOver { this, tab->hasFocus() };
     d.visibleTabs.removeAll(tab);
     releaseShortcut(tab->orv_d().shortcutId);
     tab->orv_d().shortcutId = 0;
@@ -681,8 +807,12 @@ void AbstractTabBar::setCurrentIndex(int index)
     update();
     const bool valid = isIndexValid(index);
     if (valid) {
+        AbstractTab *old = isIndexValid(d.currentIndex) ? d.tabs.at(d.currentIndex) : nullptr;
         d.tabs.at(index)->orv_d().previousIndex = d.currentIndex;
         d.currentIndex = index;
+        // The keyboard on the current tab goes along with it.
+        if (old != nullptr && old->hasFocus())
+            d.tabs.at(index)->setFocus(Qt::OtherFocusReason);
     }
     if (d.scrollContainer != nullptr)
         d.scrollContainer->ensureVisible(d.visibleIndexOf(d.currentIndex));
@@ -1308,28 +1438,9 @@ void AbstractTabBar::wheelEvent(QWheelEvent *event)
 void AbstractTabBar::keyPressEvent(QKeyEvent *event)
 {
     AbstractTabBarPrivate &d = orv_d();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    if (d.handleKey(event, d.focusedTab()))
+        return;
     switch (event->key()) {
-    case Qt::Key_Left:
-        d.setCurrentNextEnabledIndex(rtl ? 1 : -1);
-        event->accept();
-        break;
-    case Qt::Key_Right:
-        d.setCurrentNextEnabledIndex(rtl ? -1 : 1);
-        event->accept();
-        break;
-    case Qt::Key_F4:
-        // Ctrl+F4 closes the current document's tab, as in other document
-        // strips; handled here rather than as a shortcut, so that it cannot
-        // clash with one of the application's.
-        if (event->modifiers() == Qt::ControlModifier && d.tabsClosable && currentIndex() >= 0
-            && !d.dragging) {
-            event->accept();
-            closeButtonPressed(currentIndex());
-            return;
-        }
-        event->ignore();
-        break;
     case Qt::Key_Escape: {
         const int origin = d.pressOriginIndex;
         const int pressed = d.pressedIndex;
@@ -1413,7 +1524,9 @@ AbstractTab::AbstractTab(AbstractTabBar *bar, const QIcon &icon, const QString &
     d.tabBar = bar;
     d.icon = icon;
     d.text = text;
-    setFocusPolicy(Qt::StrongFocus);
+    // Focus by Tab and by a press on the tab itself (taken in the press
+    // handler): a press on its close button leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_Hover);
     updateShortcut();
@@ -1633,6 +1746,7 @@ void AbstractTab::mousePressEvent(QMouseEvent *event)
     if (AbstractTabBarPrivate::hoverClose(this, event->position().toPoint())) {
         d.closePressed = true;
     } else {
+        setFocus(Qt::MouseFocusReason);
         // A receiver of the change of tab may delete the bar and this tab.
         const QPointer<AbstractTab> guard(this);
         clicked();
@@ -1675,8 +1789,25 @@ void AbstractTab::mouseDoubleClickEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    // The second press of two quick ones on close buttons closes too: the
+    // tab under the pointer may be another one since the first closed.
+    if (AbstractTabBarPrivate::hoverClose(this, event->position().toPoint())) {
+        orv_d().closePressed = true;
+        event->accept();
+        update();
+        return;
+    }
     dblClicked();
     event->accept();
+}
+
+void AbstractTab::keyPressEvent(QKeyEvent *event)
+{
+    // Before the scroll container, which would only scroll on arrows.
+    AbstractTabBar *bar = orv_d().tabBar;
+    if (bar != nullptr && bar->orv_d().handleKey(event, this))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void AbstractTab::mouseMoveEvent(QMouseEvent *event)

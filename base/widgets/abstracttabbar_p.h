@@ -13,6 +13,7 @@
 #include <QtGui/QPixmap>
 
 class QHBoxLayout;
+class QKeyEvent;
 
 // Holds the tabs while the bar is scrollable; its columns are the visible tabs.
 class ScrollContainer : public AbstractScrollWidgetBar
@@ -109,6 +110,12 @@ public:
     int visibleIndexOf(int index) const;
     void calcFirstLastVisible();
     void setCurrentNextEnabledIndex(int step);
+    // The next shown, enabled tab from `from` by step; -1 if none.
+    int nextEnabledIndex(int from, int step, bool wrap) const;
+    AbstractTab *focusedTab() const;
+    // The strip's keys, from the bar or a tab; focused is the tab holding
+    // the keyboard focus, if any. True when the key was used.
+    bool handleKey(QKeyEvent *event, AbstractTab *focused);
     int selectNewCurrentIndexFrom(int start) const;
     void refresh();
     // Lays a marked strip out before its geometry is read.
