@@ -218,7 +218,12 @@ bool AbstractTabBarPrivate::handleKey(QKeyEvent *event, AbstractTab *focused)
     const int from = focusIndex >= 0 ? focusIndex : currentIndex;
     int target = -1;
     if (modifiers == Qt::NoModifier) {
-        switch (event->key()) {
+        // A key left over by another widget of the bar moves the current tab
+        // by Left and Right only, as ever.
+        const int key = event->key();
+        if (focusIndex < 0 && key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        switch (key) {
         case Qt::Key_Left:
             target = nextEnabledIndex(from, rtl ? 1 : -1, false);
             break;
@@ -240,8 +245,6 @@ bool AbstractTabBarPrivate::handleKey(QKeyEvent *event, AbstractTab *focused)
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (focusIndex < 0)
-                return false;
             target = focusIndex;
             break;
         default:
