@@ -16,6 +16,7 @@
 #include "office2013style.h"
 #include "office2016style.h"
 #include "styleoptiontab.h"
+#include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
@@ -23,6 +24,8 @@
 #include <QtCore/QMetaProperty>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QStyleFactory>
 
 #include <cmath>
@@ -217,6 +220,8 @@ private Q_SLOTS:
     void keyboardWalk();
     void typingSurvivesClosingByMouse_data();
     void typingSurvivesClosingByMouse();
+    void switchLabelReadsInToolBar_data() { addStyleRows(); }
+    void switchLabelReadsInToolBar();
 };
 
 void tst_NavigationTabs::cleanup()
@@ -490,6 +495,50 @@ void tst_NavigationTabs::typingSurvivesClosingByMouse()
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(&w.window, onText(first)));
     QCOMPARE(bar->currentIndex(), 0);
     QTRY_VERIFY(first->hasFocus());
+}
+
+// A window's tool bar holding a switch action beside its documents: the
+// switch's label reads on the face the tool bar shows.
+void tst_NavigationTabs::switchLabelReadsInToolBar()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    if (QTest::currentTestFailed())
+        return;
+    QMainWindow window;
+    QToolBar *tools = window.addToolBar(QStringLiteral("Tools"));
+    ToggleSwitchAction dark(QStringLiteral("Dark mode"), &window);
+    tools->addAction(&dark);
+    window.setCentralWidget(new QLabel(QStringLiteral("Text of the document")));
+    window.resize(600, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *sw = tools->findChild<ToggleSwitch *>();
+    QVERIFY(sw);
+    QTRY_VERIFY(sw->isVisible() && !sw->size().isEmpty());
+    // The label lies left of the track, which takes at most half the switch.
+    const QRect area(sw->mapTo(&window, QPoint(0, 0)), QSize(sw->width() / 2, sw->height()));
+    const QImage image = window.grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, contrast(image.pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("label contrast %1 on %2").arg(best, 0, 'f', 2).arg(QColor(ground).name())));
 }
 
 QTEST_MAIN(tst_NavigationTabs)
