@@ -530,10 +530,28 @@ bool AbstractTabBarPrivate::hoverClose(AbstractTab *tab, const QPoint &pos)
         hovered = close.contains(pos);
     }
     if (hovered != td.closeHovered) {
-        td.closeHovered = hovered;
+        setCloseHovered(tab, hovered);
         tab->update();
     }
     return hovered;
+}
+
+void AbstractTabBarPrivate::setCloseHovered(AbstractTab *tab, bool hovered)
+{
+    AbstractTabPrivate &td = tab->orv_d();
+    td.closeHovered = hovered;
+    // A press on the close button must leave the keyboard where it is (in
+    // the document being typed in): the focus a press gives is given before
+    // the tab sees the press, so the tab takes no click focus while the
+    // button is under the pointer.
+    const Qt::FocusPolicy policy = tab->focusPolicy();
+    if (hovered && (policy & Qt::ClickFocus)) {
+        td.clickFocusKept = true;
+        tab->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::ClickFocus));
+    } else if (!hovered && td.clickFocusKept) {
+        td.clickFocusKept = false;
+        tab->setFocusPolicy(Qt::FocusPolicy(policy | Qt::ClickFocus));
+    }
 }
 
 void AbstractTabBarPrivate::refreshCloseHover()
@@ -1527,9 +1545,7 @@ AbstractTab::AbstractTab(AbstractTabBar *bar, const QIcon &icon, const QString &
     d.tabBar = bar;
     d.icon = icon;
     d.text = text;
-    // Focus by Tab and by a press on the tab itself (taken in the press
-    // handler): a press on its close button leaves the focus where it was.
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_Hover);
     updateShortcut();
@@ -1749,7 +1765,6 @@ void AbstractTab::mousePressEvent(QMouseEvent *event)
     if (AbstractTabBarPrivate::hoverClose(this, event->position().toPoint())) {
         d.closePressed = true;
     } else {
-        setFocus(Qt::MouseFocusReason);
         // A receiver of the change of tab may delete the bar and this tab.
         const QPointer<AbstractTab> guard(this);
         clicked();
@@ -1828,7 +1843,7 @@ void AbstractTab::enterEvent(QEnterEvent *event)
 
 void AbstractTab::leaveEvent(QEvent *event)
 {
-    orv_d().closeHovered = false;
+    AbstractTabBarPrivate::setCloseHovered(this, false);
     QWidget::leaveEvent(event);
     update();
 }

@@ -137,6 +137,7 @@ public:
     // Whether the tab's close button lies under pos (the tab's coordinates);
     // the tab shows it hovered or not accordingly.
     static bool hoverClose(AbstractTab *tab, const QPoint &pos);
+    static void setCloseHovered(AbstractTab *tab, bool hovered);
     // Tabs moved under a pointer that stays (a tab closed, the strip laid
     // out again): the close button now under it shows hovered, and a click
     // there closes that tab.
@@ -154,6 +155,8 @@ public:
     QSize sizeHint;
     bool closeHovered = false;
     bool closePressed = false;
+    // Click focus set aside while the close button is hovered.
+    bool clickFocusKept = false;
     int previousIndex = -1;
     // Where tabIndex() found the tab last: checked first, so that asking
     // every tab of a long bar for its place stays linear.
