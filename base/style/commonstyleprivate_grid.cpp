@@ -400,8 +400,18 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
     else
         textRect.setLeft(qMin(textRect.left() + fw, textRect.right() + 1));
     if (!sw->text.isEmpty()) {
-        style->drawItemText(painter, textRect, sw->textAlignment | Qt::AlignVCenter | Qt::TextSingleLine, palette,
-                            enabled, sw->text, QPalette::WindowText);
+        // In a tool bar the label stands on the bar's face, which a style may
+        // paint unlike the window: it takes the bar's text colour, as the
+        // bar's buttons do.
+        const QWidget *bar = widget != nullptr ? widget->parentWidget() : nullptr;
+        const bool onBar = bar != nullptr && bar->inherits("QToolBar");
+        QPalette textPalette = palette;
+        if (onBar) {
+            for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+                textPalette.setBrush(group, QPalette::WindowText, bar->palette().brush(group, QPalette::ButtonText));
+        }
+        style->drawItemText(painter, textRect, sw->textAlignment | Qt::AlignVCenter | Qt::TextSingleLine,
+                            textPalette, enabled, sw->text, QPalette::WindowText);
     }
 
     QRectF thumb = track;

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QActionGroup>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
@@ -86,7 +87,9 @@ void tst_ToggleSwitch::initTestCase()
 
 void tst_ToggleSwitch::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Menus shown on the offscreen platform note what it cannot do.
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support (raise\\(\\)|grabbing the keyboard)$).*")));
 }
 
 void tst_ToggleSwitch::defaults()
@@ -250,20 +253,53 @@ void tst_ToggleSwitch::actionCreatesSwitch()
     action.releaseWidget(widget);
 }
 
+enum class Way { Click, Space, MenuReturn, MenuSpace };
+Q_DECLARE_METATYPE(Way)
+
 void tst_ToggleSwitch::actionFollowsTheSwitch_data()
 {
     QTest::addColumn<bool>("inMenu");
-    QTest::newRow("menu") << true;
-    QTest::newRow("tool bar") << false;
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("exclusive");
+    const struct
+    {
+        const char *name;
+        bool inMenu;
+        Way way;
+    } rows[] = {
+        { "menu, click", true, Way::Click },
+        { "menu, Space on the switch", true, Way::Space },
+        { "menu, Down and Return", true, Way::MenuReturn },
+        { "menu, Down and Space", true, Way::MenuSpace },
+        { "tool bar, click", false, Way::Click },
+        { "tool bar, Space on the switch", false, Way::Space },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, standalone", row.name) << row.inMenu << row.way << false;
+        QTest::addRow("%s, exclusive group", row.name) << row.inMenu << row.way << true;
+    }
 }
 
-// A switch action in a menu or a tool bar holds the switch's state: a click
-// that shows "On" checks the action and tells its receivers.
+// A switch action in a menu or a tool bar holds the switch's state: a user's
+// click or key that shows "On" checks the action and triggers it once, as a
+// menu entry does; in an exclusive group the checked switch stays on. The
+// application setting the state triggers nothing.
 void tst_ToggleSwitch::actionFollowsTheSwitch()
 {
     QFETCH(bool, inMenu);
+    QFETCH(Way, way);
+    QFETCH(bool, exclusive);
     ToggleSwitchAction action(QStringLiteral("Dark mode"), nullptr);
     QVERIFY(action.isCheckable());
+    QAction other(QStringLiteral("Light mode"));
+    other.setCheckable(true);
+    QActionGroup group(nullptr);
+    if (exclusive) {
+        group.setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        group.addAction(&action);
+        group.addAction(&other);
+        other.setChecked(true);
+    }
     QMenu menu;
     QToolBar bar;
     QWidget *host = inMenu ? static_cast<QWidget *>(&menu) : static_cast<QWidget *>(&bar);
@@ -273,18 +309,77 @@ void tst_ToggleSwitch::actionFollowsTheSwitch()
     sw->setAnimated(false);
     render(*sw);
     QSignalSpy toggled(&action, &QAction::toggled);
-    QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, sw->rect().center());
+    QSignalSpy triggered(&action, &QAction::triggered);
+
+    const auto activate = [&] {
+        if (inMenu) {
+            menu.popup(QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        } else if (!bar.isVisible()) {
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        }
+        switch (way) {
+        case Way::Click:
+            QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, sw->rect().center());
+            break;
+        case Way::Space:
+            sw->setFocus();
+            QTest::keyClick(sw, Qt::Key_Space);
+            break;
+        case Way::MenuReturn:
+        case Way::MenuSpace: {
+            QTest::keyClick(&menu, Qt::Key_Down);
+            QTRY_COMPARE(menu.activeAction(), static_cast<QAction *>(&action));
+            QWidget *focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                     : static_cast<QWidget *>(&menu);
+            QTest::keyClick(focus, way == Way::MenuReturn ? Qt::Key_Return : Qt::Key_Space);
+            break;
+        }
+        }
+        if (inMenu)
+            menu.hide();
+    };
+
+    activate();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(sw->isOn());
     QVERIFY(action.isChecked());
     QCOMPARE(toggled.count(), 1);
     QCOMPARE(toggled.at(0).at(0).toBool(), true);
-    QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, sw->rect().center());
-    QVERIFY(!sw->isOn());
-    QVERIFY(!action.isChecked());
-    QCOMPARE(toggled.count(), 2);
-    // And the other way: the application checks the action.
-    action.setChecked(true);
-    QVERIFY(sw->isOn());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(triggered.at(0).at(0).toBool(), true);
+    if (exclusive)
+        QVERIFY(!other.isChecked());
+
+    activate();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(triggered.count(), 2);
+    if (exclusive) {
+        // Switching off the checked one would leave the group with none.
+        QVERIFY(sw->isOn());
+        QVERIFY(action.isChecked());
+        QCOMPARE(group.checkedAction(), static_cast<QAction *>(&action));
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(triggered.at(1).at(0).toBool(), true);
+    } else {
+        QVERIFY(!sw->isOn());
+        QVERIFY(!action.isChecked());
+        QCOMPARE(toggled.count(), 2);
+        QCOMPARE(triggered.at(1).at(0).toBool(), false);
+    }
+
+    // And the other way: the application sets the state, nothing triggers.
+    if (exclusive)
+        other.setChecked(true);
+    else
+        action.setChecked(true);
+    QCOMPARE(sw->isOn(), !exclusive);
+    sw->setOn(exclusive);
+    QCOMPARE(action.isChecked(), exclusive);
+    QCOMPARE(triggered.count(), 2);
 }
 
 void tst_ToggleSwitch::receiverDeletesTheMenu_data()

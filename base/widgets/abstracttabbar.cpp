@@ -183,6 +183,121 @@ int AbstractTabBarPrivate::selectNewCurrentIndexFrom(int start) const
     return -1;
 }
 
+AbstractTab *AbstractTabBarPrivate::focusedTab() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (AbstractTab *tab : tabs) {
+        if (tab == focus)
+            return tab;
+    }
+    return nullptr;
+}
+
+int AbstractTabBarPrivate::nextEnabledIndex(int from, int step, bool wrap) const
+{
+    const int n = int(tabs.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = from + k * step;
+        if (wrap)
+            i = ((i % n) + n) % n;
+        else if (i < 0 || i >= n)
+            return -1;
+        if (!tabs.at(i)->isHidden() && tabs.at(i)->isEnabled())
+            return i;
+    }
+    return -1;
+}
+
+bool AbstractTabBarPrivate::handleKey(QKeyEvent *event, AbstractTab *focused)
+{
+    if (dragging)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool rtl = q->layoutDirection() == Qt::RightToLeft;
+    const int focusIndex = focused != nullptr ? q->tabIndex(focused) : -1;
+    const int from = focusIndex >= 0 ? focusIndex : currentIndex;
+    int target = -1;
+    if (modifiers == Qt::NoModifier) {
+        // A key left over by another widget of the bar moves the current tab
+        // by Left and Right only, as ever.
+        const int key = event->key();
+        if (focusIndex < 0 && key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        switch (key) {
+        case Qt::Key_Left:
+            target = nextEnabledIndex(from, rtl ? 1 : -1, false);
+            break;
+        case Qt::Key_Up:
+            target = nextEnabledIndex(from, -1, false);
+            break;
+        case Qt::Key_Right:
+            target = nextEnabledIndex(from, rtl ? -1 : 1, false);
+            break;
+        case Qt::Key_Down:
+            target = nextEnabledIndex(from, 1, false);
+            break;
+        case Qt::Key_Home:
+            target = nextEnabledIndex(-1, 1, false);
+            break;
+        case Qt::Key_End:
+            target = nextEnabledIndex(int(tabs.size()), -1, false);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            target = focusIndex;
+            break;
+        default:
+            return false;
+        }
+    } else if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const bool back = modifiers & Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_F4: {
+            // Closes the tab the keyboard is on, else the current one;
+            // handled here rather than as a shortcut, so that it cannot
+            // clash with one of the application's.
+            const int index = focusIndex >= 0 ? focusIndex : currentIndex;
+            if (back || !tabsClosable || !q->isIndexValid(index))
+                return false;
+            event->accept();
+            q->closeButtonPressed(index);
+            return true;
+        }
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            target = nextEnabledIndex(currentIndex, back || event->key() == Qt::Key_Backtab ? -1 : 1, true);
+            break;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (back)
+                return false;
+            target = nextEnabledIndex(currentIndex, event->key() == Qt::Key_PageUp ? -1 : 1, true);
+            break;
+        default:
+            return false;
+        }
+    } else {
+        return false;
+    }
+    event->accept();
+    if (target < 0)
+        return true;
+    // A receiver of the change may delete the bar.
+    const QPointer<AbstractTabBar> guard(q);
+    q->setCurrentIndex(target);
+    if (guard.isNull())
+        return true;
+    // The keyboard goes along to the tab it chose, unless the change was refused.
+    if (focused != nullptr && currentIndex == target && q->isIndexValid(target)) {
+        AbstractTab *tab = tabs.at(target);
+        tab->setFocus(Qt::OtherFocusReason);
+        if (scrollContainer != nullptr)
+            scrollContainer->ensureVisible(visibleIndexOf(target));
+    }
+    return true;
+}
+
 void AbstractTabBarPrivate::finishPendingPress()
 {
     if (pressedIndex != -1 && movable && QApplication::mouseButtons() == Qt::NoButton) {
@@ -415,10 +530,28 @@ bool AbstractTabBarPrivate::hoverClose(AbstractTab *tab, const QPoint &pos)
         hovered = close.contains(pos);
     }
     if (hovered != td.closeHovered) {
-        td.closeHovered = hovered;
+        setCloseHovered(tab, hovered);
         tab->update();
     }
     return hovered;
+}
+
+void AbstractTabBarPrivate::setCloseHovered(AbstractTab *tab, bool hovered)
+{
+    AbstractTabPrivate &td = tab->orv_d();
+    td.closeHovered = hovered;
+    // A press on the close button must leave the keyboard where it is (in
+    // the document being typed in): the focus a press gives is given before
+    // the tab sees the press, so the tab takes no click focus while the
+    // button is under the pointer.
+    const Qt::FocusPolicy policy = tab->focusPolicy();
+    if (hovered && (policy & Qt::ClickFocus)) {
+        td.clickFocusKept = true;
+        tab->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::ClickFocus));
+    } else if (!hovered && td.clickFocusKept) {
+        td.clickFocusKept = false;
+        tab->setFocusPolicy(Qt::FocusPolicy(policy | Qt::ClickFocus));
+    }
 }
 
 void AbstractTabBarPrivate::refreshCloseHover()
@@ -539,6 +672,20 @@ void AbstractTabBar::removeTab(int index)
 
     AbstractTab *tab = d.tabs.at(index);
     const int removedPrevious = tab->orv_d().previousIndex;
+    // The keyboard on the closing tab goes on to the tab made current, not
+    // to whatever widget follows in the focus chain.
+    struct FocusHandOver
+    {
+        QPointer<AbstractTabBar> bar;
+        bool had;
+        ~FocusHandOver()
+        {
+            if (had && !bar.isNull()) {
+                if (AbstractTab *current = bar->currentTab())
+                    current->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    } handOver { this, tab->hasFocus() };
     d.visibleTabs.removeAll(tab);
     releaseShortcut(tab->orv_d().shortcutId);
     tab->orv_d().shortcutId = 0;
@@ -681,8 +828,12 @@ void AbstractTabBar::setCurrentIndex(int index)
     update();
     const bool valid = isIndexValid(index);
     if (valid) {
+        AbstractTab *old = isIndexValid(d.currentIndex) ? d.tabs.at(d.currentIndex) : nullptr;
         d.tabs.at(index)->orv_d().previousIndex = d.currentIndex;
         d.currentIndex = index;
+        // The keyboard on the current tab goes along with it.
+        if (old != nullptr && old->hasFocus())
+            d.tabs.at(index)->setFocus(Qt::OtherFocusReason);
     }
     if (d.scrollContainer != nullptr)
         d.scrollContainer->ensureVisible(d.visibleIndexOf(d.currentIndex));
@@ -1308,28 +1459,9 @@ void AbstractTabBar::wheelEvent(QWheelEvent *event)
 void AbstractTabBar::keyPressEvent(QKeyEvent *event)
 {
     AbstractTabBarPrivate &d = orv_d();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    if (d.handleKey(event, d.focusedTab()))
+        return;
     switch (event->key()) {
-    case Qt::Key_Left:
-        d.setCurrentNextEnabledIndex(rtl ? 1 : -1);
-        event->accept();
-        break;
-    case Qt::Key_Right:
-        d.setCurrentNextEnabledIndex(rtl ? -1 : 1);
-        event->accept();
-        break;
-    case Qt::Key_F4:
-        // Ctrl+F4 closes the current document's tab, as in other document
-        // strips; handled here rather than as a shortcut, so that it cannot
-        // clash with one of the application's.
-        if (event->modifiers() == Qt::ControlModifier && d.tabsClosable && currentIndex() >= 0
-            && !d.dragging) {
-            event->accept();
-            closeButtonPressed(currentIndex());
-            return;
-        }
-        event->ignore();
-        break;
     case Qt::Key_Escape: {
         const int origin = d.pressOriginIndex;
         const int pressed = d.pressedIndex;
@@ -1401,341 +1533,4 @@ void AbstractTabBar::changeEvent(QEvent *event)
         updateLayout(true);
     }
     QWidget::changeEvent(event);
-}
-
-// --- AbstractTab ---
-
-AbstractTab::AbstractTab(AbstractTabBar *bar, const QIcon &icon, const QString &text)
-    : QWidget(bar)
-    , orv_d_ptr(new AbstractTabPrivate)
-{
-    AbstractTabPrivate &d = orv_d();
-    d.tabBar = bar;
-    d.icon = icon;
-    d.text = text;
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_MouseTracking);
-    setAttribute(Qt::WA_Hover);
-    updateShortcut();
-}
-
-AbstractTab::~AbstractTab()
-{
-    delete orv_d().animation;
-    delete orv_d_ptr;
-}
-
-AbstractTabBar *AbstractTab::tabBar() const { return orv_d().tabBar; }
-QString AbstractTab::text() const { return orv_d().text; }
-QIcon AbstractTab::icon() const { return orv_d().icon; }
-QString AbstractTab::toolTipText() const { return orv_d().toolTip; }
-QObject *AbstractTab::object() const { return orv_d().object; }
-void AbstractTab::setObject(QObject *object) { orv_d().object = object; }
-int AbstractTab::dragOffset() const { return orv_d().dragOffset; }
-QSize AbstractTab::cachedSizeHint() const { return orv_d().sizeHint; }
-QSize AbstractTab::cachedMinimumSize() const { return orv_d().minimumSize; }
-int AbstractTab::shortcutId() const { return orv_d().shortcutId; }
-
-int AbstractTab::index() const
-{
-    const AbstractTabBar *bar = orv_d().tabBar;
-    return bar != nullptr ? bar->tabIndex(this) : -1;
-}
-
-bool AbstractTab::isCurrent() const
-{
-    const AbstractTabBar *bar = orv_d().tabBar;
-    return bar != nullptr && bar->currentTab() == this;
-}
-
-void AbstractTab::setText(const QString &text)
-{
-    AbstractTabPrivate &d = orv_d();
-    if (d.text == text)
-        return;
-    d.text = text;
-    updateShortcut();
-    if (d.tabBar != nullptr)
-        d.tabBar->updateLayout(true);
-}
-
-void AbstractTab::updateShortcut()
-{
-    AbstractTabPrivate &d = orv_d();
-    if (d.tabBar == nullptr)
-        return;
-    if (d.shortcutId != 0)
-        d.tabBar->releaseShortcut(d.shortcutId);
-    d.shortcutId = 0;
-    const QKeySequence mnemonic = QKeySequence::mnemonic(d.text);
-    if (!mnemonic.isEmpty()) {
-        d.shortcutId = d.tabBar->grabShortcut(mnemonic, Qt::WindowShortcut);
-        d.tabBar->setShortcutEnabled(d.shortcutId, isEnabled());
-    }
-}
-
-void AbstractTab::startAnimation(AbstractTabBar *bar, int duration)
-{
-    AbstractTabPrivate &d = orv_d();
-    if (bar == nullptr)
-        return;
-    if (bar->style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, bar) <= 0) {
-        bar->orv_d().moveTabStopped(bar->tabIndex(this));
-        return;
-    }
-    if (d.animation == nullptr)
-        d.animation = new DragTabAnimation(this, bar);
-    d.animation->stop();
-    d.animation->setStartValue(d.dragOffset);
-    d.animation->setEndValue(0);
-    d.animation->setDuration(qMax(0, duration));
-    d.animation->start();
-}
-
-void AbstractTab::initBasicStyleOption(StyleOptionTab *option) const
-{
-    const AbstractTabPrivate &d = orv_d();
-    const AbstractTabBar *bar = d.tabBar;
-    const int index = this->index();
-    if (option == nullptr || index < 0)
-        return;
-    const AbstractTabBarPrivate &bd = bar->orv_d();
-    option->initFrom(this);
-    option->state &= ~QStyle::State_HasFocus;
-    if (index == bd.pressedIndex)
-        option->state |= QStyle::State_Sunken;
-    if (index == bd.currentIndex) {
-        option->state |= QStyle::State_Selected;
-        if (hasFocus())
-            option->state |= QStyle::State_HasFocus;
-    }
-    if (!isEnabled())
-        option->state &= ~QStyle::State_Enabled;
-    if (isActiveWindow())
-        option->state |= QStyle::State_Active;
-    option->shape = QTabBar::RoundedNorth;
-    option->row = 0;
-    option->text = d.text;
-    option->icon = d.icon;
-    option->iconSize = bar->iconSize();
-    option->documentMode = false;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    option->tabIndex = index;
-#endif
-    if (bd.tabsClosable) {
-        int state = QStyle::State_Enabled;
-        if (d.closeHovered)
-            state |= QStyle::State_MouseOver;
-        if (d.closePressed)
-            state |= QStyle::State_Sunken;
-        option->closeButtonState = state;
-        option->rightButtonSize = QSize(style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, bar),
-                                        style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, bar));
-    } else {
-        option->rightButtonSize = QSize();
-    }
-    if (bd.currentIndex >= 0 && index == bd.currentIndex + 1)
-        option->selectedPosition = QStyleOptionTab::PreviousIsSelected;
-    else if (bd.currentIndex >= 0 && index == bd.currentIndex - 1)
-        option->selectedPosition = QStyleOptionTab::NextIsSelected;
-    else
-        option->selectedPosition = QStyleOptionTab::NotAdjacent;
-    const bool first = index == bd.firstVisible || (bd.dragging && index == bd.pressedIndex + 1);
-    const bool last = index == bd.lastVisible || (bd.dragging && index == bd.pressedIndex - 1);
-    if (first && last)
-        option->position = QStyleOptionTab::OnlyOneTab;
-    else if (first)
-        option->position = QStyleOptionTab::Beginning;
-    else if (last)
-        option->position = QStyleOptionTab::End;
-    else
-        option->position = QStyleOptionTab::Middle;
-}
-
-void AbstractTab::initStyleOption(StyleOptionTab *option) const
-{
-    initBasicStyleOption(option);
-}
-
-void AbstractTab::clicked()
-{
-    if (AbstractTabBar *bar = orv_d().tabBar)
-        bar->setCurrentIndex(index());
-}
-
-void AbstractTab::dblClicked()
-{
-}
-
-void AbstractTab::paint(QPainter *painter, const StyleOptionTab *option)
-{
-    style()->drawControl(QStyle::CE_TabBarTab, option, painter, this);
-    if (option->previewPixmap.isNull() || option->previewRect.isEmpty())
-        return;
-    painter->save();
-    if (!(option->state & QStyle::State_Selected))
-        painter->setOpacity(0.3);
-    const QRect r = option->previewRect;
-    painter->fillRect(r, option->palette.brush(QPalette::Window));
-    painter->drawPixmap(r.adjusted(0, 3, 0, -3), option->previewPixmap);
-    painter->setPen(option->palette.color(QPalette::Shadow));
-    painter->setClipRect(r);
-    orv_drawRect(painter, r.adjusted(0, 0, option->position == QStyleOptionTab::End ? -1 : 0, -1));
-    painter->restore();
-}
-
-QSize AbstractTab::sizeForText(const QString &text) const
-{
-    StyleOptionTab option;
-    initStyleOption(&option);
-    option.text = text;
-    const AbstractTabBar *bar = orv_d().tabBar;
-    const QSize iconSize = orv_d().icon.isNull() ? QSize(0, 0) : option.iconSize;
-    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, bar);
-    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, bar);
-    int pad = 0;
-    int closeWidth = 0;
-    if (!option.rightButtonSize.isEmpty()) {
-        closeWidth = option.rightButtonSize.width();
-        pad = 4;
-    }
-    const int iconPad = option.icon.isNull() ? 0 : 4;
-    const QSize textSize = option.fontMetrics.size(Qt::TextShowMnemonic, text);
-    const QSize contents(pad + iconPad + closeWidth + iconSize.width() + textSize.width() + hspace,
-                         qMax(qMax(textSize.height(), iconSize.height()), 0) + vspace);
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, bar);
-}
-
-QSize AbstractTab::sizeHint() const
-{
-    return sizeForText(orv_d().text);
-}
-
-QSize AbstractTab::minimumSizeHint() const
-{
-    return sizeForText(QStringLiteral("XX..."));
-}
-
-bool AbstractTab::event(QEvent *event)
-{
-    return QWidget::event(event);
-}
-
-void AbstractTab::mousePressEvent(QMouseEvent *event)
-{
-    AbstractTabPrivate &d = orv_d();
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    // Found from the press itself: the tab may have moved under a pointer
-    // that stayed where it was (the tab before it closed).
-    if (AbstractTabBarPrivate::hoverClose(this, event->position().toPoint())) {
-        d.closePressed = true;
-    } else {
-        // A receiver of the change of tab may delete the bar and this tab.
-        const QPointer<AbstractTab> guard(this);
-        clicked();
-        if (guard.isNull())
-            return;
-        // The bar tracks the press for dragging.
-        if (AbstractTabBar *bar = d.tabBar) {
-            const QPointF pos = mapTo(bar, event->position());
-            QMouseEvent forwarded(event->type(), pos, event->globalPosition(), event->button(), event->buttons(),
-                                  event->modifiers(), event->pointingDevice());
-            bar->mousePressEvent(&forwarded);
-        }
-    }
-    event->accept();
-    update();
-}
-
-void AbstractTab::mouseReleaseEvent(QMouseEvent *event)
-{
-    AbstractTabPrivate &d = orv_d();
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    if (d.closeHovered && d.closePressed) {
-        d.closePressed = false;
-        if (AbstractTabBar *bar = d.tabBar)
-            bar->closeButtonPressed(index());
-        event->accept();
-        return;
-    }
-    d.closePressed = false;
-    update();
-    event->ignore();
-}
-
-void AbstractTab::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    dblClicked();
-    event->accept();
-}
-
-void AbstractTab::mouseMoveEvent(QMouseEvent *event)
-{
-    AbstractTabBarPrivate::hoverClose(this, event->position().toPoint());
-    QWidget::mouseMoveEvent(event);
-}
-
-void AbstractTab::enterEvent(QEnterEvent *event)
-{
-    QWidget::enterEvent(event);
-    AbstractTabBarPrivate::hoverClose(this, event->position().toPoint());
-    update();
-}
-
-void AbstractTab::leaveEvent(QEvent *event)
-{
-    orv_d().closeHovered = false;
-    QWidget::leaveEvent(event);
-    update();
-}
-
-void AbstractTab::paintEvent(QPaintEvent *)
-{
-    const AbstractTabBar *bar = orv_d().tabBar;
-    if (bar == nullptr || index() < 0)
-        return;
-    if (bar->isDragging() && isCurrent())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    StyleOptionTab option;
-    initStyleOption(&option);
-    paint(&painter, &option);
-    paintCloseButton(&painter, option);
-}
-
-void AbstractTab::paintCloseButton(QPainter *painter, const StyleOptionTab &option)
-{
-    // Drawn here, not by the style's tab label: every style then shows it,
-    // also one whose label draws only text and icon. Its state follows Qt's
-    // tab close buttons: raised while hovered, selected on the current tab.
-    if (option.rightButtonSize.isEmpty())
-        return;
-    const AbstractTabPrivate &d = orv_d();
-    QStyleOption close(option);
-    close.rect = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
-    if (close.rect.isEmpty())
-        return;
-    close.state = QStyle::State_AutoRaise;
-    if (option.state & QStyle::State_Enabled)
-        close.state |= QStyle::State_Enabled;
-    if (option.state & QStyle::State_Active)
-        close.state |= QStyle::State_Active;
-    if (option.state & QStyle::State_Selected)
-        close.state |= QStyle::State_Selected;
-    if (d.closePressed && d.closeHovered)
-        close.state |= QStyle::State_Sunken;
-    else if (d.closeHovered)
-        close.state |= QStyle::State_Raised | QStyle::State_MouseOver;
-    style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &close, painter, this);
 }

@@ -13,6 +13,7 @@
 #include <QtGui/QPixmap>
 
 class QHBoxLayout;
+class QKeyEvent;
 
 // Holds the tabs while the bar is scrollable; its columns are the visible tabs.
 class ScrollContainer : public AbstractScrollWidgetBar
@@ -109,6 +110,12 @@ public:
     int visibleIndexOf(int index) const;
     void calcFirstLastVisible();
     void setCurrentNextEnabledIndex(int step);
+    // The next shown, enabled tab from `from` by step; -1 if none.
+    int nextEnabledIndex(int from, int step, bool wrap) const;
+    AbstractTab *focusedTab() const;
+    // The strip's keys, from the bar or a tab; focused is the tab holding
+    // the keyboard focus, if any. True when the key was used.
+    bool handleKey(QKeyEvent *event, AbstractTab *focused);
     int selectNewCurrentIndexFrom(int start) const;
     void refresh();
     // Lays a marked strip out before its geometry is read.
@@ -130,6 +137,7 @@ public:
     // Whether the tab's close button lies under pos (the tab's coordinates);
     // the tab shows it hovered or not accordingly.
     static bool hoverClose(AbstractTab *tab, const QPoint &pos);
+    static void setCloseHovered(AbstractTab *tab, bool hovered);
     // Tabs moved under a pointer that stays (a tab closed, the strip laid
     // out again): the close button now under it shows hovered, and a click
     // there closes that tab.
@@ -147,6 +155,8 @@ public:
     QSize sizeHint;
     bool closeHovered = false;
     bool closePressed = false;
+    // Click focus set aside while the close button is hovered.
+    bool clickFocusKept = false;
     int previousIndex = -1;
     // Where tabIndex() found the tab last: checked first, so that asking
     // every tab of a long bar for its place stays linear.

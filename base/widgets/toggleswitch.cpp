@@ -326,8 +326,22 @@ bool ToggleSwitch::hitButton(const QPoint &pos) const
 
 void ToggleSwitch::nextCheckState()
 {
-    if (isCheckable())
-        setOn(!isChecked());
+    if (!isCheckable())
+        return;
+    // A user's click or key works the default action as a menu entry does:
+    // trigger() toggles it and tells triggered() receivers, and it keeps the
+    // checked action of an exclusive group checked. The switch follows the
+    // action's change.
+    QAction *action = orv_d().defaultAction;
+    if (action != nullptr && action->isCheckable() && action->isEnabled()) {
+        const QPointer<ToggleSwitch> guard(this);
+        action->trigger();
+        if (guard.isNull() || orv_d().defaultAction != action)
+            return;
+        setOn(action->isChecked());
+        return;
+    }
+    setOn(!isChecked());
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)

@@ -2,7 +2,9 @@
 // of its themes, as a user meets them: the close button shows on the current
 // tab and on the tab under the pointer, legible against the tab; clicking it
 // again and again with the pointer still closes the tab after tab that moves
-// under it; Ctrl+F4 closes the current tab.
+// under it, also when two clicks come quickly; Ctrl+F4 closes the tab the
+// keyboard is on; keys walk the strip; closing by mouse leaves the keyboard
+// in the document.
 #include "navigationtesthelpers.h"
 
 #include "adobephotoshopstyle.h"
@@ -14,12 +16,16 @@
 #include "office2013style.h"
 #include "office2016style.h"
 #include "styleoptiontab.h"
+#include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QStyleFactory>
 
 #include <cmath>
@@ -118,7 +124,8 @@ struct Workspace
             frame->navigateTo(page, QStringLiteral("Doc %1").arg(i), QIcon(), Orvane::NoTransition);
         }
         QObject::connect(frame, &NavigationEdgeFrame::pageClosed, frame, [this](QWidget *page) {
-            closed.append(static_cast<QLabel *>(page)->text());
+            auto *label = qobject_cast<QLabel *>(page);
+            closed.append(label != nullptr ? label->text() : page->objectName());
             delete page;
         });
     }
@@ -207,6 +214,14 @@ private Q_SLOTS:
     void closeButtonShows();
     void closingInPlaceAndByKey_data() { addStyleRows(); }
     void closingInPlaceAndByKey();
+    void quickPairOfClosingClicks_data() { addStyleRows(); }
+    void quickPairOfClosingClicks();
+    void keyboardWalk_data();
+    void keyboardWalk();
+    void typingSurvivesClosingByMouse_data();
+    void typingSurvivesClosingByMouse();
+    void switchLabelReadsInToolBar_data() { addStyleRows(); }
+    void switchLabelReadsInToolBar();
 };
 
 void tst_NavigationTabs::cleanup()
@@ -286,19 +301,244 @@ void tst_NavigationTabs::closingInPlaceAndByKey()
     }
     QCOMPARE(w.titles(), QStringList({ "Doc 1", "Doc 5", "Doc 6", "Doc 7" }));
 
-    // Ctrl+F4 in the strip closes the current document, twice.
+    // Ctrl+F4 in the strip closes the document whose tab has the keyboard:
+    // the current one, then one behind it while another stays current.
     bar->setCurrentIndex(2);
-    for (int press = 0; press < 2; ++press) {
-        AbstractTab *current = bar->currentTab();
-        QVERIFY(current);
-        const QString title = current->text();
-        current->setFocus();
-        QTRY_VERIFY(current->hasFocus());
-        QTest::keyClick(current, Qt::Key_F4, Qt::ControlModifier);
-        QVERIFY2(!w.titles().contains(title), qPrintable(w.titles().join(QLatin1Char(','))));
+    for (bool onCurrent : { true, false }) {
+        const int current = bar->currentIndex();
+        const int focus = onCurrent ? current : (current == 0 ? 1 : 0);
+        AbstractTab *focused = bar->tabAt(focus);
+        QVERIFY(focused);
+        const QString title = focused->text();
+        const QString shown = w.frame->title();
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        QTest::keyClick(focused, Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY2(!w.titles().contains(title), qPrintable(title + QLatin1String(" in ") + w.titles().join(QLatin1Char(','))));
+        QVERIFY(bar->currentTab() != nullptr);
+        if (!onCurrent)
+            QCOMPARE(w.frame->title(), shown);
+        QCOMPARE(w.frame->title(), bar->currentTab()->text());
+        // The keyboard stays in the strip, on the current tab.
+        QTRY_VERIFY(bar->currentTab()->hasFocus());
     }
     QCOMPARE(w.closed.size(), 5);
     QCOMPARE(bar->count(), 2);
+}
+
+// Two quick clicks on the close button under a resting pointer: the second
+// press comes as a double click, on the tab that moved under the pointer.
+void tst_NavigationTabs::quickPairOfClosingClicks()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    if (QTest::currentTestFailed())
+        return;
+    Workspace w(5);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    NavigationTabBar *bar = w.bar();
+    bar->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    AbstractTab *second = bar->tabAt(1);
+    const QPoint close = closeArea(second).center();
+    QTest::mouseMove(second, close);
+    QTRY_VERIFY(closeHovered(second));
+    QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, second->mapTo(&w.window, close));
+    QCOMPARE(w.closed, QStringList({ "Text of document 2", "Text of document 3" }));
+    QCOMPARE(w.titles(), QStringList({ "Doc 1", "Doc 4", "Doc 5" }));
+    QCOMPARE(w.frame->title(), QStringLiteral("Doc 1"));
+}
+
+void tst_NavigationTabs::keyboardWalk_data()
+{
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("onCurrent");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("offset");
+    // from: the tab made current is counted from the focused tab (0), the
+    // current one (1), or the first or last (2, by the offset's sign).
+    const struct
+    {
+        const char *name;
+        int key;
+        int modifiers;
+        int from;
+        int offset;
+    } keys[] = {
+        { "Right", Qt::Key_Right, 0, 0, 1 },
+        { "Left", Qt::Key_Left, 0, 0, -1 },
+        { "Down", Qt::Key_Down, 0, 0, 1 },
+        { "Up", Qt::Key_Up, 0, 0, -1 },
+        { "Home", Qt::Key_Home, 0, 2, 0 },
+        { "End", Qt::Key_End, 0, 2, -1 },
+        { "Space", Qt::Key_Space, 0, 0, 0 },
+        { "Return", Qt::Key_Return, 0, 0, 0 },
+        { "Enter", Qt::Key_Enter, int(Qt::KeypadModifier), 0, 0 },
+        { "Ctrl+Tab", Qt::Key_Tab, int(Qt::ControlModifier), 1, 1 },
+        { "Ctrl+Shift+Tab", Qt::Key_Backtab, int(Qt::ControlModifier | Qt::ShiftModifier), 1, -1 },
+        { "Ctrl+PgDown", Qt::Key_PageDown, int(Qt::ControlModifier), 1, 1 },
+        { "Ctrl+PgUp", Qt::Key_PageUp, int(Qt::ControlModifier), 1, -1 },
+    };
+    const struct
+    {
+        const char *name;
+        int documents;
+        int current;
+        bool onCurrent;
+    } strips[] = {
+        { "focus on the current tab", 6, 2, true },
+        { "focus on another tab", 6, 2, false },
+        { "scrolled strip, focus on the current tab", 40, 25, true },
+        { "scrolled strip, focus on another tab", 40, 25, false },
+    };
+    for (const auto &strip : strips) {
+        for (const auto &key : keys) {
+            QTest::addRow("%s, %s", key.name, strip.name) << strip.documents << strip.current << strip.onCurrent
+                                                         << key.key << key.modifiers << key.from << key.offset;
+        }
+    }
+}
+
+// Keys on a focused tab of the strip, shown whole or scrolled: arrows move
+// to the next tab and make it current, Space and Return choose the focused
+// tab, Ctrl+Tab cycles; the chosen tab keeps the keyboard and is shown.
+void tst_NavigationTabs::keyboardWalk()
+{
+    QFETCH(int, documents);
+    QFETCH(int, current);
+    QFETCH(bool, onCurrent);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, from);
+    QFETCH(int, offset);
+    Workspace w(documents);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    NavigationTabBar *bar = w.bar();
+    bar->setCurrentIndex(current);
+    const auto shown = [bar](int index) {
+        const AbstractTab *tab = bar->tabAt(index);
+        return tab != nullptr && tab->visibleRegion().contains(tab->rect().center());
+    };
+    QTRY_VERIFY(shown(current));
+    // Another tab in view, two away so that arrows from it land on neither.
+    int focus = current;
+    if (!onCurrent)
+        focus = shown(current + 2) ? current + 2 : current - 2;
+    QVERIFY(shown(focus));
+    AbstractTab *focused = bar->tabAt(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+
+    int expected = (from == 0 ? focus : current) + offset;
+    if (from == 2)
+        expected = offset < 0 ? documents + offset : offset;
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bar->currentIndex(), expected);
+    const QString title = QStringLiteral("Doc %1").arg(expected + 1);
+    QCOMPARE(w.frame->title(), title);
+    QTRY_VERIFY(bar->tabAt(expected)->hasFocus());
+    QTRY_VERIFY2(shown(expected), qPrintable(title));
+}
+
+void tst_NavigationTabs::typingSurvivesClosingByMouse_data()
+{
+    QTest::addColumn<int>("closing");
+    QTest::newRow("a tab before the current one") << 1;
+    QTest::newRow("a tab after the current one") << 4;
+}
+
+// Typing in a document, the user closes another document by its tab's close
+// button and types on: the text reaches the document. A click on a tab's
+// text still takes the keyboard to the strip.
+void tst_NavigationTabs::typingSurvivesClosingByMouse()
+{
+    QFETCH(int, closing);
+    Workspace w(5);
+    auto *editor = new QLineEdit;
+    editor->setObjectName(QStringLiteral("Notes"));
+    w.frame->navigateTo(editor, QStringLiteral("Notes"), QIcon(), Orvane::NoTransition);
+    NavigationTabBar *bar = w.bar();
+    bar->moveTab(bar->count() - 1, 2);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    bar->setCurrentIndex(2);
+    QCOMPARE(w.frame->title(), QStringLiteral("Notes"));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+
+    AbstractTab *tab = bar->tabAt(closing);
+    const QString title = tab->text();
+    const QPoint close = closeArea(tab).center();
+    QTest::mouseMove(tab, close);
+    QTRY_VERIFY(closeHovered(tab));
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, tab->mapTo(&w.window, close));
+    QVERIFY(!w.titles().contains(title));
+    QCOMPARE(w.frame->title(), QStringLiteral("Notes"));
+    QVERIFY2(editor->hasFocus(), QApplication::focusWidget() != nullptr
+                                     ? qPrintable(QApplication::focusWidget()->metaObject()->className())
+                                     : "no focus");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
+    QCOMPARE(editor->text(), QStringLiteral("abcd"));
+
+    // A click on a tab's text chooses it and takes the keyboard there.
+    AbstractTab *first = bar->tabAt(0);
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(&w.window, onText(first)));
+    QCOMPARE(bar->currentIndex(), 0);
+    QTRY_VERIFY(first->hasFocus());
+}
+
+// A window's tool bar holding a switch action beside its documents: the
+// switch's label reads on the face the tool bar shows.
+void tst_NavigationTabs::switchLabelReadsInToolBar()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    if (QTest::currentTestFailed())
+        return;
+    QMainWindow window;
+    QToolBar *tools = window.addToolBar(QStringLiteral("Tools"));
+    ToggleSwitchAction dark(QStringLiteral("Dark mode"), &window);
+    tools->addAction(&dark);
+    window.setCentralWidget(new QLabel(QStringLiteral("Text of the document")));
+    window.resize(600, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *sw = tools->findChild<ToggleSwitch *>();
+    QVERIFY(sw);
+    QTRY_VERIFY(sw->isVisible() && !sw->size().isEmpty());
+    // The label lies left of the track, which takes at most half the switch.
+    const QRect area(sw->mapTo(&window, QPoint(0, 0)), QSize(sw->width() / 2, sw->height()));
+    const QImage image = window.grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, contrast(image.pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("label contrast %1 on %2").arg(best, 0, 'f', 2).arg(QColor(ground).name())));
 }
 
 QTEST_MAIN(tst_NavigationTabs)
