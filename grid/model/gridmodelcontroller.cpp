@@ -1090,7 +1090,6 @@ int GridModelController::focusedColumnIndex() const
 
 bool GridModelController::setFocusCell(const GridRow &row, int columnIndex)
 {
-    m_focusProvisional = false;
     if (isCellFocused(row, columnIndex))
         return false;
     forgetFocusHeirs();
@@ -1103,19 +1102,12 @@ bool GridModelController::ensureFocus(bool keep)
 {
     GridRow row = m_focusRow->row();
     int column = m_focusRow->columnIndex();
-    if (!keep) {
-        m_focusProvisional = false;
-    } else if (m_focusProvisional) {
-        // Rows fetched or sorted since the grid took its first row: the first row is another one now.
-        row = getGridRow(0);
-    } else if (!row.isValid()) {
+    if (keep && !row.isValid()) {
         // A focus that was somewhere goes to the row nearest to where it was;
         // one that was nowhere (a fresh grid's) to the first row.
         row = focusHeir(&column);
-        if (!row.isValid()) {
+        if (!row.isValid())
             row = getGridRow(0);
-            m_focusProvisional = row.isValid();
-        }
     }
     if (column == -1)
         column = m_viewInterface->firstColumnIndex();

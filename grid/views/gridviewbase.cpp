@@ -342,10 +342,6 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     if (!focusMoved && m_controller) {
         const QModelIndex before = m_controller->focusedRow().modelIndex(0);
         focusKept = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
-        // The first row the grid took by itself is the first row the user sees: once shown with every row
-        // fetched and in order, it is the focus the user starts from.
-        if (m_controller->isFocusProvisional() && !m_controller->isFetchPending() && m_grid && m_grid->isVisible())
-            m_controller->settleFocus();
         // A row that took the place of the focused one (which went) is another row, whatever its index.
         focusReplaced = focusKept && m_controller->focusedRow().modelIndex(0) != before;
     }
