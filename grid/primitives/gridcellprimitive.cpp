@@ -33,6 +33,7 @@
 #include <QtCore/QPointer>
 #include <utility>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QToolTip>
@@ -567,6 +568,18 @@ bool GridTableCellPrimitive::editorAcceptsInput() const
     return m_editor && !widget() && m_editor->isVisible();
 }
 
+// A popup of the editor's widget (a drop-down list, a calendar, a memo) is open.
+static bool popupOpen(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    for (const QWidget *popup = QApplication::activePopupWidget(); popup; popup = popup->parentWidget()) {
+        if (popup == widget)
+            return true;
+    }
+    return false;
+}
+
 void GridTableCellPrimitive::updateContext()
 {
     m_contextStale = false;
@@ -594,13 +607,22 @@ void GridTableCellPrimitive::updateContext()
     // Receivers of the loaded value may delete the grid, this cell with it.
     const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
     if (!editor->isEditMode()) {
+        m_editLoaded = false;
         if (binding)
             binding->getValue(row, binding->displayRole(), value);
         editor->updateContext(value);
     } else if (!editor->isContextModified()) {
         if (binding)
             binding->getValue(row, binding->editRole(), value);
-        editor->updateContext(value);
+        // The user works the open editor (a list or calendar opened, nothing picked yet): a change
+        // elsewhere in the model leaves it alone, and even its own value does not tear an open popup down.
+        const bool same = m_editLoaded && m_editLoadedIndex == index && m_editLoadedValue == value;
+        if (!same && !(m_editLoaded && popupOpen(editor->getCellWidget()))) {
+            m_editLoaded = true;
+            m_editLoadedIndex = index;
+            m_editLoadedValue = value;
+            editor->updateContext(value);
+        }
     }
     if (!self)
         return;

@@ -6,7 +6,9 @@
 #include "gridhitinfo.h"
 #include "gridrow.h"
 
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 
 #include <memory>
 
@@ -78,6 +80,8 @@ public:
     GridEditor *createEditor();
     void resetEditor();
     void invalidateContext();
+    // The next load of the editor takes the model's value whatever it was loaded with before.
+    void forgetEditorLoad() { m_editLoaded = false; }
     void updateCellLayout();
     bool isLaidOut() const { return m_laidOut; }
     void updateWidgetFont();
@@ -142,6 +146,11 @@ protected:
     bool m_releaseQueued = false;
     // The press under way opened the editor: its click goes to the editor.
     bool m_openingPress = false;
+    // What the open editor was last loaded with: a refill of the rows reloads it only when its own
+    // cell's value changed.
+    bool m_editLoaded = false;
+    QPersistentModelIndex m_editLoadedIndex;
+    QVariant m_editLoadedValue;
 };
 
 // One cell button of a column, drawn as a tool button inside the cell.

@@ -290,6 +290,15 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         changes = GridModelController::Changes();
     }
 
+    // The edited record went from the model (removed, the model reset): the value typed for it has no record
+    // to go to, and the editor would stay over the row that took its place.
+    if (changes && m_activeEditor && m_editingRow && !m_editingRow->modelIndex().isValid() && m_controller
+        && !m_controller->isNewRowMode()) {
+        cancelEditing();
+        if (!self)
+            return;
+    }
+
     m_applyingStates = int(states);
     if (changes) {
         if (changes.testFlag(GridModelController::ControllerModelRowsChanged))

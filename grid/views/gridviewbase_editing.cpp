@@ -57,7 +57,10 @@ bool isRowCommandKey(GridViewBase *view, const QKeyEvent *key)
 {
     if (key->matches(QKeySequence::SelectAll))
         return true;
+    // Qt's shortcut map tries a keypad key without its keypad modifier too (keypad Delete fires Delete):
+    // the editor keeps both forms.
     const QKeySequence pressed(key->keyCombination());
+    const QKeySequence plain(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     const QHash<GridViewBase::ActionType, QAction *> &actions = view->actions();
     for (GridViewBase::ActionType type :
          {GridViewBase::DeleteRowAction, GridViewBase::CopyAction, GridViewBase::PasteAction}) {
@@ -66,7 +69,8 @@ bool isRowCommandKey(GridViewBase *view, const QKeyEvent *key)
             continue;
         const QList<QKeySequence> shortcuts = action->shortcuts();
         for (const QKeySequence &shortcut : shortcuts) {
-            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch
+                || shortcut.matches(plain) == QKeySequence::ExactMatch)
                 return true;
         }
     }

@@ -530,6 +530,7 @@ void orv_cellStartEditing(GraphicPrimitive *primitive)
     GridTableCellPrimitive *cell = liveCell(primitive);
     if (!cell)
         return;
+    cell->forgetEditorLoad();
     cell->invalidateContext();
     // Receivers of the loaded value may delete the grid or rebuild its rows.
     const GraphicPrimitivePointer<GridTableCellPrimitive> guard(cell);
@@ -547,6 +548,7 @@ void orv_cellStopEditing(GraphicPrimitive *primitive)
     if (!cell)
         return;
     cell->setWidget(nullptr);
+    cell->forgetEditorLoad();
     cell->invalidateContext();
     cell->update();
 }

@@ -123,11 +123,15 @@ void PictureEditorWidget::setPixmapInternal(const QPixmap &pixmap, bool changed)
 
 QAction *PictureEditorWidget::actionFor(const QKeyEvent *key) const
 {
+    // As Qt's shortcut map does, a keypad key also matches without its keypad modifier.
     const QKeySequence pressed(key->keyCombination());
+    const QKeySequence plain(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     const QList<QAction *> own = actions();
     for (QAction *action : own) {
-        if (action->isEnabled() && !action->shortcut().isEmpty()
-            && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+        const QKeySequence shortcut = action->shortcut();
+        if (action->isEnabled() && !shortcut.isEmpty()
+            && (shortcut.matches(pressed) == QKeySequence::ExactMatch
+                || shortcut.matches(plain) == QKeySequence::ExactMatch))
             return action;
     }
     return nullptr;

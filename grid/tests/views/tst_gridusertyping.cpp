@@ -17,12 +17,33 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QToolTip>
 #include <QtTest/QTest>
+
+// How the user picks a value in an open editor, and what the model does elsewhere meanwhile.
+enum PickWay
+{
+    PickByKeys,
+    PickInOpenListByKeys,
+    PickInOpenListByMouse
+};
+
+enum ChangeElsewhere
+{
+    NoChange,
+    AppendRow,
+    InsertRowAbove,
+    RemoveRowAbove,
+    RemoveRowBelow,
+    OtherRowDataChanged,
+    EditedRowSortedDown
+};
 
 class tst_GridUserTyping : public QObject
 {
@@ -570,7 +591,7 @@ private Q_SLOTS:
 
     // The keys a user gives an open editor belong to the editor, whatever it
     // does with them: no row is removed, inserted, pasted over or selected by
-    // them, in any view. Escape ends the edit and Tab moves to the next cell,
+    // them, in any view, keypad keys with them. Escape ends the edit and Tab moves to the next cell,
     // both on the same record.
     void keysGoToTheOpenEditor_data()
     {
@@ -586,7 +607,13 @@ private Q_SLOTS:
         } keys[] = {{"Delete", Qt::Key_Delete, Qt::NoModifier},   {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
                     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
                     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},    {"Escape", Qt::Key_Escape, Qt::NoModifier},
-                    {"Tab", Qt::Key_Tab, Qt::NoModifier}};
+                    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+                    // The keypad with Num Lock off gives these keys with the keypad modifier.
+                    {"Keypad Delete", Qt::Key_Delete, Qt::KeypadModifier},
+                    {"Shift+Keypad Insert", Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier},
+                    {"Ctrl+Keypad Insert", Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier},
+                    {"Keypad Insert", Qt::Key_Insert, Qt::KeypadModifier},
+                    {"Keypad 5", Qt::Key_5, Qt::KeypadModifier}};
         for (int viewKind = 0; viewKind < KeyViewCount; ++viewKind) {
             for (int kind = 0; kind < EditorKindCount; ++kind) {
                 for (const auto &key : keys) {
@@ -633,6 +660,146 @@ private Q_SLOTS:
         QCOMPARE(view->focusedRow().modelIndex(0), sheet->editedIndex());
         QCOMPARE(view->focusedColumnIndex(), sheet->columnIndex(EditorKind(kind)));
         QCOMPARE(sheet->selectedNames(), selected);
+    }
+
+    // A user works an open editor (its list or calendar open, or not) while the model changes elsewhere
+    // (rows added, inserted above, removed, another row's value changed, the edited row moved by the
+    // sort): the pick, by keys or by a click in the list, goes to the edited record as it does in a
+    // still model, and nothing else changes but what the model did.
+
+    void pickSurvivesModelChangesElsewhere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("change");
+        const struct
+        {
+            EditorKind kind;
+            bool list;
+            bool itemView;
+        } kinds[] = {{TextEditor, false, false},     {NumberEditor, false, false}, {DateEditor, false, false},
+                     {DateTimeEditor, false, false}, {ComboEditor, true, true},    {CheckEditor, false, false},
+                     {ProgressEditor, false, false}, {LookupEditor, true, true}};
+        const char *const ways[] = {"keys", "open list, keys", "open list, mouse"};
+        const char *const changes[] = {"append",         "insert above", "remove above", "remove below",
+                                       "other row data", "edited row sorted down"};
+        for (const auto &kind : kinds) {
+            for (int way = PickByKeys; way <= PickInOpenListByMouse; ++way) {
+                if ((way != PickByKeys && !kind.list) || (way == PickInOpenListByMouse && !kind.itemView))
+                    continue;
+                for (int change = AppendRow; change <= EditedRowSortedDown; ++change) {
+                    QTest::addRow("%s, %s, %s", editorKindName(kind.kind), ways[way], changes[change - 1])
+                        << int(kind.kind) << way << change;
+                }
+            }
+        }
+    }
+
+    void pickSurvivesModelChangesElsewhere()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, way);
+        QFETCH(int, change);
+        EditorKeySheet *sheet = keySheetFor(KeyTableView);
+        QVERIFY2(sheet, "the sheet could not be set up");
+        GridViewBase *view = sheet->view();
+        GridColumn *nameColumn = qobject_cast<GridColumn *>(view->getColumnByModelColumn(0));
+        QVERIFY(nameColumn);
+        const auto unsort = qScopeGuard([nameColumn] { nameColumn->setSortOrder(Orvane::SortNone); });
+        sheet->restore();
+        const QString original = sheet->records().at(EditorKeySheet::EditedRow);
+
+        // The records after the pick in a still model, after the change alone, and after both.
+        QStringList picked;
+        pickWith(sheet, EditorKind(kind), PickWay(way), NoChange, &picked);
+        if (QTest::currentTestFailed())
+            return;
+        const QString pickedRecord = picked.at(EditorKeySheet::EditedRow);
+        QVERIFY2(pickedRecord != original, "the pick changes nothing: the test shows nothing");
+        sheet->restore();
+        nameColumn->setSortOrder(Orvane::SortAscending);
+        applyChange(sheet, ChangeElsewhere(change));
+        QStringList expected = sheet->records();
+        QVERIFY(expected.contains(original));
+        expected.replace(expected.indexOf(original), pickedRecord);
+        QStringList result;
+        pickWith(sheet, EditorKind(kind), PickWay(way), ChangeElsewhere(change), &result);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(result, expected);
+    }
+
+    // The model removes the record whose cell a user is editing (the row alone, with its neighbours, or
+    // every row, loaded anew): the edit ends unposted, no editor stays open over the row that took the
+    // place, and what was typed goes to no other record.
+    void editorClosesWhenItsRecordGoes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("how");
+        const char *const hows[] = {"row removed", "rows around it removed", "rows loaded anew"};
+        for (int kind : {int(TextEditor), int(NumberEditor), int(ComboEditor), int(CheckEditor), int(MemoEditor),
+                         int(LookupEditor)}) {
+            for (int how = 0; how < 3; ++how)
+                QTest::addRow("%s, %s", editorKindName(EditorKind(kind)), hows[how]) << kind << how;
+        }
+    }
+
+    void editorClosesWhenItsRecordGoes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, how);
+        EditorKeySheet *sheet = keySheetFor(KeyTableView);
+        QVERIFY2(sheet, "the sheet could not be set up");
+        sheet->restore();
+        GridViewBase *view = sheet->view();
+        QStandardItemModel &model = sheet->model();
+        QVERIFY(view->setCellFocus(sheet->editedRowIndex(), sheet->columnIndex(EditorKind(kind))));
+        sheet->grid->gridViewport()->setFocus();
+        QTRY_VERIFY(sheet->grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        switch (EditorKind(kind)) {
+        case CheckEditor:
+            QTest::keyClick(editor, Qt::Key_Space);
+            break;
+        case ComboEditor:
+        case LookupEditor:
+            QTest::keyClick(editor, Qt::Key_Down);
+            break;
+        default:
+            QTest::keyClicks(editor, QStringLiteral("7"));
+            break;
+        }
+        QVERIFY(view->activeEditor()->isContextModified());
+        switch (how) {
+        case 0:
+            model.removeRow(EditorKeySheet::EditedRow);
+            break;
+        case 1:
+            model.removeRows(EditorKeySheet::EditedRow - 1, 3);
+            break;
+        default: {
+            // As a model that loads its rows anew: the same values, other records.
+            QList<QList<QStandardItem *>> rows;
+            for (int r = 0; r < model.rowCount(); ++r) {
+                QList<QStandardItem *> items;
+                for (int c = 0; c < model.columnCount(); ++c)
+                    items << (model.item(r, c) ? model.item(r, c)->clone() : new QStandardItem);
+                rows << items;
+            }
+            model.removeRows(0, model.rowCount());
+            for (const QList<QStandardItem *> &items : std::as_const(rows))
+                model.appendRow(items);
+            break;
+        }
+        }
+        const QStringList after = sheet->records();
+        QTRY_VERIFY(!view->isEditing());
+        QVERIFY(!view->activeEditor());
+        QCOMPARE(sheet->records(), after);
+        QCOMPARE(sheet->errors, QStringList());
     }
 
     // "Remove Row" chosen with the mouse from the grid's context menu (a
@@ -704,6 +871,113 @@ private Q_SLOTS:
     }
 
 private:
+    static void applyChange(EditorKeySheet *sheet, ChangeElsewhere change)
+    {
+        QStandardItemModel &model = sheet->model();
+        const int rows = model.rowCount();
+        switch (change) {
+        case NoChange:
+            break;
+        case AppendRow:
+            model.appendRow(new QStandardItem(QStringLiteral("part 9")));
+            break;
+        case InsertRowAbove:
+            model.insertRow(0, new QStandardItem(QStringLiteral("part 0a")));
+            break;
+        case RemoveRowAbove:
+            model.removeRow(EditorKeySheet::EditedRow - 1);
+            break;
+        case RemoveRowBelow:
+            model.removeRow(rows - 1);
+            break;
+        case OtherRowDataChanged:
+            model.setData(model.index(rows - 1, EditorKind::TextEditor + 1), QStringLiteral("changed"));
+            break;
+        case EditedRowSortedDown:
+            // The row before the edited one sorts after it: the edited row moves up one place.
+            model.setData(model.index(EditorKeySheet::EditedRow - 1, 0), QStringLiteral("part 8"));
+            break;
+        }
+    }
+
+    // Opens the edited row's editor of the kind, changes the model elsewhere (after opening the list
+    // where the way opens it), picks the next value the way given, commits it; the records then.
+    static void pickWith(EditorKeySheet *sheet, EditorKind kind, PickWay way, ChangeElsewhere change,
+                         QStringList *records)
+    {
+        sheet->restore();
+        GridViewBase *view = sheet->view();
+        GridColumn *nameColumn = qobject_cast<GridColumn *>(view->getColumnByModelColumn(0));
+        nameColumn->setSortOrder(Orvane::SortAscending);
+        QVERIFY(view->setCellFocus(sheet->editedRowIndex(), sheet->columnIndex(kind)));
+        sheet->grid->gridViewport()->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->grid->isAncestorOf(QApplication::focusWidget()), 5000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEditing(), 5000);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        const auto settle = [sheet] {
+            // The rows refill and repaint before the user's next input.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            sheet->grid->gridViewport()->repaint();
+        };
+        if (way == PickByKeys) {
+            applyChange(sheet, change);
+            settle();
+            QWidget *focus = QApplication::focusWidget();
+            switch (kind) {
+            case TextEditor:
+                QTest::keyClicks(focus, QStringLiteral("Z"));
+                break;
+            case CheckEditor:
+                QTest::keyClick(focus, Qt::Key_Space);
+                break;
+            case ComboEditor:
+            case LookupEditor:
+                QTest::keyClick(focus, Qt::Key_Down);
+                break;
+            default:
+                QTest::keyClick(focus, Qt::Key_Up);
+                break;
+            }
+        } else {
+            QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 5000);
+            applyChange(sheet, change);
+            settle();
+            QWidget *popup = QApplication::activePopupWidget();
+            QVERIFY2(popup, "the change closed the open list");
+            if (way == PickInOpenListByKeys) {
+                QWidget *to = popup->focusWidget() ? popup->focusWidget() : popup;
+                QTest::keyClick(to, Qt::Key_Down);
+                QTest::keyClick(to, Qt::Key_Return);
+            } else {
+                auto *list = popup->findChild<QAbstractItemView *>();
+                QVERIFY(list);
+                const QModelIndex current = list->currentIndex();
+                const QModelIndex target = list->model()->index(qMin(list->model()->rowCount() - 1,
+                                                                     qMax(0, current.row()) + 1),
+                                                                qMax(0, current.column()));
+                // A list takes no click until it has been open a moment: the click is given again till it does.
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    [&] {
+                        if (QApplication::activePopupWidget() == popup)
+                            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              list->visualRect(target).center());
+                        return QApplication::activePopupWidget() != popup;
+                    }(),
+                    5000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
+        }
+        if (view->isEditing() && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isEditing(), 5000);
+        QCOMPARE(sheet->errors, QStringList());
+        *records = sheet->records();
+    }
+
     EditorKeySheet *keySheetFor(KeyView kind)
     {
         std::unique_ptr<EditorKeySheet> &sheet = m_keySheets[kind];
