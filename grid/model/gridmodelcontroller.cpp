@@ -923,7 +923,8 @@ void GridModelController::createModelGroups()
     GridModelGroupBuilder builder(m_records, rules);
     builder.firstRecord = pinned->countAtBeginning;
     builder.endRecord = m_records->count() - pinned->countAtEnd;
-    builder.focusRecord = m_focusRow && m_focusRow->isValid()
+    // A focus the grid took by itself stands for the first row: it opens no group.
+    builder.focusRecord = m_focusRow && m_focusRow->isValid() && !m_focusProvisional
                               ? m_records->recordOf(m_focusRow->modelIndex())
                               : -1;
     builder.focusGroupColumn = m_focusRow ? m_focusRow->groupModelColumn() : -1;
@@ -1090,6 +1091,7 @@ int GridModelController::focusedColumnIndex() const
 
 bool GridModelController::setFocusCell(const GridRow &row, int columnIndex)
 {
+    m_focusProvisional = false;
     if (isCellFocused(row, columnIndex))
         return false;
     forgetFocusHeirs();
@@ -1102,12 +1104,19 @@ bool GridModelController::ensureFocus(bool keep)
 {
     GridRow row = m_focusRow->row();
     int column = m_focusRow->columnIndex();
-    if (keep && !row.isValid()) {
+    if (!keep) {
+        m_focusProvisional = false;
+    } else if (m_focusProvisional) {
+        // Rows fetched or sorted since the grid took its first row: the first row is another one now.
+        row = getGridRow(0);
+    } else if (!row.isValid()) {
         // A focus that was somewhere goes to the row nearest to where it was;
         // one that was nowhere (a fresh grid's) to the first row.
         row = focusHeir(&column);
-        if (!row.isValid())
+        if (!row.isValid()) {
             row = getGridRow(0);
+            m_focusProvisional = row.isValid();
+        }
     }
     if (column == -1)
         column = m_viewInterface->firstColumnIndex();

@@ -142,6 +142,10 @@ public:
     int focusedColumnIndex() const;
     bool setFocusCell(const GridRow &row, int columnIndex);
     bool ensureFocus(bool keep);
+    // The focus a fresh or reset grid took by itself stands for "the first row", whatever row that turns out
+    // to be once the rows are fetched and in their order; settled, it follows its record as any focus does.
+    bool isFocusProvisional() const { return m_focusProvisional; }
+    void settleFocus() { m_focusProvisional = false; }
     int ensureVisible(const QModelIndex &index);
 
     // Pinned rows.
@@ -384,6 +388,7 @@ private:
     bool m_fetching = false;
     bool m_fetchPosted = false;
     bool m_applyingModelChange = false;
+    bool m_focusProvisional = false;
 
     friend class GridCell;
     friend class GridCellSelectionRange;

@@ -273,6 +273,9 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
     if (!column)
         return false;
+    // The record the user edits is the focus from now on, wherever new rows come.
+    if (m_controller)
+        m_controller->settleFocus();
     const QPointer<GridColumn> columnGuard(column);
     const QPointer<GridViewBase> self(this);
     // An editor over a lookup asks for it while it loads its value, where its receivers could not end

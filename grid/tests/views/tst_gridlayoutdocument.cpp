@@ -254,9 +254,10 @@ struct StateFixture
                          .arg(view->filter()->condition() != nullptr));
         lines.append(QStringLiteral("footer summaries %1").arg(view->modelController()->summary()->footerSettingsCount()));
         GridFindPanelPrimitive *panel = orv_findPanel(view);
-        lines.append(QStringLiteral("find panel %1 text '%2'")
+        lines.append(QStringLiteral("find panel %1 text '%2' filter %3")
                          .arg(panel && panel->isPanelVisible())
-                         .arg(panel ? panel->findText() : QString()));
+                         .arg(panel ? panel->findText() : QString())
+                         .arg(panel && panel->isFilterChecked()));
         for (int r = 0; r < view->getRowCount(); ++r) {
             const GridRow row = view->getRow(r);
             if (row.type() == GridRow::GroupRow)

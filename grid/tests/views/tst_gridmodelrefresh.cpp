@@ -495,6 +495,15 @@ void tst_GridModelRefresh::showsWhatTheQueryShowsAfresh()
     auto host = std::make_unique<Host>(viewKind, model.get());
     std::unique_ptr<QSqlQueryModel> version2;
 
+    // Once the rows the sort needs are fetched, the focus the grid took by itself is on the first row as
+    // the user sees it, not on the row first in the first batch.
+    const auto focusOnFirstRow = [&](const QString &when) {
+        QTRY_VERIFY2(!host->model()->canFetchMore(QModelIndex()), qPrintable(when));
+        QVERIFY2(host->view()->getRowCount() > 256, qPrintable(when));
+        QCOMPARE(host->view()->focusedRowIndex(), 0);
+        QVERIFY2(host->view()->focusedRow().modelIndex(0) == host->view()->getRow(0).modelIndex(0), qPrintable(when));
+    };
+
     // A grid of the same settings over the query run afresh shows the same.
     const auto compare = [&](const QString &when) {
         std::unique_ptr<QSqlQueryModel> fresh = m_desk->query(QString::fromLatin1(s.freshQuery));
@@ -518,6 +527,9 @@ void tst_GridModelRefresh::showsWhatTheQueryShowsAfresh()
             if (s.change == Change::QueryAgainEdited)
                 QVERIFY(m_desk->exec(QStringLiteral("UPDATE tickets SET amount = amount + 1 WHERE id % 4 = %1").arg(round)));
             model->setQuery(QString::fromLatin1(s.query), m_desk->db);
+            focusOnFirstRow(QStringLiteral("after refresh %1").arg(round + 1));
+            if (QTest::currentTestFailed())
+                return;
             compare(QStringLiteral("after refresh %1, ").arg(round + 1));
             if (QTest::currentTestFailed())
                 return;
@@ -532,6 +544,9 @@ void tst_GridModelRefresh::showsWhatTheQueryShowsAfresh()
         binding->setRoleMapping(Qt::DisplayRole, 1, Qt::DisplayRole);
         binding->setRelationModel(lookup.get());
         QVERIFY(apply(*host, s.settings));
+        focusOnFirstRow(QStringLiteral("sorted by the lookup"));
+        if (QTest::currentTestFailed())
+            return;
         break;
     }
     case Change::LayoutOfVersion1: {

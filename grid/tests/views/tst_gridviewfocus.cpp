@@ -25,9 +25,11 @@
 #include "gridviewprimitivebase.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlTableModel>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDoubleSpinBox>
@@ -171,6 +173,18 @@ struct RemovalGrid
 };
 
 } // namespace
+
+// The rows of a fresh grid.
+enum FreshData
+{
+    SixRows,
+    SortedAfterTheModel, // 200 rows, sorted descending once the model is set
+    QueryDescending,     // 1,000 rows a query fetches in batches, sorted descending
+    QueryAscending,
+    QueryAgainDescending, // the query run again once shown
+    TableSelectedAgain,   // an SQL table sorted descending, selected again once shown
+    FilteredDescending    // sorted descending, the first record filtered out
+};
 
 class tst_GridViewFocus : public QObject
 {
@@ -632,40 +646,88 @@ private Q_SLOTS:
     }
 
     // A freshly shown grid that has the keyboard focus works from its first
-    // key (Tab, Shift+Tab, Enter, an arrow): its focused row's first column
-    // is the focused cell it starts from.
+    // key (Tab, Shift+Tab, Enter, an arrow): its first row as the user sees it
+    // (the rows fetched, sorted and filtered), first column, is the focused
+    // cell it starts from; so after its query runs again.
+
     void firstKeyOfAFreshGrid_data()
     {
         QTest::addColumn<int>("viewKind");
+        QTest::addColumn<int>("data");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("row"); // the focused row afterwards; -1 for the last
         QTest::addColumn<int>("column"); // the focused column afterwards; -1 for the last
         QTest::addColumn<bool>("editing");
         static const char *const Views[] = {"table", "banded", "tree", "cards"};
-        for (int viewKind = 0; viewKind < 4; ++viewKind) {
-            // A card shows its fields top to bottom: Down walks the fields, Right the cards.
-            const bool cards = viewKind == 3;
-            QTest::addRow("%s Tab", Views[viewKind]) << viewKind << int(Qt::Key_Tab) << 0 << 0 << 1 << false;
-            QTest::addRow("%s Shift+Tab", Views[viewKind])
-                << viewKind << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1 << -1 << false;
-            QTest::addRow("%s Enter", Views[viewKind]) << viewKind << int(Qt::Key_Return) << 0 << 0 << 0 << true;
-            QTest::addRow("%s Down", Views[viewKind])
-                << viewKind << int(Qt::Key_Down) << 0 << (cards ? 0 : 1) << (cards ? 1 : 0) << false;
-            QTest::addRow("%s Right", Views[viewKind])
-                << viewKind << int(Qt::Key_Right) << 0 << (cards ? 1 : 0) << (cards ? 0 : 1) << false;
+        static const char *const Data[] = {"6 rows", "sorted after the model", "query, descending",
+                                           "query, ascending", "query again, descending",
+                                           "table selected again", "filtered, descending"};
+        for (int data = SixRows; data <= FilteredDescending; ++data) {
+            for (int viewKind = 0; viewKind < 4; ++viewKind) {
+                // A card shows its fields top to bottom: Down walks the fields, Right the cards.
+                const bool cards = viewKind == 3;
+                QTest::addRow("%s, %s, Tab", Views[viewKind], Data[data])
+                    << viewKind << data << int(Qt::Key_Tab) << 0 << 0 << 1 << false;
+                QTest::addRow("%s, %s, Down", Views[viewKind], Data[data])
+                    << viewKind << data << int(Qt::Key_Down) << 0 << (cards ? 0 : 1) << (cards ? 1 : 0) << false;
+                if (data != SixRows)
+                    continue;
+                QTest::addRow("%s, %s, Shift+Tab", Views[viewKind], Data[data])
+                    << viewKind << data << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1 << -1 << false;
+                QTest::addRow("%s, %s, Enter", Views[viewKind], Data[data])
+                    << viewKind << data << int(Qt::Key_Return) << 0 << 0 << 0 << true;
+                QTest::addRow("%s, %s, Right", Views[viewKind], Data[data])
+                    << viewKind << data << int(Qt::Key_Right) << 0 << (cards ? 1 : 0) << (cards ? 0 : 1) << false;
+            }
         }
     }
 
     void firstKeyOfAFreshGrid()
     {
         QFETCH(int, viewKind);
+        QFETCH(int, data);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(bool, editing);
-        const auto model = makeModel(6, 3);
+        const QString connection = QStringLiteral("first-key");
+        const auto dropDatabase = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
+        QSqlDatabase db;
+        std::unique_ptr<QAbstractItemModel> model;
+        switch (FreshData(data)) {
+        case SixRows:
+            model = makeModel(6, 3);
+            break;
+        case SortedAfterTheModel:
+            model = makeModel(200, 3);
+            break;
+        default: {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE tickets(id INTEGER PRIMARY KEY, name TEXT, owner TEXT)")));
+            db.transaction();
+            for (int i = 0; i < 1000; ++i)
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO tickets VALUES(%1, 'ticket %2', 'Ann')").arg(i).arg(i, 4, 10, QLatin1Char('0'))));
+            db.commit();
+            if (data == TableSelectedAgain) {
+                auto *table = new QSqlTableModel(nullptr, db);
+                table->setTable(QStringLiteral("tickets"));
+                QVERIFY(table->select());
+                model.reset(table);
+            } else {
+                auto *query = new QSqlQueryModel;
+                query->setQuery(QStringLiteral("SELECT id, name, owner FROM tickets ORDER BY id"), db);
+                model.reset(query);
+            }
+            // The rows come in batches: most are not there yet.
+            QVERIFY(model->canFetchMore(QModelIndex()));
+            break;
+        }
+        }
         std::unique_ptr<GridBase> grid;
         if (viewKind == 2) {
             auto *tree = new TreeGrid;
@@ -682,13 +744,35 @@ private Q_SLOTS:
         }
         GridViewBase *view = grid->rootView();
         view->setModel(model.get());
+        if (data != SixRows && data != QueryAscending) {
+            auto *first = qobject_cast<GridColumn *>(view->getColumnByModelColumn(data == SortedAfterTheModel ? 0 : 1));
+            QVERIFY(first);
+            first->setSortOrder(Orvane::SortDescending);
+        } else if (data == QueryAscending) {
+            qobject_cast<GridColumn *>(view->getColumnByModelColumn(1))->setSortOrder(Orvane::SortAscending);
+        }
+        if (data == FilteredDescending) {
+            auto *condition = new GridFilterGroupCondition(view->filter());
+            condition->addValue(1, Qt::DisplayRole, QStringLiteral("ticket 0000"), GridFilterCondition::FilterNotEqual);
+            view->filter()->setCondition(condition, false);
+            view->filter()->setActive(true);
+        }
         grid->resize(480, 300);
         grid->show();
         grid->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+        if (data == QueryAgainDescending) {
+            auto *query = static_cast<QSqlQueryModel *>(model.get());
+            query->setQuery(QStringLiteral("SELECT id, name, owner FROM tickets ORDER BY id"), db);
+        } else if (data == TableSelectedAgain) {
+            QVERIFY(static_cast<QSqlTableModel *>(model.get())->select());
+        }
+        // The rows the sort or the filter needs are fetched once the event loop runs.
+        QTRY_VERIFY(!model->canFetchMore(QModelIndex()));
         grid->setFocus();
         QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(view->focusedRowIndex(), 0);
+        QCOMPARE(view->focusedRow().modelIndex(0), view->getRow(0).modelIndex(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(view->focusedRowIndex(), row < 0 ? view->getRowCount() - 1 : row);
         const GridColumn *expected = column < 0 ? view->getLastColumn() : column == 0 ? view->getFirstColumn()
