@@ -1,204 +1,7 @@
 #include "navigationedgeframe.h"
-#include "navigationedgeframe_p.h"
-
-#include "paintinghelpers.h"
-#include "segoemdl2font.h"
-#include "styleoptiontab.h"
+#include "navigationtabbar_p.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
-#include <QtWidgets/QStyleOptionToolButton>
-#include <QtWidgets/QStylePainter>
-
-// NavigationEdgeButton
-
-NavigationEdgeButton::NavigationEdgeButton(NavigationTabBar *bar, int kind)
-    : QToolButton(bar)
-    , m_bar(bar)
-    , m_kind(kind)
-    , m_addIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(12), QColor()))
-    , m_collapseIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(186), QColor()))
-    , m_expandIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(177), QColor()))
-{
-    setAutoRaise(true);
-}
-
-QSize NavigationEdgeButton::sizeHint() const
-{
-    return QToolButton::sizeHint();
-}
-
-QSize NavigationEdgeButton::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
-void NavigationEdgeButton::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
-    switch (m_kind) {
-    case AddPage: option.icon = m_addIcon; break;
-    case Expand: option.icon = m_expandIcon; break;
-    case Collapse: option.icon = m_collapseIcon; break;
-    default: break;
-    }
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
-}
-
-// NavigationTab
-
-NavigationTab::NavigationTab(NavigationTabBar *bar, const QIcon &icon, const QString &text)
-    : AbstractTab(bar, icon, text)
-    , m_bar(bar)
-{
-}
-
-QSize NavigationTab::sizeHint() const
-{
-    QSize size = AbstractTab::sizeHint();
-    size.setWidth(qMax(size.width(), 6 * size.height()));
-    if (m_bar->isExpanded())
-        size.setHeight(6 * size.height());
-    return size;
-}
-
-QSize NavigationTab::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
-void NavigationTab::initStyleOption(StyleOptionTab *option) const
-{
-    AbstractTab::initStyleOption(option);
-    if (!m_bar->isExpanded())
-        return;
-    const int h = option->rect.height();
-    auto *page = qobject_cast<QWidget *>(object());
-    // Taken once: the snapshot is not refreshed later.
-    if (m_preview.isNull() && page)
-        m_preview = page->grab();
-    option->previewPixmap = m_preview;
-    const int h6 = h / 6;
-    option->previewRect = QRect(option->rect.left(), h6, option->rect.width(), h - h6);
-    option->rect.setHeight(h6);
-}
-
-void NavigationTab::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        orv_clickLight(this);
-    AbstractTab::mousePressEvent(event);
-}
-
-void NavigationTab::paint(QPainter *painter, const StyleOptionTab *option)
-{
-    AbstractTab::paint(painter, option);
-    // Under the close button, which is drawn after it: the light must not
-    // wash the button out.
-    if (underMouse()) {
-        // The light takes the pen's colour: the tab's text colour, as a
-        // painter opened on the tab starts with.
-        painter->save();
-        painter->setPen(palette().color(foregroundRole()));
-        orv_paintLight(this, painter, rect());
-        orv_paintLightFrame(this, painter, rect());
-        painter->restore();
-    }
-}
-
-// NavigationTabBar
-
-NavigationTabBar::NavigationTabBar(QWidget *parent)
-    : AbstractTabBar(parent)
-{
-    setScrollable(true);
-    setDirectionRightSide(QBoxLayout::LeftToRight);
-}
-
-void NavigationTabBar::setExpanded(bool expanded)
-{
-    if (m_expanded == expanded)
-        return;
-    setLayoutDirty();
-    m_expanded = expanded;
-    if (m_expandButton) {
-        const int kind = expanded ? NavigationEdgeButton::Collapse : NavigationEdgeButton::Expand;
-        if (m_expandButton->kind() != kind) {
-            m_expandButton->setKind(kind);
-            m_expandButton->update();
-        }
-    }
-    updateGeometry();
-    Q_EMIT this->expanded(expanded);
-}
-
-void NavigationTabBar::setAddPageButtonVisible(bool visible)
-{
-    const bool current = m_addPageButton && !m_addPageButton->isHidden();
-    if (current == visible)
-        return;
-    if (!m_addPageButton) {
-        m_addPageButton = new NavigationEdgeButton(this, NavigationEdgeButton::AddPage);
-        connect(m_addPageButton, &QAbstractButton::clicked, this, &NavigationTabBar::addPageButtonClicked);
-        addWidgetToRightSide(m_addPageButton, 0, Qt::AlignTop);
-    }
-    m_addPageButton->setVisible(visible);
-}
-
-void NavigationTabBar::setExpandButtonVisible(bool visible)
-{
-    const bool current = m_expandButton && !m_expandButton->isHidden();
-    if (current == visible)
-        return;
-    if (!m_expandButton) {
-        m_expandButton = new NavigationEdgeButton(this, m_expanded ? NavigationEdgeButton::Collapse
-                                                                   : NavigationEdgeButton::Expand);
-        connect(m_expandButton, &QAbstractButton::clicked, this, &NavigationTabBar::expandButtonClicked);
-        addWidgetToRightSide(m_expandButton, 0, Qt::AlignTop);
-    }
-    m_expandButton->setVisible(visible);
-    updateLayout(false);
-}
-
-QSize NavigationTabBar::sizeHint() const
-{
-    return AbstractTabBar::sizeHint();
-}
-
-void NavigationTabBar::addPageButtonClicked()
-{
-    Q_EMIT pageRequested();
-}
-
-void NavigationTabBar::expandButtonClicked()
-{
-    setExpanded(!m_expanded);
-}
-
-AbstractTab *NavigationTabBar::createTab(const QIcon &icon, const QString &text, QObject *object)
-{
-    auto *tab = new NavigationTab(this, icon, text);
-    tab->setObject(object);
-    return tab;
-}
-
-void NavigationTabBar::paintTabBarBase(QPainter *, const QStyleOptionTabBarBase *)
-{
-}
-
-void NavigationTabBar::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        for (NavigationEdgeButton *button : { m_addPageButton, m_expandButton }) {
-            if (button)
-                button->updateGeometry();
-        }
-    }
-    AbstractTabBar::changeEvent(event);
-}
 
 // NavigationEdgeFrame
 
@@ -231,8 +34,19 @@ NavigationEdgeFrame::~NavigationEdgeFrame()
     orv_d().destroyed = true;
     // The strip outlives this part of the frame; its signals must not
     // reach the slots of a frame being torn down.
-    if (NavigationTabBar *bar = orv_d().tabBar)
+    if (NavigationTabBar *bar = orv_d().tabBar) {
         bar->disconnect(this);
+        // The frame never deletes a page: one only a tab still holds is let
+        // go here, as the frame's own destruction lets the history's go.
+        for (QWidget *page : takeTabPages()) {
+            if (getHistoryIndex(page) >= 0)
+                continue;
+            disconnect(page, &QObject::destroyed, this, nullptr);
+            page->hide();
+            if (page->parentWidget() == this)
+                page->setParent(nullptr);
+        }
+    }
     delete orv_d_ptr;
 }
 
@@ -298,8 +112,34 @@ void NavigationEdgeFrame::setCurrentPage(int index)
     if (index < 0 || orv_d().destroyed || !bar)
         return;
     AbstractTab *tab = bar->tabAt(index);
-    if (auto *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr)
-        navigateTo(page, Orvane::DrillIn);
+    auto *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+    if (!page)
+        return;
+    const QPointer<NavigationEdgeFrame> self(this);
+    navigateTo(page, Orvane::DrillIn);
+    // A refused change leaves the tab of the page shown current.
+    if (self)
+        selectShownTab();
+}
+
+QWidget *NavigationEdgeFrame::currentTabPage() const
+{
+    const NavigationTabBar *bar = orv_d().tabBar;
+    const AbstractTab *tab = bar ? bar->currentTab() : nullptr;
+    return tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+}
+
+void NavigationEdgeFrame::selectShownTab()
+{
+    NavigationTabBar *bar = orv_d().tabBar;
+    QWidget *shown = page();
+    if (!bar || !shown)
+        return;
+    const int current = tabIndexOf(shown);
+    if (current >= 0 && current != bar->currentIndex()) {
+        const QSignalBlocker blocker(bar);
+        bar->setCurrentIndex(current);
+    }
 }
 
 int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
@@ -327,7 +167,8 @@ void NavigationEdgeFrame::closePage(int index)
     QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
     if (!page)
         return;
-    // The tab goes with the page; the history gives the page shown next.
+    // The tab goes with the page; the tab made current gives the page shown
+    // next.
     const QPointer<QWidget> guard(page);
     const QPointer<NavigationEdgeFrame> self(this);
     dropPage(page);
@@ -360,7 +201,9 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
             tabIcon = item->icon();
         }
     }
-    const int index = bar->addTab(tabIcon, text, page);
+    // A document's title is no mnemonic: "R&D plan" reads as written and
+    // leaves Alt+D to the window.
+    const int index = bar->addTab(tabIcon, orv_literalTabText(text), page);
     if (auto *tab = qobject_cast<NavigationTab *>(bar->tabAt(index)))
         tab->setPageTitle(title);
     bar->setCurrentIndex(index);
@@ -378,7 +221,8 @@ void NavigationEdgeFrame::removeTabsOf(const QObject *page)
     if (!bar)
         return;
     {
-        // The frame chooses the page shown next, not the strip.
+        // Quietly: when the page shown goes, the frame shows the page of the
+        // tab made current here at once, without a navigation to refuse.
         const QSignalBlocker blocker(bar);
         const void *address = page;
         for (int i = bar->count() - 1; i >= 0; --i) {
@@ -388,14 +232,6 @@ void NavigationEdgeFrame::removeTabsOf(const QObject *page)
         }
     }
     updateExpandButton();
-    // The strip's current tab names the page shown.
-    if (QWidget *shown = this->page()) {
-        const int current = tabIndexOf(shown);
-        if (current >= 0 && current != bar->currentIndex()) {
-            const QSignalBlocker blocker(bar);
-            bar->setCurrentIndex(current);
-        }
-    }
 }
 
 QList<QWidget *> NavigationEdgeFrame::takeTabPages()

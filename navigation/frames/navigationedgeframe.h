@@ -2,9 +2,8 @@
 #define NAVIGATIONEDGEFRAME_H
 
 #include "navigationframe.h"
+#include "navigationtabbar.h"
 #include "navigationview.h"
-
-class NavigationTabBar;
 
 class NavigationEdgeFramePrivate;
 
@@ -13,7 +12,11 @@ class NavigationEdgeFramePrivate;
 // and detached, never deleted; a view item's page stays the item's hidden
 // child, see NavigationFrame) and emits pageClosed(), and the strip can show
 // snapshots of the pages. The tabs follow the pages: removePage(), clear()
-// and a destroyed page take their tabs along.
+// and a destroyed page take their tabs along. When the page shown goes, the
+// page of the tab the strip makes current takes its place (a neighbour, as
+// in a tab widget), whatever the history holds; the current tab always
+// names the page shown. A tab reads its page's title as written: an "&" in
+// it is no mnemonic and takes no shortcut.
 class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ public:
     bool isExpandButtonVisible() const;
     void setExpandButtonVisible(bool visible);
     bool isExpanded() const;
+    // The strip of tabs; the frame owns it.
     NavigationTabBar *tabBar() const;
 
     QSize sizeHint() const override;
@@ -60,7 +64,12 @@ protected:
 private:
     friend class NavigationEdgeView;
     friend class NavigationFrame;
+    friend class NavigationTab;
     int tabIndexOf(const QObject *page) const;
+    // The page of the strip's current tab, if it has one.
+    QWidget *currentTabPage() const;
+    // Makes the tab of the page shown the current one, quietly.
+    void selectShownTab();
     // Removes every tab, returning the pages they showed.
     QList<QWidget *> takeTabPages();
     // Removes the tabs of the page (compared by address: it may be dying)

@@ -1,7 +1,6 @@
 #include "navigationframe.h"
 
 #include "navigationedgeframe.h"
-#include "navigationedgeframe_p.h"
 #include "navigationpane.h"
 #include "navigationview.h"
 
@@ -142,28 +141,32 @@ NavigationViewPageItem *viewItemOf(const NavigationFrame *frame, QWidget *page)
 
 void NavigationFrame::navigateTo(QWidget *page, Orvane::TransitionMode transition)
 {
-    QString title;
-    QIcon icon;
+    const NavigationHistoryEntry entry = entryFor(page, transition);
+    navigateTo(page, entry.title, entry.icon, entry.transition);
+}
+
+NavigationHistoryEntry NavigationFrame::entryFor(QWidget *page, Orvane::TransitionMode transition) const
+{
+    NavigationHistoryEntry entry { page, QString(), QIcon(), transition };
     const int index = getHistoryIndex(page);
     if (index >= 0) {
-        const NavigationHistoryEntry &entry = orv_d().history.at(index);
-        title = entry.title;
-        icon = entry.icon;
-        transition = entry.transition;
+        const NavigationHistoryEntry &known = orv_d().history.at(index);
+        entry.title = known.title;
+        entry.icon = known.icon;
+        entry.transition = known.transition;
     } else if (NavigationViewPageItem *item = viewItemOf(this, page)) {
-        title = item->text();
-        icon = item->icon();
-        transition = item->transition();
-    } else if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        entry.title = item->text();
+        entry.icon = item->icon();
+        entry.transition = item->transition();
+    } else if (auto *edge = qobject_cast<const NavigationEdgeFrame *>(this)) {
         // The history has let the page go, but its tab still knows what it
         // was shown with.
-        const int tabIndex = edge->tabIndexOf(page);
-        if (auto *tab = tabIndex >= 0 ? qobject_cast<NavigationTab *>(edge->tabBar()->tabAt(tabIndex)) : nullptr) {
-            title = tab->pageTitle();
-            icon = tab->icon();
+        if (NavigationTab *tab = edge->tabBar() ? edge->tabBar()->navigationTabAt(edge->tabIndexOf(page)) : nullptr) {
+            entry.title = tab->pageTitle();
+            entry.icon = tab->icon();
         }
     }
-    navigateTo(page, title, icon, transition);
+    return entry;
 }
 
 bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIcon &, Orvane::TransitionMode transition)
@@ -339,10 +342,9 @@ void NavigationFrame::addToHistory(QWidget *page, const QString &title, const QI
     }
     while (!d.history.isEmpty() && d.history.size() >= d.historySize)
         drop(0);
-    if (getHistoryIndex(page) < 0)
-        connect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
     d.history.append(NavigationHistoryEntry { page, title, icon, transition });
     d.currentIndex = d.history.size() - 1;
+    watchPage(page);
 }
 
 void NavigationFrame::removeFromHistory(int index)
@@ -353,8 +355,18 @@ void NavigationFrame::removeFromHistory(int index)
     QWidget *page = d.history.at(index).page;
     d.history.removeAt(index);
     d.entryRemoved(index);
-    if (page && indexOfObject(page) < 0)
-        disconnect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
+    if (page)
+        watchPage(page);
+}
+
+void NavigationFrame::watchPage(QObject *page)
+{
+    // A page the history let go may still have an edge tab: its end must
+    // take the tab along.
+    disconnect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
+    const auto *edge = qobject_cast<const NavigationEdgeFrame *>(this);
+    if (indexOfObject(page) >= 0 || (edge && edge->tabIndexOf(page) >= 0))
+        connect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
 }
 
 int NavigationFrame::indexOfObject(const QObject *object) const
@@ -423,6 +435,18 @@ void NavigationFrame::pagesRemoved(QObject *removed, bool queued)
         edge->removeTabsOf(removed);
         if (!self)
             return;
+        // The page shown went: as in a tab widget, the page of the tab the
+        // strip made current takes its place, whatever the history holds
+        // (it may have dropped every page still open). A navigation under
+        // way shows its own page.
+        if (d.navigating == 0 && static_cast<const void *>(removed) == d.shownAddress) {
+            QWidget *next = edge->currentTabPage();
+            if (next && next != page()) {
+                const NavigationHistoryEntry entry = entryFor(next, Orvane::DrillIn);
+                addToHistory(next, entry.title, entry.icon, entry.transition);
+            }
+        }
+        edge->selectShownTab();
     }
     syncShown(queued);
 }
@@ -473,7 +497,11 @@ void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
         page->setParent(nullptr);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
         removeFromHistory(index);
+    const QPointer<NavigationFrame> self(this);
+    const QPointer<QWidget> guard(destroyed ? nullptr : page);
     pagesRemoved(page, destroyed);
+    if (self && guard)
+        watchPage(guard);
 }
 
 void NavigationFrame::removePage(QWidget *page)
@@ -490,8 +518,11 @@ void NavigationFrame::dropPage(QWidget *page)
     const QPointer<QWidget> guard(page);
     const QPointer<NavigationFrame> self(this);
     pagesRemoved(page, false);
-    if (self && guard && indexOfObject(guard) < 0)
-        releasePage(guard);
+    if (self && guard) {
+        watchPage(guard);
+        if (indexOfObject(guard) < 0)
+            releasePage(guard);
+    }
 }
 
 void NavigationFrame::pageDestroyed(QObject *object)
@@ -531,8 +562,10 @@ void NavigationFrame::clear()
                 dropped.append(page);
         }
     }
-    for (QWidget *page : std::as_const(dropped))
+    for (QWidget *page : std::as_const(dropped)) {
+        disconnect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
         releasePage(page);
+    }
     syncShown(false);
 }
 

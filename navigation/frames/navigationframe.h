@@ -39,7 +39,9 @@ struct NavigationHistoryEntry
 // When the shown page is removed or destroyed, the frame shows the page the
 // history gives in its place (the entry before it, else the one after it),
 // or nothing, and emits navigated() with that page or with nullptr; for a
-// destroyed page the signal comes from the event loop.
+// destroyed page the signal comes from the event loop. An edge frame shows
+// the page of the tab its strip makes current instead, and enters it in the
+// history as a navigation would.
 class ORVANE_NAVIGATION_EXPORT NavigationFrame : public QWidget
 {
     Q_OBJECT
@@ -116,6 +118,12 @@ private Q_SLOTS:
 
 private:
     int indexOfObject(const QObject *object) const;
+    // Hears of the page's destruction exactly while the history or an edge
+    // tab holds it.
+    void watchPage(QObject *page);
+    // Title, icon and transition for the page: from the history, else its
+    // view item, else its edge tab, else none and the given transition.
+    NavigationHistoryEntry entryFor(QWidget *page, Orvane::TransitionMode transition) const;
     void moveInHistory(int index, bool backward);
     // Whether a view item or an edge frame's tab still holds the page.
     bool isPageHeld(QWidget *page) const;

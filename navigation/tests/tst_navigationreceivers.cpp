@@ -3,7 +3,7 @@
 #include "navigationtesthelpers.h"
 
 #include "navigationedgeframe.h"
-#include "navigationedgeframe_p.h"
+#include "navigationtabbar_p.h"
 #include "navigationframe.h"
 #include "navigationmainmenu.h"
 #include "navigationpane.h"

@@ -12,7 +12,7 @@
 #include "fluentcolorizedstyle.h"
 #include "microsoft365style.h"
 #include "navigationedgeframe.h"
-#include "navigationedgeframe_p.h"
+#include "navigationtabbar_p.h"
 #include "office2013style.h"
 #include "office2016style.h"
 #include "styleoptiontab.h"

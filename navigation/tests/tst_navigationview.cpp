@@ -2,7 +2,7 @@
 #include "navigationtesthelpers.h"
 
 #include "navigationedgeframe.h"
-#include "navigationedgeframe_p.h"
+#include "navigationtabbar_p.h"
 #include "nativehelpers.h"
 #include "navigationview.h"
 #include "styleoptiontab.h"
@@ -75,6 +75,7 @@ private Q_SLOTS:
     void closedTabNamesItsPage_data();
     void closedTabNamesItsPage();
     void closingTabDropsPage();
+    void edgeFrameLetsEveryPageGo();
     void tabsFollowPages_data();
     void tabsFollowPages();
     void viewAgreesWithFrame_data();
@@ -804,6 +805,29 @@ void tst_NavigationView::closingTabDropsPage()
     QCOMPARE(frame.tabBar()->count(), 1);
 }
 
+// Pages the history let go while their tabs stay outlive the frame, hidden
+// and detached, as those of its history do: the frame never deletes a page.
+void tst_NavigationView::edgeFrameLetsEveryPageGo()
+{
+    QList<QPointer<QWidget>> pages;
+    {
+        NavigationEdgeFrame frame;
+        frame.resize(600, 400);
+        frame.show();
+        for (int i = 0; i < 7; ++i) {
+            pages.append(makePage(QString::number(i)));
+            frame.navigateTo(pages.last(), QString::number(i), QIcon(), Orvane::NoTransition);
+        }
+        QVERIFY(frame.history().size() < pages.size());
+        QCOMPARE(frame.tabBar()->count(), pages.size());
+    }
+    for (const QPointer<QWidget> &page : pages) {
+        QVERIFY(page);
+        QCOMPARE(page->parentWidget(), nullptr);
+        QVERIFY(!page->isVisible());
+    }
+}
+
 void tst_NavigationView::tabsFollowPages_data()
 {
     QTest::addColumn<QString>("how");
@@ -944,7 +968,7 @@ void tst_NavigationView::expandingMakesTabsTaller()
     frame.navigateTo(a, QStringLiteral("A"), QIcon(), Orvane::NoTransition);
     QVERIFY(frame.isExpanded());
     NavigationTabBar *bar = frame.tabBar();
-    NavigationEdgeButton *expand = bar->expandButton();
+    auto *expand = static_cast<NavigationEdgeButton *>(bar->expandButton());
     QCOMPARE(expand->kind(), int(NavigationEdgeButton::Collapse));
     expand->click();
     QVERIFY(!frame.isExpanded());
