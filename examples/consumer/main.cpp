@@ -18,6 +18,7 @@
 #include <gridvariantcompare.h>
 #include <gridviewbase.h>
 #include <navigationbar.h>
+#include <navigationedgeframe.h>
 #include <navigationmainwindow.h>
 #include <ribbonbar.h>
 #include <ribbongroup.h>
@@ -96,6 +97,16 @@ int main(int argc, char **argv)
     NavigationMainWindow navigationWindow;
     if (!navigationWindow.navigationBar()->addAction(NavigationBar::Home, QStringLiteral("Home")))
         return fail("no navigation action");
+
+    // The edge frame's tab strip is readable through the installed headers,
+    // and a title with "&" reads as written there.
+    QWidget document;
+    NavigationEdgeFrame edgeFrame;
+    edgeFrame.navigateTo(&document, QStringLiteral("R&D plan"));
+    NavigationTabBar *tabs = edgeFrame.tabBar();
+    if (tabs->count() != 1 || tabs->currentIndex() != 0
+        || tabs->navigationTabAt(0)->title() != QStringLiteral("R&D plan"))
+        return fail("the edge frame's tab does not read its title");
 
     std::puts("orvane-consumer: ok");
     return 0;

@@ -124,6 +124,9 @@ void NavigationEdgeFrame::setCurrentPage(int index)
 
 QWidget *NavigationEdgeFrame::currentTabPage() const
 {
+    // Tabs torn down with the frame or its view choose nothing.
+    if (orv_d().destroyed)
+        return nullptr;
     const NavigationTabBar *bar = orv_d().tabBar;
     const AbstractTab *tab = bar ? bar->currentTab() : nullptr;
     return tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;

@@ -435,18 +435,6 @@ void NavigationFrame::pagesRemoved(QObject *removed, bool queued)
         edge->removeTabsOf(removed);
         if (!self)
             return;
-        // The page shown went: as in a tab widget, the page of the tab the
-        // strip made current takes its place, whatever the history holds
-        // (it may have dropped every page still open). A navigation under
-        // way shows its own page.
-        if (d.navigating == 0 && static_cast<const void *>(removed) == d.shownAddress) {
-            QWidget *next = edge->currentTabPage();
-            if (next && next != page()) {
-                const NavigationHistoryEntry entry = entryFor(next, Orvane::DrillIn);
-                addToHistory(next, entry.title, entry.icon, entry.transition);
-            }
-        }
-        edge->selectShownTab();
     }
     syncShown(queued);
 }
@@ -457,6 +445,19 @@ void NavigationFrame::syncShown(bool queued)
     // A navigation under way shows its own page.
     if (d.destroying || d.navigating > 0)
         return;
+    if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        // The page shown lost its tab: as in a tab widget, the page of the
+        // tab the strip made current takes its place, whatever the history
+        // holds (it may have dropped every page still open).
+        if (edge->tabIndexOf(static_cast<const QObject *>(d.shownAddress)) < 0) {
+            QWidget *next = edge->currentTabPage();
+            if (next && next != page()) {
+                const NavigationHistoryEntry entry = entryFor(next, Orvane::DrillIn);
+                addToHistory(next, entry.title, entry.icon, entry.transition);
+            }
+        }
+        edge->selectShownTab();
+    }
     QWidget *now = page();
     if (static_cast<const void *>(now) == d.shownAddress)
         return;

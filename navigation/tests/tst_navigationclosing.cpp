@@ -405,22 +405,32 @@ void tst_NavigationClosing::currentTabShowsItsPage()
 void tst_NavigationClosing::refusedChangeKeepsTheShownTab_data()
 {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("click on another tab") << false;
-    QTest::newRow("arrow key") << true;
+    QTest::addColumn<bool>("closesShown");
+    QTest::newRow("click on another tab") << false << false;
+    QTest::newRow("arrow key") << true << false;
+    QTest::newRow("click, the shown document closed meanwhile") << false << true;
 }
 
 // The application refuses to leave the document shown: the strip stays on
-// its tab.
+// its tab. One that closes the shown document while it refuses leaves the
+// tab the user chose, and its page shows, also with a history of one page.
 void tst_NavigationClosing::refusedChangeKeepsTheShownTab()
 {
     QFETCH(bool, byKey);
+    QFETCH(bool, closesShown);
     Workspace w(3);
     QVERIFY(w.show());
     NavigationTabBar *bar = w.bar();
     int refused = 0;
-    connect(w.frame, &NavigationFrame::aboutToBeNavigated, w.frame, [&refused](QWidget *, bool &cancel) {
+    if (closesShown)
+        w.frame->setHistorySize(1);
+    connect(w.frame, &NavigationFrame::aboutToBeNavigated, w.frame, [&](QWidget *, bool &cancel) {
         cancel = true;
-        ++refused;
+        if (++refused == 1 && closesShown) {
+            QWidget *shown = w.frame->page();
+            w.frame->removePage(shown);
+            delete shown;
+        }
     });
     if (byKey) {
         AbstractTab *tab = bar->currentTab();
@@ -432,6 +442,12 @@ void tst_NavigationClosing::refusedChangeKeepsTheShownTab()
         QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, tab->mapTo(&w.window, onText(tab)));
     }
     QCOMPARE(refused, 1);
+    if (closesShown) {
+        QCOMPARE(w.frame->page(), w.pages.at(0).data());
+        QCOMPARE(bar->currentIndex(), 0);
+        checkWorkspace(w, 2);
+        return;
+    }
     QCOMPARE(w.frame->page(), w.pages.at(2).data());
     QCOMPARE(bar->currentIndex(), 2);
     checkWorkspace(w, 3);
