@@ -79,10 +79,18 @@ def render_navigation(folder):
     bar.addAction(NavigationBar.NavigationIcon.Home, "Home")
     bar.addAction(NavigationBar.NavigationIcon.Settings, "Settings")
     view = NavigationView(window)
-    inbox = QLabel("Inbox")
+    inbox = QLabel("Inbox: 3 unread messages")
+    inbox.setAlignment(Qt.AlignCenter)
     view.addPageItem(SegoeMDL2Font.IconSymbol.Mail, "Inbox", inbox)
     view.addPageItem(SegoeMDL2Font.IconSymbol.Calendar, "Calendar", QLabel("Calendar"))
     window.setCentralWidget(view)
+    # The items only list the pages: the view shows one once its frame is
+    # navigated to it (or the user clicks its item).
+    view.frame().navigateTo(inbox, Orvane.TransitionMode.NoTransition)
+    if view.frame().page() is not inbox or not inbox.isVisibleTo(window):
+        raise SystemExit("the navigation window shows no page")
+    if view.currentItem() is None or view.currentItem().text() != "Inbox":
+        raise SystemExit("the navigation window marks no item for its page")
     return render(window, (640, 400), folder, "navigation.png")
 
 

@@ -19,3 +19,8 @@ def test_showcase_example_runs(tmp_path):
         # Something was drawn: the image is not one flat colour.
         colours = {window.pixel(x, y) for x in range(0, width, 16) for y in range(0, height, 16)}
         assert len(colours) > 2, name
+    # The navigation window shows its inbox page: the page's text is drawn in
+    # the middle of the page area, right of the items and below the header.
+    window = QImage(str(tmp_path / "navigation.png"))
+    middle = {window.pixel(x, y) for x in range(260, 460) for y in range(200, 260)}
+    assert len(middle) > 2, "the navigation window shows no page"
