@@ -11,6 +11,7 @@
 #include "chartlineseries2d.h"
 #include "chartopenhighlowcloseseries.h"
 #include "chartopenhighlowcloseseriesitem_p.h"
+#include "chartpolarview2d.h"
 #include "chartscaletypemap_p.h"
 #include "chartaxis_p.h"
 
@@ -279,6 +280,8 @@ private Q_SLOTS:
     void categoriesOfSeveralSeries();
     void outermostBarsWhole_data();
     void outermostBarsWhole();
+    void sideMarginOfEachScale_data();
+    void sideMarginOfEachScale();
 };
 
 void tst_ChartPlacement::everyKindOnEveryScale_data()
@@ -755,6 +758,42 @@ void tst_ChartPlacement::outermostBarsWhole()
                  qPrintable(QStringLiteral("bar %1: %2..%3 in %4..%5").arg(i).arg(r.left()).arg(r.right())
                                     .arg(plot.left()).arg(plot.right())));
     }
+}
+
+void tst_ChartPlacement::sideMarginOfEachScale_data()
+{
+    QTest::addColumn<bool>("polar");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("margin");
+    const double day = 86400000.0;
+    for (bool polar : { false, true }) {
+        const char *view = polar ? "polar" : "cartesian";
+        QTest::addRow("%s, qualitative", view) << polar << int(ChartSeries2D::ScaleQualitative) << 0.0 << 11.0
+                                               << 0.5;
+        QTest::addRow("%s, numerical", view) << polar << int(ChartSeries2D::ScaleNumerical) << 0.0 << 30.0 << 2.0;
+        QTest::addRow("%s, date-time, fifteen days", view)
+                << polar << int(ChartSeries2D::ScaleDateTime) << 0.0 << 15 * day << day;
+        QTest::addRow("%s, date-time, one date", view)
+                << polar << int(ChartSeries2D::ScaleDateTime) << day << day << 0.5;
+    }
+}
+
+// The margin beside the outermost arguments: half a category, or a
+// fifteenth of the range on the scales of numbers (milliseconds included).
+void tst_ChartPlacement::sideMarginOfEachScale()
+{
+    QFETCH(bool, polar);
+    QFETCH(int, scale);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, margin);
+    ChartPolarView2D polarView;
+    ChartView2D view;
+    ChartAxis *axis = polar ? polarView.axisX() : static_cast<ChartAxis *>(view.axisX());
+    ChartAxisPrivate::get(axis)->scaleType = scale;
+    QCOMPARE(axis->calcSideMarginsValue(min, max), margin);
 }
 
 QTEST_MAIN(tst_ChartPlacement)
