@@ -250,9 +250,12 @@ QMap<double, QString> axisLabels(KindFixture &f)
 }
 
 // Moves the pointer over a place of the chart as the window system would,
-// and returns what the chart reported there.
+// and returns what the chart reported there. The pointer leaves for the
+// corner first: a move to where the pointer already is (the last place of
+// the previous row) reports nothing.
 ChartHitInfo hover(Chart &chart, QSignalSpy &track, const QPoint &pos)
 {
+    QTest::mouseMove(chart.windowHandle(), QPoint(0, 0));
     track.clear();
     QTest::mouseMove(chart.windowHandle(), pos);
     if (!QTest::qWaitFor([&track] { return !track.isEmpty(); }))
