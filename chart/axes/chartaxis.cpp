@@ -569,8 +569,14 @@ bool ChartAxisX::isValuesAxis() const
 
 double ChartAxisX::calcSideMarginsValue(double min, double max) const
 {
-    if (ChartAxisPrivate::get(this)->scaleType == ChartSeries2D::ScaleNumerical)
+    const int scale = ChartAxisPrivate::get(this)->scaleType;
+    if (scale == ChartSeries2D::ScaleNumerical)
         return (max - min) / 15.0;
+    // Half a unit is half a category, but half a millisecond on a date-time
+    // scale: the outermost points would sit on the frame. A single date
+    // keeps the half unit.
+    if (scale == ChartSeries2D::ScaleDateTime)
+        return qMax(0.5, (max - min) / 15.0);
     return 0.5;
 }
 

@@ -87,28 +87,76 @@ double ChartDateTimeScaleTypeMap::textToValue(const QString &text) const
     return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : 0.0;
 }
 
+bool ChartQualitativeScaleTypeMap::Key::operator==(const Key &other) const
+{
+    if (isText != other.isText)
+        return false;
+    if (isText)
+        return text == other.text;
+    // Points without an argument share one category, as they share a text.
+    return value == other.value || (std::isnan(value) && std::isnan(other.value));
+}
+
+size_t qHash(const ChartQualitativeScaleTypeMap::Key &key, size_t seed)
+{
+    if (key.isText)
+        return qHash(key.text, seed);
+    if (std::isnan(key.value))
+        return seed ^ 0x7ff8u;
+    // 0 and -0 are one argument.
+    return qHash(key.value == 0.0 ? 0.0 : key.value, seed ^ 1u);
+}
+
+ChartQualitativeScaleTypeMap::Key ChartQualitativeScaleTypeMap::keyOf(const ChartDataPoint *point)
+{
+    Key key;
+    if (ChartDataTablePrivate::hasTextArgument(*point)) {
+        key.text = point->axisLabelX();
+    } else {
+        key.isText = false;
+        key.value = ChartDataTablePrivate::numberArgument(*point);
+    }
+    return key;
+}
+
+void ChartQualitativeScaleTypeMap::append(const Key &key, const QString &text)
+{
+    // Appending keeps every known position: extend the index only.
+    m_index.insert(key, int(m_keys.size()));
+    // Two numbers may show one text: it names the first.
+    if (!m_textIndex.contains(text))
+        m_textIndex.insert(text, int(m_categories.size()));
+    m_keys.append(key);
+    m_categories.append(text);
+}
+
 void ChartQualitativeScaleTypeMap::rebuildIndex()
 {
     m_index.clear();
-    for (int i = 0; i < m_categories.size(); ++i)
-        m_index.insert(m_categories.at(i), i);
+    m_textIndex.clear();
+    for (int i = 0; i < m_keys.size(); ++i) {
+        m_index.insert(m_keys.at(i), i);
+        // Two numbers may show one text: it names the first.
+        if (!m_textIndex.contains(m_categories.at(i)))
+            m_textIndex.insert(m_categories.at(i), i);
+    }
 }
 
 int ChartQualitativeScaleTypeMap::findInsertPosition(ChartDataTablePrivate *points, int i,
-                                                     QStringList &pending,
-                                                     const QString &label) const
+                                                     QList<Pending> &pending, const Key &key) const
 {
     pending.clear();
-    QSet<QString> seen;
+    QSet<Key> seen;
     for (int j = i + 1; j < points->count(); ++j) {
-        const QString &l = points->at(j)->axisLabelX();
-        if (l == label || seen.contains(l))
+        const ChartDataPoint *point = points->at(j);
+        const Key k = keyOf(point);
+        if (k == key || seen.contains(k))
             continue;
-        const auto known = m_index.constFind(l);
+        const auto known = m_index.constFind(k);
         if (known != m_index.constEnd())
             return known.value();
-        pending.append(l);
-        seen.insert(l);
+        pending.append({ k, point->axisLabelX() });
+        seen.insert(k);
     }
     return -1;
 }
@@ -117,24 +165,24 @@ void ChartQualitativeScaleTypeMap::collectCategories(ChartDataTablePrivate *poin
 {
     if (!points)
         return;
-    QStringList pending;
+    QList<Pending> pending;
     for (int i = 0; i < points->count(); ++i) {
-        const QString label = points->at(i)->axisLabelX();
-        if (m_index.contains(label))
+        const ChartDataPoint *point = points->at(i);
+        const Key key = keyOf(point);
+        if (m_index.contains(key))
             continue;
-        const int k = findInsertPosition(points, i, pending, label);
+        const int k = findInsertPosition(points, i, pending, key);
         if (k == -1) {
-            // Appending keeps every known position: extend the index only.
-            m_index.insert(label, int(m_categories.size()));
-            m_categories.append(label);
-            for (const QString &p : std::as_const(pending)) {
-                m_index.insert(p, int(m_categories.size()));
-                m_categories.append(p);
-            }
+            append(key, point->axisLabelX());
+            for (const Pending &p : std::as_const(pending))
+                append(p.key, p.text);
         } else {
-            for (int n = 0; n < pending.size(); ++n)
-                m_categories.insert(k + n, pending.at(n));
-            m_categories.insert(k, label);
+            for (int n = 0; n < pending.size(); ++n) {
+                m_keys.insert(k + n, pending.at(n).key);
+                m_categories.insert(k + n, pending.at(n).text);
+            }
+            m_keys.insert(k, key);
+            m_categories.insert(k, point->axisLabelX());
             rebuildIndex();
         }
         i += int(pending.size());
@@ -144,7 +192,7 @@ void ChartQualitativeScaleTypeMap::collectCategories(ChartDataTablePrivate *poin
 void ChartQualitativeScaleTypeMap::mapPoint(ChartDataPoint *point)
 {
     if (point)
-        point->setValueX(textToValue(point->axisLabelX()));
+        ChartDataTablePrivate::placeInCategory(*point, m_index.value(keyOf(point), -1));
 }
 
 QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double value) const
@@ -158,5 +206,5 @@ QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double 
 
 double ChartQualitativeScaleTypeMap::textToValue(const QString &text) const
 {
-    return m_index.value(text, -1);
+    return m_textIndex.value(text, -1);
 }

@@ -46,22 +46,47 @@ public:
 class ORVANE_CHART_AUTOTEST_EXPORT ChartQualitativeScaleTypeMap : public ChartScaleTypeMap
 {
 public:
+    // What a category stands for: the text of points given a text as
+    // argument, or the number of points given a number (a date too), so
+    // that distinct numbers whose texts read alike stay apart.
+    struct Key
+    {
+        QString text;
+        double value = 0.0;
+        bool isText = true;
+        bool operator==(const Key &other) const;
+        bool operator!=(const Key &other) const { return !(*this == other); }
+    };
+    static Key keyOf(const ChartDataPoint *point);
+
     using ChartScaleTypeMap::ChartScaleTypeMap;
     void collectCategories(ChartDataTablePrivate *points) override;
     void mapPoint(ChartDataPoint *point) override;
     bool mapsPoints() const override { return true; }
     QString valueToText(const QString &format, double value) const override;
+    // The place of the first category that shows the text.
     double textToValue(const QString &text) const override;
+    // The texts shown for the categories, in their order.
     const QStringList &categories() const { return m_categories; }
 
 private:
-    int findInsertPosition(ChartDataTablePrivate *points, int i, QStringList &pending,
-                           const QString &label) const;
+    struct Pending
+    {
+        Key key;
+        QString text;
+    };
+    int findInsertPosition(ChartDataTablePrivate *points, int i, QList<Pending> &pending,
+                           const Key &key) const;
+    void append(const Key &key, const QString &text);
     void rebuildIndex();
 
     QStringList m_categories;
+    QList<Key> m_keys;
     // Position of each category, so that lookups stay constant-time.
-    QHash<QString, int> m_index;
+    QHash<Key, int> m_index;
+    QHash<QString, int> m_textIndex;
 };
+
+ORVANE_CHART_AUTOTEST_EXPORT size_t qHash(const ChartQualitativeScaleTypeMap::Key &key, size_t seed = 0);
 
 #endif // CHARTSCALETYPEMAP_P_H

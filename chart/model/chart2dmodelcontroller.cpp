@@ -30,26 +30,43 @@ double ChartModelControllerPrivate::isoDateValue(const QString &text)
     return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : none;
 }
 
-double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType, QString *category)
+double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType, QString *category,
+                                                QString *text)
 {
     if (isEmptyValue(v))
         return std::numeric_limits<double>::quiet_NaN();
     const int type = v.metaType().id();
+    if (type == QMetaType::QString) {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        if (scaleType == ChartSeries2D::ScaleDateTime) {
+            const double date = isoDateValue(s);
+            if (!std::isnan(date))
+                return date;
+        } else if (scaleType == ChartSeries2D::ScaleQualitative && category) {
+            *category = s;
+        }
+        return v.toReal();
+    }
+    // A number or a date keeps its value as category: its display text only
+    // names it.
+    if (scaleType == ChartSeries2D::ScaleQualitative && text)
+        *text = v.toString();
     if (type == QMetaType::QDate)
         return double(v.toDate().startOfDay().toMSecsSinceEpoch());
     if (type == QMetaType::QDateTime)
         return double(v.toDateTime().toMSecsSinceEpoch());
-    if (type == QMetaType::QString) {
-        const QString &text = *static_cast<const QString *>(v.constData());
-        if (scaleType == ChartSeries2D::ScaleDateTime) {
-            const double date = isoDateValue(text);
-            if (!std::isnan(date))
-                return date;
-        } else if (scaleType == ChartSeries2D::ScaleQualitative && category) {
-            *category = text;
-        }
-    }
     return v.toReal();
+}
+
+void ChartModelControllerPrivate::setArgument(ChartDataPoint &point, double value, const QString &category,
+                                              const QString &text)
+{
+    if (category.isNull()) {
+        ChartDataTablePrivate::setNumberArgument(point, value, text);
+        return;
+    }
+    point.setValueX(value);
+    point.setAxisLabelX(category);
 }
 
 int ChartModelControllerPrivate::argumentScaleType() const
@@ -64,11 +81,12 @@ int ChartModelControllerPrivate::valueScaleType() const
     return s2d ? s2d->yScaleType() : ChartSeries2D::ScaleNumerical;
 }
 
-double ChartModelControllerPrivate::argumentValue(const QModelIndex &index, QString *category) const
+double ChartModelControllerPrivate::argumentValue(const QModelIndex &index, QString *category,
+                                                  QString *text) const
 {
     if (!model)
         return 0.0;
-    return scaledValue(model->data(index, Qt::DisplayRole), argumentScaleType(), category);
+    return scaledValue(model->data(index, Qt::DisplayRole), argumentScaleType(), category, text);
 }
 
 void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,
@@ -77,10 +95,11 @@ void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QMode
     ChartDataTablePrivate *t = table();
     if (!t)
         return;
-    QString category;
-    const double x = modelValue(xIndex, argumentScaleType(), &category);
-    if (t->insertPoint(pointIndex, ChartDataPoint(x, modelValue(yIndex, valueScaleType()))) && !category.isNull())
-        t->at(pointIndex)->setAxisLabelX(category);
+    QString category, text;
+    const double x = modelValue(xIndex, argumentScaleType(), &category, &text);
+    if (t->insertPoint(pointIndex, ChartDataPoint(x, modelValue(yIndex, valueScaleType())))
+        && !(category.isNull() && text.isNull()))
+        setArgument(*t->at(pointIndex), x, category, text);
 }
 
 void Chart2DModelControllerPrivate::insertModelPoints(int pointIndex, int count)
@@ -92,8 +111,15 @@ void Chart2DModelControllerPrivate::insertModelPoints(int pointIndex, int count)
     const int xScale = argumentScaleType();
     const int yScale = valueScaleType();
     std::vector<double> xs, ys;
-    // The points whose argument is a category text, with that text.
-    std::vector<std::pair<int, QString>> categories;
+    // The points whose argument is a category text or shows a text of the
+    // model's, with that category and text.
+    struct Texts
+    {
+        int i;
+        QString category;
+        QString text;
+    };
+    std::vector<Texts> texts;
     xs.reserve(size_t(count));
     ys.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -101,16 +127,16 @@ void Chart2DModelControllerPrivate::insertModelPoints(int pointIndex, int count)
         const QModelIndex yi = cellIndex(c, pointIndex + i, false);
         if (!xi.isValid() || !yi.isValid())
             break;
-        QString category;
-        xs.push_back(modelValue(xi, xScale, &category));
+        QString category, text;
+        xs.push_back(modelValue(xi, xScale, &category, &text));
         ys.push_back(modelValue(yi, yScale));
-        if (!category.isNull())
-            categories.emplace_back(i, category);
+        if (!(category.isNull() && text.isNull()))
+            texts.push_back({ i, category, text });
     }
     if (!t->insertValues(pointIndex, xs.data(), ys.data(), int(xs.size())))
         return;
-    for (const auto &entry : categories)
-        t->at(pointIndex + entry.first)->setAxisLabelX(entry.second);
+    for (const Texts &entry : texts)
+        setArgument(*t->at(pointIndex + entry.i), xs[size_t(entry.i)], entry.category, entry.text);
 }
 
 void Chart2DModelControllerPrivate::rebuildPoints()
@@ -128,13 +154,13 @@ void Chart2DModelControllerPrivate::rebuildPoints()
         const QModelIndex yi = cellIndex(c, i, false);
         if (!xi.isValid() && !yi.isValid())
             break;
-        QString category;
-        const double x = xi.isValid() ? modelValue(xi, xScale, &category) : double(i);
+        QString category, text;
+        const double x = xi.isValid() ? modelValue(xi, xScale, &category, &text) : double(i);
         const double y = yi.isValid() ? modelValue(yi, yScale) : double(i);
-        if (category.isNull())
+        if (category.isNull() && text.isNull())
             t->appendValues(x, y);
         else
-            t->appendXY(x, y, QString(), QColor())->setAxisLabelX(category);
+            setArgument(*t->appendXY(x, y, QString(), QColor()), x, category, text);
         if (n != -1 && !(i + 1 < n))
             break;
     }
@@ -170,10 +196,10 @@ void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
                 continue;
             // A missing X or Y cell stands for the point's position, as when
             // the points are read.
-            QString category;
-            point->setValueX(xi.isValid() ? modelValue(xi, xScale, &category) : double(p));
+            QString category, text;
+            setArgument(*point, xi.isValid() ? modelValue(xi, xScale, &category, &text) : double(p), category,
+                        text);
             point->setValueY(yi.isValid() ? modelValue(yi, yScale) : double(p));
-            point->setAxisLabelX(category.isNull() ? QString::number(point->valueX(), 'g', 6) : category);
             changed = true;
         }
     }

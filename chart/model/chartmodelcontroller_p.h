@@ -3,6 +3,7 @@
 #define CHARTMODELCONTROLLER_P_H
 
 #include "chartmodelcontroller.h"
+#include "chartseries2d.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QModelIndex>
@@ -46,10 +47,15 @@ public:
     // A cell's value read for a scale type: dates and times (on a date-time
     // scale also texts naming one) as milliseconds since the epoch, anything
     // else as a number (0 for text that is none, NaN for an empty cell). On
-    // a qualitative scale a text is its own category: category receives it.
-    static double scaledValue(const QVariant &v, int scaleType, QString *category);
+    // a qualitative scale a text is its own category: category receives it;
+    // any other value keeps its number as category, and text receives the
+    // cell's display text, which the category shows.
+    static double scaledValue(const QVariant &v, int scaleType, QString *category, QString *text = nullptr);
     // The argument of a data item from its cell, as scaledValue reads it.
-    double argumentValue(const QModelIndex &index, QString *category) const;
+    double argumentValue(const QModelIndex &index, QString *category, QString *text = nullptr) const;
+    // Gives a point the argument read from a cell: a category text, or a
+    // number with the text shown for it.
+    static void setArgument(ChartDataPoint &point, double value, const QString &category, const QString &text);
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
     virtual void rebuildPoints() = 0;
 
@@ -149,16 +155,18 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DModelControllerPrivate : public ChartM
 {
     Q_OBJECT
 public:
-    double modelValue(const QModelIndex &index, int scaleType, QString *category = nullptr) const
+    double modelValue(const QModelIndex &index, int scaleType, QString *category = nullptr,
+                      QString *text = nullptr) const
     {
         QAbstractItemModel *m = model.data();
         if (!m)
             return 0.0;
         const QVariant v = m->data(index, Qt::DisplayRole);
         // Most models hold numbers as doubles: read without a conversion.
-        if (v.metaType() == QMetaType::fromType<double>() && !v.isNull())
+        if (v.metaType() == QMetaType::fromType<double>() && !v.isNull()
+            && (!text || scaleType != ChartSeries2D::ScaleQualitative))
             return *static_cast<const double *>(v.constData());
-        return scaledValue(v, scaleType, category);
+        return scaledValue(v, scaleType, category, text);
     }
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
     void insertModelPoints(int pointIndex, int count) override;

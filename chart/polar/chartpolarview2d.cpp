@@ -79,8 +79,11 @@ ChartAxis *ChartPolarAxisX::perpendecularAxis() const { return nullptr; }
 double ChartPolarAxisX::calcSideMarginsValue(double min, double max) const
 {
     // The cartesian argument axis' rule.
-    if (ChartAxisPrivate::get(this)->scaleType == ChartSeries2D::ScaleNumerical)
+    const int scale = ChartAxisPrivate::get(this)->scaleType;
+    if (scale == ChartSeries2D::ScaleNumerical)
         return (max - min) / 15.0;
+    if (scale == ChartSeries2D::ScaleDateTime)
+        return qMax(0.5, (max - min) / 15.0);
     return 0.5;
 }
 

@@ -149,10 +149,13 @@ void ChartDataPoint::init()
     m_index = -1;
     m_special = false;
     m_color = QColor();
+    m_argumentPlaced = false;
     if (m_axisLabelX.isEmpty()) {
         m_axisLabelPending = true;
+        m_textArgument = false;
     } else {
         m_axisLabelPending = false;
+        m_textArgument = true;
         m_valueX = leadingNumber(m_axisLabelX);
     }
 }

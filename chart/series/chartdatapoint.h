@@ -36,6 +36,7 @@ public:
         if (m_axisLabelPending)
             axisLabelX();
         m_valueX = value;
+        m_argumentPlaced = false;
     }
     double valueY() const;
     void setValueY(double value);
@@ -47,10 +48,14 @@ public:
     void setValueY3(double value);
 
     const QString &axisLabelX() const;
+    // Makes the text the point's argument: on a qualitative axis the point
+    // joins the category of that text (a point given a number joins the
+    // category of its number, whatever its text reads).
     void setAxisLabelX(const QString &axisLabel)
     {
         m_axisLabelX = axisLabel;
         m_axisLabelPending = false;
+        m_textArgument = true;
     }
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &axisLabel);
@@ -108,11 +113,18 @@ private:
     double m_valueY1 = 0.0;
     double m_valueY2 = 0.0;
     double m_valueY3 = 0.0;
+    // The number the point was given as argument, kept while a qualitative
+    // axis has put its category's place in m_valueX.
+    double m_argument = 0.0;
     int m_numValue = 1;
     int m_paletteIndex = 0;
     int m_index = -1;
     bool m_special = false;
     mutable bool m_axisLabelPending = false;
+    // The argument is the text (a category of its own), not a number.
+    bool m_textArgument = false;
+    // m_valueX holds a category's place and m_argument the argument.
+    bool m_argumentPlaced = false;
     // Label, legend text and tooltip, shared between copies until one
     // changes; most points of long series have none.
     QSharedDataPointer<ChartDataPointTexts> m_texts;

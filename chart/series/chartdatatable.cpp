@@ -402,3 +402,24 @@ void ChartDataTablePrivate::requestUpdate()
     if (m_series)
         m_series->internalUpdate(ChartObject::UpdateView);
 }
+
+void ChartDataTablePrivate::setNumberArgument(ChartDataPoint &point, double value, const QString &text)
+{
+    point.m_valueX = value;
+    point.m_argumentPlaced = false;
+    point.m_textArgument = false;
+    point.m_axisLabelX = text;
+    point.m_axisLabelPending = text.isNull();
+}
+
+void ChartDataTablePrivate::placeInCategory(ChartDataPoint &point, double place)
+{
+    // The text of a number is made from the number, not from the place.
+    if (point.m_axisLabelPending)
+        point.axisLabelX();
+    if (!point.m_argumentPlaced) {
+        point.m_argument = point.m_valueX;
+        point.m_argumentPlaced = true;
+    }
+    point.m_valueX = place;
+}

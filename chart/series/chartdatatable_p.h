@@ -250,6 +250,21 @@ public:
     ChartSeries *series() const { return m_series; }
     void requestUpdate();
 
+    // The argument of a point read from a number (a date as milliseconds
+    // since the epoch), with the text a qualitative axis shows for it; a
+    // null text is made from the number when first asked for.
+    static void setNumberArgument(ChartDataPoint &point, double value, const QString &text);
+    // What a qualitative axis groups a point by: its text when it was given
+    // one as argument, else its number.
+    static bool hasTextArgument(const ChartDataPoint &point) { return point.m_textArgument; }
+    static double numberArgument(const ChartDataPoint &point)
+    {
+        return point.m_argumentPlaced ? point.m_argument : point.m_valueX;
+    }
+    // Gives the point its category's place as argument value; its number
+    // and its text stay for the next grouping.
+    static void placeInCategory(ChartDataPoint &point, double place);
+
 private:
     friend class ChartPointBlocks;
     ChartDataPoint *store(const ChartDataPoint &point);

@@ -1,5 +1,6 @@
 #include "chartbarseries2d.h"
 #include "chartaxis.h"
+#include "chartaxis_p.h"
 #include "chartbarseries2d_p.h"
 #include "chartbarseriesitem_p.h"
 #include "chartborder.h"
@@ -27,9 +28,15 @@ void ChartBarSeries2DPrivate::adjustSideMargin(ChartAxis *axis, double minValue,
 {
     Q_UNUSED(minValue);
     Q_UNUSED(maxValue);
-    // Half a group's room beside the first and last argument.
-    if (axis && !axis->isValuesAxis())
+    if (!axis || axis->isValuesAxis())
+        return;
+    // Half a category's room beside the first and last one; on the other
+    // scales (milliseconds on a date-time one) half a group's width, so that
+    // the outermost bars are not cut in half.
+    if (ChartAxisPrivate::get(axis)->scaleType == ChartSeries2D::ScaleQualitative)
         sideMargin = qMax(sideMargin, 0.5);
+    else if (std::isfinite(width) && width > 0)
+        sideMargin = qMax(sideMargin, width / 2);
 }
 
 int ChartBarSeries2DPrivate::defaultShadowAngle() const
@@ -56,10 +63,18 @@ ChartDataPoint ChartBarModelControllerPrivate::makePoint(int i, const QModelInde
     // The X cell gives the value, the Y cell the argument: its text is the
     // label, and on a numerical or date-time scale its number or date places
     // the bar.
-    QString category;
-    const double argument = argumentValue(yIndex, &category);
-    ChartDataPoint point(std::isnan(argument) ? 0.0 : argument, number(xIndex));
-    point.setAxisLabelX(model ? model->data(yIndex, Qt::DisplayRole).toString() : QString());
+    const QVariant cell = model ? model->data(yIndex, Qt::DisplayRole) : QVariant();
+    QString category, text;
+    double argument = scaledValue(cell, argumentScaleType(), &category, &text);
+    if (std::isnan(argument))
+        argument = 0.0;
+    ChartDataPoint point(argument, number(xIndex));
+    // A text, and on the other scales any argument, shows as the model
+    // shows it; numbers and dates keep their value as category.
+    if (category.isNull() && !text.isNull())
+        ChartDataTablePrivate::setNumberArgument(point, argument, text);
+    else
+        point.setAxisLabelX(cell.toString());
     return point;
 }
 

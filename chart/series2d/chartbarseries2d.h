@@ -42,7 +42,10 @@ public:
 
     bool isSideBySide() const;
     void setSideBySide(bool sideBySide);
-    // Width of one argument's group of bars, in argument-axis units.
+    // Width of one argument's group of bars, in argument-axis units: a
+    // category on a qualitative axis, milliseconds on a date-time one (a
+    // day's bars 0.6 * 86400000 wide). On a numerical or date-time axis the
+    // side margins keep at least half a group's width.
     double width() const;
     void setWidth(double width);
     // Gap between neighbouring bars in pixels, minus one.

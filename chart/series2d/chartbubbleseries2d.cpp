@@ -46,11 +46,11 @@ ChartDataPoint ChartBubbleModelControllerPrivate::makePoint(int i, const QModelI
                                                             const QModelIndex &yIndex) const
 {
     Q_UNUSED(i);
-    QString category;
-    const double argument = xIndex.isValid() ? argumentValue(xIndex, &category) : 0.0;
+    QString category, text;
+    const double argument = xIndex.isValid() ? argumentValue(xIndex, &category, &text) : 0.0;
     ChartDataPoint point(argument, number(yIndex), number(cellAfter(yIndex, 1)));
-    if (!category.isNull())
-        point.setAxisLabelX(category);
+    if (!(category.isNull() && text.isNull()))
+        setArgument(point, argument, category, text);
     return point;
 }
 

@@ -1,4 +1,7 @@
 #include "chartopenhighlowcloseseries.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartdatatable_p.h"
 #include "chartmodelcontroller.h"
 #include "chartopenhighlowcloseseries_p.h"
 #include "chartopenhighlowcloseseriesitem_p.h"
@@ -16,6 +19,21 @@ ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(ChartDataT
     return new ChartHighLowSeriesItem(data, viewItem);
 }
 
+void ChartOpenHighLowCloseSeriesPrivate::adjustSideMargin(ChartAxis *axis, double minValue, double maxValue,
+                                                          double &sideMargin)
+{
+    Q_UNUSED(minValue);
+    Q_UNUSED(maxValue);
+    // Where points stand at their arguments, the outermost bars get half
+    // the room a bar is made for (a day between daily prices, where the
+    // date-time scale's own margin is half a millisecond).
+    if (!axis || axis->isValuesAxis() || ChartAxisPrivate::get(axis)->scaleType == ChartSeries2D::ScaleQualitative)
+        return;
+    const double spacing = ChartHighLowSeriesItem::smallestSpacing(table);
+    if (spacing > 0)
+        sideMargin = qMax(sideMargin, spacing / 2);
+}
+
 ChartSeriesItem *ChartCandleStickSeriesPrivate::createSeriesItem(ChartDataTablePrivate *data,
                                                                  ChartViewItem *viewItem)
 {
@@ -26,16 +44,29 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
                                                            const QModelIndex &yIndex) const
 {
     Q_UNUSED(i);
-    const QString argument = model ? model->data(xIndex, Qt::DisplayRole).toString() : QString();
-    ChartDataPoint point(argument, number(yIndex), number(cellAfter(yIndex, 1)), number(cellAfter(yIndex, 2)),
-                         number(cellAfter(yIndex, 3)));
-    // On a date-time scale the argument is the date it names, not the
-    // number its text starts with (the year).
-    if (argumentScaleType() == ChartSeries2D::ScaleDateTime) {
-        const double date = argumentValue(xIndex, nullptr);
-        if (!std::isnan(date))
-            point.setValueX(date);
+    const QVariant cell = model ? model->data(xIndex, Qt::DisplayRole) : QVariant();
+    const int scale = argumentScaleType();
+    // A text is the argument's label, read for the number it starts with
+    // (an empty cell too: a price has no empty argument).
+    if (cell.metaType().id() == QMetaType::QString || isEmptyValue(cell)) {
+        ChartDataPoint point(cell.toString(), number(yIndex), number(cellAfter(yIndex, 1)),
+                             number(cellAfter(yIndex, 2)), number(cellAfter(yIndex, 3)));
+        // On a date-time scale the argument is the date it names, not the
+        // number its text starts with (the year).
+        if (scale == ChartSeries2D::ScaleDateTime) {
+            const double date = isoDateValue(cell.toString());
+            if (!std::isnan(date))
+                point.setValueX(date);
+        }
+        return point;
     }
+    // Numbers, dates and times are read as the other kinds read them, and
+    // a qualitative scale shows the cell's text for them.
+    QString text;
+    const double argument = scaledValue(cell, scale, nullptr, &text);
+    ChartDataPoint point(QString(), number(yIndex), number(cellAfter(yIndex, 1)), number(cellAfter(yIndex, 2)),
+                         number(cellAfter(yIndex, 3)));
+    ChartDataTablePrivate::setNumberArgument(point, argument, text);
     return point;
 }
 

@@ -9,7 +9,10 @@ class ChartOpenHighLowCloseSeriesPrivate;
 
 // Price points: a bar from low to high with ticks at the open (left) and
 // the close (right). A point holds low in valueY(), high in valueY1(), open
-// in valueY2() and close in valueY3().
+// in valueY2() and close in valueY3(). On a qualitative argument axis each
+// point stands at its place in the series; on a numerical or date-time one
+// at its argument, and the bars are as wide as the closest two arguments
+// leave room for.
 class ORVANE_CHART_EXPORT ChartOpenHighLowCloseSeries : public ChartSeries2D
 {
     Q_OBJECT
@@ -26,8 +29,9 @@ public:
     QColor downColor() const;
 
     // Created on first use; a child of the series. The X cell gives the
-    // argument's label, the Y cell and the three after it low, high, open
-    // and close.
+    // argument (a text its label; a number, date or time read as the other
+    // kinds read it), the Y cell and the three after it low, high, open and
+    // close.
     ChartModelController *modelController();
     QAbstractItemModel *model();
     // The model stays the caller's; as ChartModelController::setModel (all

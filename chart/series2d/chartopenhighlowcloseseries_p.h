@@ -11,6 +11,7 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartOpenHighLowCloseSeriesPrivate : public C
 {
 public:
     ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem) override;
+    void adjustSideMargin(ChartAxis *axis, double minValue, double maxValue, double &sideMargin) override;
 
     int lineThickness = 2;
     QColor customDownColor;

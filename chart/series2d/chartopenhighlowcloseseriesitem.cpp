@@ -1,5 +1,6 @@
 #include "chartopenhighlowcloseseriesitem_p.h"
 #include "chart2dviewaxisitem_p.h"
+#include "chartaxis_p.h"
 #include "chartdatapoint.h"
 #include "chartdatatable_p.h"
 #include "charthitinfo.h"
@@ -8,7 +9,9 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -45,10 +48,46 @@ int drawnThickness(const ChartOpenHighLowCloseSeries *series)
 
 } // namespace
 
+bool ChartHighLowSeriesItem::placesByArgument() const
+{
+    ChartAxisItem *item = axisXItem();
+    ChartAxis *axis = item ? item->axis() : nullptr;
+    return axis && ChartAxisPrivate::get(axis)->scaleType != ChartSeries2D::ScaleQualitative;
+}
+
+double ChartHighLowSeriesItem::smallestSpacing(const ChartDataTablePrivate *table)
+{
+    const int n = table ? table->count() : 0;
+    std::vector<double> arguments;
+    arguments.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        double x = 0, y = 0;
+        int values = 0;
+        table->values(i, &x, &y, &values);
+        if (std::isfinite(x))
+            arguments.push_back(x);
+    }
+    std::sort(arguments.begin(), arguments.end());
+    double spacing = 0.0;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const double d = arguments[i] - arguments[i - 1];
+        if (d > 0 && std::isfinite(d) && (spacing == 0.0 || d < spacing))
+            spacing = d;
+    }
+    return spacing;
+}
+
+void ChartHighLowSeriesItem::updateDisplayValues()
+{
+    // Daily prices on a date-time axis are a day apart, not a millisecond.
+    const double spacing = placesByArgument() ? smallestSpacing(m_data) : 0.0;
+    m_unitSpan = spacing > 0 ? spacing : 1.0;
+}
+
 int ChartHighLowSeriesItem::barWidth() const
 {
     auto *axis = qobject_cast<Chart2DViewAxisItem *>(axisXItem());
-    double unit = axis ? axis->valueSpanToPixels(1.0) : 0.0;
+    double unit = axis ? axis->valueSpanToPixels(m_unitSpan) : 0.0;
     // An axis of no width, or one unit wider than any screen, never reaches
     // the integer conversion.
     if (!std::isfinite(unit) || unit < 0)
@@ -140,7 +179,7 @@ bool ChartHighLowSeriesPointItem::pricePoints(QPointF &low, QPointF &high, QPoin
     ChartHighLowSeriesItem *item = priceItem();
     if (!item || !m_point)
         return false;
-    const double x = m_position;
+    const double x = item->placesByArgument() ? m_point->valueX() : double(m_position);
     low = item->valueToScreen(x, m_point->valueY());
     high = item->valueToScreen(x, m_point->valueY1());
     open = item->valueToScreen(x, m_point->valueY2());

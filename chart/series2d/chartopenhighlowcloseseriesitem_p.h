@@ -21,6 +21,18 @@ public:
     ChartOpenHighLowCloseSeries *priceSeries() const;
     // The half width of the bars, in pixels (w of the shapes); at least 4, even.
     int barWidth() const;
+    // Whether the points stand at their arguments (on a numerical or
+    // date-time argument axis) rather than at their places in the series.
+    bool placesByArgument() const;
+    // The smallest distance between two neighbouring distinct arguments of
+    // a table; 0 when there is none.
+    static double smallestSpacing(const ChartDataTablePrivate *table);
+    void updateDisplayValues() override;
+
+private:
+    // The argument span a bar is made for: one unit, or on the scales that
+    // place points at their arguments the smallest spacing between them.
+    double m_unitSpan = 1.0;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartCandleStickSeriesItem : public ChartHighLowSeriesItem
@@ -36,7 +48,8 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartHighLowSeriesPointItem : public ChartSer
 {
     Q_OBJECT
 public:
-    // position: the point's place in its series, its argument.
+    // position: the point's place in its series, its argument on a
+    // qualitative axis.
     ChartHighLowSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent, int position);
 
     void paint(QPainter *painter) override;
@@ -48,7 +61,8 @@ public:
     // Closes no lower than the previous point's (or no previous point).
     bool isRising() const;
     QColor priceColor() const;
-    // The screen points of low, high, open and close at the point's argument.
+    // The screen points of low, high, open and close at the point's argument
+    // (its place in the series on a qualitative axis).
     bool pricePoints(QPointF &low, QPointF &high, QPointF &open, QPointF &close) const;
 
 protected:

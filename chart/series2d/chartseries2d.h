@@ -73,6 +73,10 @@ public:
     // between date and time too; local time unless a zone is given) are
     // milliseconds since the epoch; on a qualitative scale each distinct text
     // is a category, in the order the rows give them; other text reads as 0.
+    // Numbers and dates make a category per distinct value (never merged by
+    // a shortened text), shown as the model's display text of the cell
+    // (QVariant::toString: ISO 8601 for dates and times); points given
+    // numbers in code show the number's six-digit text.
     // Changing a scale type reads the model's points again.
     ScaleType xScaleType() const;
     void setXScaleType(ScaleType scaleType);
