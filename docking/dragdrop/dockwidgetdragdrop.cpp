@@ -145,8 +145,8 @@ void DockWidgetDragDrop::prepareDrag(DockPanelBase *panel)
 
     draggedPanels.clear();
     allowedAreas = 0xff;
-    const QList<DockPanelBase *> found =
-        panel != nullptr ? panel->findPanels("DockWidgetPanel", false) : QList<DockPanelBase *>();
+    // A tab takes its own panel along: the panel itself is one of them.
+    const QList<DockPanelBase *> found = DockPanelBasePrivate::treePanels(panel, "DockWidgetPanel");
     for (DockPanelBase *p : found) {
         auto *widgetPanel = static_cast<DockWidgetPanel *>(p);
         draggedPanels.append(widgetPanel);
@@ -480,19 +480,33 @@ bool DockWidgetDragDrop::canDockAt(QWidget *target, int area, bool center) const
     const bool allowed = area == 0 ? allowedAreas == 0 : (allowedAreas & area) != 0;
     if (!allowed && (allowedAreas & Orvane::InsideDockPanelArea) == 0)
         return false;
-    // The central panel holds the application's widget, not panels: it
-    // answers for its sides itself.
-    if (target != nullptr && target == centralLayout())
-        return true;
+    if (target != nullptr && target == centralLayout()) {
+        // Beside the document area a panel lands in a tool-panel group: the
+        // area's own rule keeps documents inside it.
+        if (auto *documentArea = qobject_cast<DockDocumentLayoutPanel *>(target))
+            return documentArea->canDock(Orvane::DockPanelArea(area), draggedPanel, center);
+        // The central panel holds the application's widget, not panels: it
+        // answers for its sides itself.
+        return !draggingDocuments();
+    }
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::DockPanelArea(area), draggedPanel, center);
-    return target != nullptr && target == centralLayout();
+    return false;
+}
+
+bool DockWidgetDragDrop::draggingDocuments() const
+{
+    return !DockPanelBasePrivate::treePanels(draggedPanel, "DockDocumentPanel").isEmpty();
 }
 
 bool DockWidgetDragDrop::canDockInside(QWidget *target) const
 {
-    if (target != nullptr && target == centralLayout())
-        return false;
+    if (target != nullptr && target == centralLayout()) {
+        // Documents go back into an empty document area as a new group of
+        // its own; nothing else joins it.
+        auto *area = qobject_cast<DockDocumentLayoutPanel *>(target);
+        return area != nullptr && draggingDocuments() && area->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
+    }
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
     return true;
@@ -592,10 +606,13 @@ void DockWidgetDragDrop::hitTestGuides(const QPoint &pos)
         case 0x80:
         case 0x100:
         case 0x200:
-            dropAtDocumentSide = target != nullptr;
+            // New document groups hold documents only.
+            dropAtDocumentSide = target != nullptr && draggingDocuments() && canDockDocuments();
             dropRect = rect;
-            if (target == nullptr)
+            if (!dropAtDocumentSide) {
+                targetPanel = nullptr;
                 hot = 0;
+            }
             break;
         case 0x1:
         case 0x2:
@@ -621,8 +638,12 @@ void DockWidgetDragDrop::hitTestGuides(const QPoint &pos)
             break;
         case 0x400:
             dockArea = Orvane::InsideDockPanelArea;
-            dropInside = target != nullptr;
+            dropInside = target != nullptr && canDockInside(target);
             dropRect = rect;
+            if (!dropInside) {
+                targetPanel = nullptr;
+                hot = 0;
+            }
             break;
         default:
             break;

@@ -291,8 +291,9 @@ bool DockDocumentTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPane
             }
             return !documents;
         }
+        // A document group's tabs are documents only.
         if (area == Orvane::InsideDockPanelArea)
-            return true;
+            return documents;
     }
     if (area != Orvane::InsideDockPanelArea && !center)
         return false;

@@ -785,7 +785,7 @@ bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *d
                 return true;
         }
     }
-    return dragPanel == nullptr || dragPanel->findPanels("DockDocumentPanel").isEmpty();
+    return DockPanelBasePrivate::treePanels(dragPanel, "DockDocumentPanel").isEmpty();
 }
 
 void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
