@@ -466,8 +466,10 @@ void DockTabbedLayoutPanelPrivate::refreshButtons()
 
 void DockTabbedLayoutPanelPrivate::slotCloseDockPanel()
 {
+    // The user's command: a panel that is not closable stays.
     DockPanelManager *m = manager();
-    if (m != nullptr && currentPanel != nullptr)
+    if (m != nullptr && currentPanel != nullptr
+        && currentPanel->features().testFlag(DockWidgetPanel::DockPanelClosable))
         m->closeDockPanel(currentPanel);
 }
 
