@@ -3,6 +3,7 @@
 #include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
+#include "dockautohidelayoutpanel_p.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "docktitlebar.h"
@@ -864,6 +865,8 @@ void DockTabbedLayoutPanel::focusOutEvent(QFocusEvent *event)
 void DockTabbedLayoutPanel::insertChildPanel(DockPanelBase *panel)
 {
     orv_d().insertChild(panel);
+    if (auto *side = qobject_cast<DockAutoHideLayoutPanel *>(parentPanel()))
+        side->orv_d().groupPanelsChanged();
 }
 
 void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
@@ -920,6 +923,9 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
         parentLayoutChanged();
         if (self.isNull())
             return;
+    } else if (auto *side = qobject_cast<DockAutoHideLayoutPanel *>(parentPanel())) {
+        // The strip shows a tab per panel, not per group.
+        side->orv_d().groupPanelsChanged();
     }
     if (next != nullptr && d.currentPanel == nullptr && d.panels.contains(next))
         setCurrentPanel(next, true, true);
