@@ -15,6 +15,7 @@
 #include "dockwindow.h"
 #include "dockmarkerstyleoption.h"
 #include "dpihelpers.h"
+#include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
 #include <QtGui/QCursor>
@@ -62,6 +63,31 @@ int positionCode(int subControl, int guideKind)
     default:
         return 0;
     }
+}
+
+// A window made under the pointer keeps the point held off its frame's
+// buttons, on whichever side they stand: the next click there would
+// minimise, maximise or close it instead of taking the caption.
+void keepPointerOnCaption(QWidget *window, const QPoint &cursor)
+{
+    WindowTitleBar *frame = window != nullptr ? WindowTitleBar::find(window) : nullptr;
+    if (frame == nullptr || !frame->isVisible())
+        return;
+    frame->updateLayout();
+    const QRect buttons = frame->systemButtonsRect().toAlignedRect();
+    const QPoint local = window->mapFromGlobal(cursor);
+    if (buttons.isEmpty() || !buttons.contains(local))
+        return;
+    // Onto the nearest part of the caption's label, a little inside it.
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    const QRect label =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
+    if (!label.isValid())
+        return;
+    const int gap = qMin(orv_DPIScaled(8, window), label.width() / 2);
+    const int x = qBound(label.left() + gap, local.x(), label.right() - gap);
+    window->move(window->pos() + QPoint(local.x() - x, 0));
 }
 
 void setHot(DockGuideDiamond *guide, int hot)
@@ -216,6 +242,8 @@ void DockWidgetDragDrop::startDrag(const QPoint &pressPoint)
         }
         draggedPanel = window->layoutPanel();
         dragWindow = window;
+        if (!isRoot)
+            keepPointerOnCaption(window, cursor);
     }
 
     // Moving a window shows its contents for the drag; the setting is put
@@ -658,6 +686,7 @@ void DockWidgetDragDrop::drop()
     if (pendingStart.isNull() && manager != nullptr) {
         bool deleted = false;
         m_deleted = &deleted;
+        QPointer<QWidget> floated;
         {
             DockUpdateBracket bracket(manager);
             DockPanelManagerPrivate &d = manager->orv_d();
@@ -674,10 +703,11 @@ void DockWidgetDragDrop::drop()
                     if (!fullContentsDrag && phantom != nullptr)
                         dragRect = phantom->geometry();
                     auto *window = qobject_cast<DockWindow *>(dragged->topDockWindow());
-                    if (isSplitOrDocument(dragged) && window != nullptr && window->layoutPanel() == dragged)
+                    if (isSplitOrDocument(dragged) && window != nullptr && window->layoutPanel() == dragged) {
                         window->setGeometry(dragRect);
-                    else
-                        manager->addDockWindow(dragged, dragRect);
+                    } else {
+                        floated = manager->addDockWindow(dragged, dragRect);
+                    }
                 }
             } else {
                 if (dropAtDocumentSide) {
@@ -698,6 +728,8 @@ void DockWidgetDragDrop::drop()
         if (deleted)
             return;
         m_deleted = nullptr;
+        if (!floated.isNull())
+            keepPointerOnCaption(floated, cursorPos());
     }
     if (!draggedPanels.isEmpty()) {
         if (DockWidgetPanel *first = draggedPanels.constFirst())

@@ -634,8 +634,12 @@ void DockTabbedLayoutPanel::showPanel(DockWidgetPanel *panel, bool activate)
     }
     setCurrentPanel(panel, activate, true);
     DockWindowBase *window = topDockWindow();
-    if (window != nullptr && window->isFloatingWindow())
+    if (window != nullptr && window->isFloatingWindow()) {
+        // A window the user minimised comes back with the panel shown in it.
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
+    }
 }
 
 void DockTabbedLayoutPanel::movePanel(DockPanelBase *panel, int index)
