@@ -533,7 +533,8 @@ bool DockWidgetDragDrop::canDockInside(QWidget *target) const
         // Documents go back into an empty document area as a new group of
         // its own; nothing else joins it.
         auto *area = qobject_cast<DockDocumentLayoutPanel *>(target);
-        return area != nullptr && draggingDocuments() && area->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
+        return area != nullptr && draggingDocuments()
+            && area->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
     }
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
