@@ -705,6 +705,25 @@ void DockToolBarLayout::setGeometry(const QRect &rect)
     m_laying = true;
     QLayout::setGeometry(rect);
     const bool ranOut = layoutActions(rect.size());
+    if (ranOut && !m_expanded && m_popupMenu == nullptr && m_extension != nullptr && !m_popupPending) {
+        // Commands left off a line that nothing makes room for: the
+        // extension button offers them as a menu. Made from the event loop:
+        // what the new menu tells may reach receivers that delete the bar's
+        // window, which must not happen inside its layout.
+        m_popupPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_popupPending = false;
+                if (m_popupMenu != nullptr || m_expanded)
+                    return;
+                const QPointer<DockToolBarLayout> self(this);
+                setUsePopupMenu(true);
+                if (!self.isNull())
+                    invalidate();
+            },
+            Qt::QueuedConnection);
+    }
     const Qt::Orientation o = bar->orientation();
     const int m = margin();
     const int extent = extensionExtent();

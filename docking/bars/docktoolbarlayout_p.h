@@ -214,6 +214,8 @@ private:
     // Set while the layout places its items: showing and hiding them does
     // not change what the layout computed.
     bool m_laying = false;
+    // The switch to a popup menu waits for the event loop.
+    bool m_popupPending = false;
     Q_DISABLE_COPY(DockToolBarLayout)
 };
 

@@ -279,13 +279,19 @@ void DockWidgetDragDrop::updateGuides()
         int kind = 0;
         if (DockDocumentLayoutPanel::documentAreaOf(hovered) != nullptr) {
             int outer = 0;
-            if (qobject_cast<DockDocumentTabbedLayoutPanel *>(hovered) != nullptr) {
-                // The outer arrows follow the same four sides.
+            const bool documents = draggingDocuments();
+            if (documents && qobject_cast<DockDocumentTabbedLayoutPanel *>(hovered) != nullptr) {
+                // The outer arrows, new document groups, follow the same four
+                // sides.
                 outer = ((sides & 1) ? 0x40 : 0) | ((sides & 2) ? 0x80 : 0) | ((sides & 4) ? 0x100 : 0)
                     | ((sides & 8) ? 0x200 : 0);
             }
+            // The inner arrows put what is dragged beside the document area,
+            // into a tool-panel group, where documents never go.
+            if (documents)
+                sides = 0;
             const int centre = canDockInside(hovered) ? 0x400 : 0;
-            kind = sides == 0 ? 0x20 + centre : 0x800 + centre + sides + outer;
+            kind = sides == 0 && outer == 0 ? 0x20 + centre : 0x800 + centre + sides + outer;
         } else {
             kind = hovered != centralLayout() && canDockInside(hovered) ? sides + 0x30 : sides + 0x20;
         }

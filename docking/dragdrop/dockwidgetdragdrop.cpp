@@ -15,6 +15,7 @@
 #include "dockwindow.h"
 #include "dockmarkerstyleoption.h"
 #include "dpihelpers.h"
+#include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
 #include <QtGui/QCursor>
@@ -62,6 +63,31 @@ int positionCode(int subControl, int guideKind)
     default:
         return 0;
     }
+}
+
+// A window made under the pointer keeps the point held off its frame's
+// buttons, on whichever side they stand: the next click there would
+// minimise, maximise or close it instead of taking the caption.
+void keepPointerOnCaption(QWidget *window, const QPoint &cursor)
+{
+    WindowTitleBar *frame = window != nullptr ? WindowTitleBar::find(window) : nullptr;
+    if (frame == nullptr || !frame->isVisible())
+        return;
+    frame->updateLayout();
+    const QRect buttons = frame->systemButtonsRect().toAlignedRect();
+    const QPoint local = window->mapFromGlobal(cursor);
+    if (buttons.isEmpty() || !buttons.contains(local))
+        return;
+    // Onto the nearest part of the caption's label, a little inside it.
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    const QRect label =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
+    if (!label.isValid())
+        return;
+    const int gap = qMin(orv_DPIScaled(8, window), label.width() / 2);
+    const int x = qBound(label.left() + gap, local.x(), label.right() - gap);
+    window->move(window->pos() + QPoint(local.x() - x, 0));
 }
 
 void setHot(DockGuideDiamond *guide, int hot)
@@ -145,8 +171,8 @@ void DockWidgetDragDrop::prepareDrag(DockPanelBase *panel)
 
     draggedPanels.clear();
     allowedAreas = 0xff;
-    const QList<DockPanelBase *> found =
-        panel != nullptr ? panel->findPanels("DockWidgetPanel", false) : QList<DockPanelBase *>();
+    // A tab takes its own panel along: the panel itself is one of them.
+    const QList<DockPanelBase *> found = DockPanelBasePrivate::treePanels(panel, "DockWidgetPanel");
     for (DockPanelBase *p : found) {
         auto *widgetPanel = static_cast<DockWidgetPanel *>(p);
         draggedPanels.append(widgetPanel);
@@ -216,6 +242,8 @@ void DockWidgetDragDrop::startDrag(const QPoint &pressPoint)
         }
         draggedPanel = window->layoutPanel();
         dragWindow = window;
+        if (!isRoot)
+            keepPointerOnCaption(window, cursor);
     }
 
     // Moving a window shows its contents for the drag; the setting is put
@@ -480,19 +508,34 @@ bool DockWidgetDragDrop::canDockAt(QWidget *target, int area, bool center) const
     const bool allowed = area == 0 ? allowedAreas == 0 : (allowedAreas & area) != 0;
     if (!allowed && (allowedAreas & Orvane::InsideDockPanelArea) == 0)
         return false;
-    // The central panel holds the application's widget, not panels: it
-    // answers for its sides itself.
-    if (target != nullptr && target == centralLayout())
-        return true;
+    if (target != nullptr && target == centralLayout()) {
+        // Beside the document area a panel lands in a tool-panel group: the
+        // area's own rule keeps documents inside it.
+        if (auto *documentArea = qobject_cast<DockDocumentLayoutPanel *>(target))
+            return documentArea->canDock(Orvane::DockPanelArea(area), draggedPanel, center);
+        // The central panel holds the application's widget, not panels: it
+        // answers for its sides itself.
+        return !draggingDocuments();
+    }
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::DockPanelArea(area), draggedPanel, center);
-    return target != nullptr && target == centralLayout();
+    return false;
+}
+
+bool DockWidgetDragDrop::draggingDocuments() const
+{
+    return !DockPanelBasePrivate::treePanels(draggedPanel, "DockDocumentPanel").isEmpty();
 }
 
 bool DockWidgetDragDrop::canDockInside(QWidget *target) const
 {
-    if (target != nullptr && target == centralLayout())
-        return false;
+    if (target != nullptr && target == centralLayout()) {
+        // Documents go back into an empty document area as a new group of
+        // its own; nothing else joins it.
+        auto *area = qobject_cast<DockDocumentLayoutPanel *>(target);
+        return area != nullptr && draggingDocuments()
+            && area->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
+    }
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
     return true;
@@ -592,10 +635,13 @@ void DockWidgetDragDrop::hitTestGuides(const QPoint &pos)
         case 0x80:
         case 0x100:
         case 0x200:
-            dropAtDocumentSide = target != nullptr;
+            // New document groups hold documents only.
+            dropAtDocumentSide = target != nullptr && draggingDocuments() && canDockDocuments();
             dropRect = rect;
-            if (target == nullptr)
+            if (!dropAtDocumentSide) {
+                targetPanel = nullptr;
                 hot = 0;
+            }
             break;
         case 0x1:
         case 0x2:
@@ -621,8 +667,12 @@ void DockWidgetDragDrop::hitTestGuides(const QPoint &pos)
             break;
         case 0x400:
             dockArea = Orvane::InsideDockPanelArea;
-            dropInside = target != nullptr;
+            dropInside = target != nullptr && canDockInside(target);
             dropRect = rect;
+            if (!dropInside) {
+                targetPanel = nullptr;
+                hot = 0;
+            }
             break;
         default:
             break;
@@ -637,6 +687,7 @@ void DockWidgetDragDrop::drop()
     if (pendingStart.isNull() && manager != nullptr) {
         bool deleted = false;
         m_deleted = &deleted;
+        QPointer<QWidget> floated;
         {
             DockUpdateBracket bracket(manager);
             DockPanelManagerPrivate &d = manager->orv_d();
@@ -653,10 +704,11 @@ void DockWidgetDragDrop::drop()
                     if (!fullContentsDrag && phantom != nullptr)
                         dragRect = phantom->geometry();
                     auto *window = qobject_cast<DockWindow *>(dragged->topDockWindow());
-                    if (isSplitOrDocument(dragged) && window != nullptr && window->layoutPanel() == dragged)
+                    if (isSplitOrDocument(dragged) && window != nullptr && window->layoutPanel() == dragged) {
                         window->setGeometry(dragRect);
-                    else
-                        manager->addDockWindow(dragged, dragRect);
+                    } else {
+                        floated = manager->addDockWindow(dragged, dragRect);
+                    }
                 }
             } else {
                 if (dropAtDocumentSide) {
@@ -677,6 +729,8 @@ void DockWidgetDragDrop::drop()
         if (deleted)
             return;
         m_deleted = nullptr;
+        if (!floated.isNull())
+            keepPointerOnCaption(floated, cursorPos());
     }
     if (!draggedPanels.isEmpty()) {
         if (DockWidgetPanel *first = draggedPanels.constFirst())

@@ -111,6 +111,8 @@ private:
     bool canDockAt(QWidget *target, int area, bool center) const;
     bool canDockInside(QWidget *target) const;
     bool canDockDocuments() const;
+    // Documents are among the dragged panels.
+    bool draggingDocuments() const;
     bool isInDraggedTree(const DockPanelBase *panel) const;
     bool isCoveredByFloatingWindow(const DockPanelBase *panel, const QPoint &pos) const;
     DockLayoutPanel *rootLayout() const;

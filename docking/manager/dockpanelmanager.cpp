@@ -236,7 +236,35 @@ void DockPanelManagerPrivate::relayout()
             }
         }
     }
+    // Hiding a focused widget moves the focus, whose handlers may delete
+    // this manager.
+    const QPointer<DockPanelManagerPrivate> self(this);
+    syncCentralWidget();
+    if (self.isNull())
+        return;
     scheduleVisibleSync();
+}
+
+void DockPanelManagerPrivate::syncCentralWidget()
+{
+    if (layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QWidget *host = owner->managedWidget();
+    auto *hostLayout = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
+    QWidget *central = hostLayout != nullptr ? hostLayout->centralWidget() : nullptr;
+    auto *area = qobject_cast<DockDocumentLayoutPanel *>(layoutEngine->centralPanel);
+    if (central == nullptr || area == nullptr) {
+        hiddenCentralWidget = nullptr;
+        return;
+    }
+    const bool documents = !area->findPanels("DockDocumentPanel", false).isEmpty();
+    if (documents && !central->isHidden()) {
+        hiddenCentralWidget = central;
+        central->hide();
+    } else if (!documents && hiddenCentralWidget == central) {
+        hiddenCentralWidget = nullptr;
+        central->show();
+    }
 }
 
 void DockPanelManagerPrivate::scheduleVisibleSync()

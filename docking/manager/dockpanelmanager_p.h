@@ -116,6 +116,11 @@ public:
     bool visibleSyncPending = false;
     void scheduleVisibleSync();
     void syncVisibleActions();
+    // A central widget that the host's layout holds beside a document area
+    // (a start page kept by a restored layout) stays behind the documents:
+    // hidden while the area holds one, shown again once the last has gone.
+    void syncCentralWidget();
+    QPointer<QWidget> hiddenCentralWidget;
     bool relayoutAgain = false;
     // See relayoutLater: owed, and posted to the event loop. A bracket
     // opened outside a deferrable change wants its relayout at once.

@@ -73,6 +73,23 @@ void DockAutoHideLayoutPanelPrivate::rebuildBar()
         sideBar->setCurrentIndex(currentIndex);
 }
 
+void DockAutoHideLayoutPanelPrivate::groupPanelsChanged()
+{
+    rebuildBar();
+    currentIndex = -1;
+    auto *shown = slideWindow != nullptr ? qobject_cast<DockTabbedLayoutPanel *>(slideWindow->group()) : nullptr;
+    if (shown == nullptr || sideBar == nullptr)
+        return;
+    for (int i = 0; i < sideBar->count(); ++i) {
+        if (sideBar->tabData(i).value<QObject *>() == shown->currentPanel()) {
+            currentIndex = i;
+            const QSignalBlocker blocker(sideBar);
+            sideBar->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
 void DockAutoHideLayoutPanelPrivate::makeSideBar()
 {
     sideBar = new TabWidgetAutoHideBar(autoHidePanel());
@@ -143,8 +160,19 @@ void DockAutoHideLayoutPanelPrivate::timerEvent(QTimerEvent *event)
     hoverTimer.stop();
     const QPointer<DockWidgetPanel> panel = hoverPanel;
     hoverPanel = nullptr;
-    if (!panel.isNull() && panel->parentPanel() != nullptr && panel->parentPanel()->parentPanel() == owner)
-        autoHidePanel()->showPanel(panel, true);
+    if (panel.isNull() || panel->parentPanel() == nullptr || panel->parentPanel()->parentPanel() != owner)
+        return;
+    // Slid out by the pointer alone, the panel leaves the keyboard where the
+    // user types, and slides back once the pointer leaves it; a click into
+    // it gives it the focus and keeps it out.
+    const QPointer<DockPanelBase> self(owner);
+    autoHidePanel()->showPanel(panel, false);
+    if (self.isNull() || panel.isNull() || slideWindow == nullptr || slideWindow->group() != panel->parentPanel())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    DockLayoutPanel *group = slideWindow->group();
+    if (focus == nullptr || (focus != group && !group->isAncestorOf(focus)))
+        slideWindow->setCloseTimerActive(true);
 }
 
 // --- Panel ---

@@ -20,6 +20,9 @@ public:
     void requestRelayout(bool now) override;
     void init() override;
     void rebuildBar();
+    // A panel joined or left one of the groups: the strip follows, and the
+    // tab of the group slid out stays the current one.
+    void groupPanelsChanged();
     // The strip of tabs; one the application deletes is made again.
     void makeSideBar();
     // The pointer came to rest over panel's tab (null over none).

@@ -207,7 +207,9 @@ void DockDocumentTabbedLayoutPanelPrivate::closePanel(int index)
 {
     if (tabBar == nullptr)
         return;
-    if (auto *panel = qobject_cast<DockWidgetPanel *>(tabBar->tabData(index).value<QObject *>()))
+    // The user's close: a document that is not closable stays.
+    auto *panel = qobject_cast<DockWidgetPanel *>(tabBar->tabData(index).value<QObject *>());
+    if (panel != nullptr && panel->features().testFlag(DockWidgetPanel::DockPanelClosable))
         panel->closePanel();
 }
 
@@ -291,8 +293,9 @@ bool DockDocumentTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPane
             }
             return !documents;
         }
+        // A document group's tabs are documents only.
         if (area == Orvane::InsideDockPanelArea)
-            return true;
+            return documents;
     }
     if (area != Orvane::InsideDockPanelArea && !center)
         return false;
@@ -371,6 +374,12 @@ void DockDocumentAreaTabBar::makeCloseButtons(int count)
     }
 }
 
+bool DockDocumentAreaTabBar::isTabClosable(int index) const
+{
+    const auto *panel = qobject_cast<const DockWidgetPanel *>(tabData(index).value<QObject *>());
+    return panel == nullptr || panel->features().testFlag(DockWidgetPanel::DockPanelClosable);
+}
+
 QSize DockDocumentAreaTabBar::closeRoom(int index) const
 {
     if (m_roomMeasured && m_roomShape == shape())
@@ -408,7 +417,8 @@ QSize DockDocumentAreaTabBar::tabSizeHint(int index) const
     if (inTabBatch())
         return QSize(0, 0);
     QSize size = DockAreaTabBar::tabSizeHint(index);
-    if (m_closeButtons && index >= 0 && index < count() && tabButton(index, closeSide()) == nullptr)
+    if (m_closeButtons && index >= 0 && index < count() && tabButton(index, closeSide()) == nullptr
+        && isTabClosable(index))
         size += closeRoom(index);
     return size;
 }
@@ -420,17 +430,18 @@ void DockDocumentAreaTabBar::placeCloseButtons()
     m_placing = true;
     const ButtonPosition side = closeSide();
     const QRect view = rect();
-    // Tabs out of view give their buttons back first, for the tabs in view.
+    // Tabs out of view, and those that may not close, give their buttons
+    // back first, for the tabs in view.
     for (int i = 0; i < count(); ++i) {
         QWidget *button = tabButton(i, side);
-        if (button == nullptr || !m_buttons.contains(button) || tabRect(i).intersects(view))
+        if (button == nullptr || !m_buttons.contains(button) || (tabRect(i).intersects(view) && isTabClosable(i)))
             continue;
         setTabButton(i, side, nullptr);
         m_spare.append(QPointer<QAbstractButton>(static_cast<QAbstractButton *>(button)));
     }
     QList<int> lacking;
     for (int i = 0; i < count(); ++i) {
-        if (tabButton(i, side) == nullptr && tabRect(i).intersects(view))
+        if (tabButton(i, side) == nullptr && tabRect(i).intersects(view) && isTabClosable(i))
             lacking.append(i);
     }
     m_spare.removeIf([](const QPointer<QAbstractButton> &button) { return button.isNull(); });

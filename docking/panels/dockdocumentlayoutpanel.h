@@ -93,6 +93,8 @@ protected:
 
 private:
     ButtonPosition closeSide() const;
+    // A tab whose document the user may not close carries no button.
+    bool isTabClosable(int index) const;
     QSize closeRoom(int index) const;
     void makeCloseButtons(int count);
     void placeCloseButtons();

@@ -145,6 +145,17 @@ QList<DockPanelBase *> DockPanelBase::findPanels(const char *className, bool ign
     return result;
 }
 
+QList<DockPanelBase *> DockPanelBasePrivate::treePanels(const DockPanelBase *panel, const char *className)
+{
+    QList<DockPanelBase *> result;
+    if (panel == nullptr || className == nullptr)
+        return result;
+    if (panel->inherits(className))
+        result.append(const_cast<DockPanelBase *>(panel));
+    result.append(panel->findPanels(className, false));
+    return result;
+}
+
 void DockPanelBase::setParentPanel(DockPanelBase *panelBase)
 {
     DockPanelBasePrivate &d = *orv_d_ptr;

@@ -31,6 +31,11 @@ public:
 
     DockPanelManager *manager() const;
 
+    // The panels of className in the tree that panel heads, panel itself
+    // included: a drag may take a single panel (a tab) as well as a
+    // container.
+    static QList<DockPanelBase *> treePanels(const DockPanelBase *panel, const char *className);
+
     DockPanelBase *owner = nullptr;
     DockLayoutEngine *engine;
     DockPanelBase *parentPanel = nullptr;

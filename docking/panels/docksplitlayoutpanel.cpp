@@ -430,7 +430,7 @@ bool DockSplitLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dr
         return false;
     if (area == Orvane::InsideDockPanelArea)
         return true;
-    return dragPanel == nullptr || dragPanel->findPanels("DockDocumentPanel").isEmpty();
+    return DockPanelBasePrivate::treePanels(dragPanel, "DockDocumentPanel").isEmpty();
 }
 
 void DockSplitLayoutPanel::childLayoutChanged()

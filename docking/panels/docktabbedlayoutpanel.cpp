@@ -3,6 +3,7 @@
 #include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
+#include "dockautohidelayoutpanel_p.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "docktitlebar.h"
@@ -466,8 +467,10 @@ void DockTabbedLayoutPanelPrivate::refreshButtons()
 
 void DockTabbedLayoutPanelPrivate::slotCloseDockPanel()
 {
+    // The user's command: a panel that is not closable stays.
     DockPanelManager *m = manager();
-    if (m != nullptr && currentPanel != nullptr)
+    if (m != nullptr && currentPanel != nullptr
+        && currentPanel->features().testFlag(DockWidgetPanel::DockPanelClosable))
         m->closeDockPanel(currentPanel);
 }
 
@@ -631,8 +634,12 @@ void DockTabbedLayoutPanel::showPanel(DockWidgetPanel *panel, bool activate)
     }
     setCurrentPanel(panel, activate, true);
     DockWindowBase *window = topDockWindow();
-    if (window != nullptr && window->isFloatingWindow())
+    if (window != nullptr && window->isFloatingWindow()) {
+        // A window the user minimised comes back with the panel shown in it.
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
+    }
 }
 
 void DockTabbedLayoutPanel::movePanel(DockPanelBase *panel, int index)
@@ -785,7 +792,7 @@ bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *d
                 return true;
         }
     }
-    return dragPanel == nullptr || dragPanel->findPanels("DockDocumentPanel").isEmpty();
+    return DockPanelBasePrivate::treePanels(dragPanel, "DockDocumentPanel").isEmpty();
 }
 
 void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
@@ -862,6 +869,8 @@ void DockTabbedLayoutPanel::focusOutEvent(QFocusEvent *event)
 void DockTabbedLayoutPanel::insertChildPanel(DockPanelBase *panel)
 {
     orv_d().insertChild(panel);
+    if (auto *side = qobject_cast<DockAutoHideLayoutPanel *>(parentPanel()))
+        side->orv_d().groupPanelsChanged();
 }
 
 void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
@@ -918,6 +927,9 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
         parentLayoutChanged();
         if (self.isNull())
             return;
+    } else if (auto *side = qobject_cast<DockAutoHideLayoutPanel *>(parentPanel())) {
+        // The strip shows a tab per panel, not per group.
+        side->orv_d().groupPanelsChanged();
     }
     if (next != nullptr && d.currentPanel == nullptr && d.panels.contains(next))
         setCurrentPanel(next, true, true);

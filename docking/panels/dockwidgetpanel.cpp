@@ -669,7 +669,8 @@ void DockWidgetPanel::setFeatures(DockPanelFeatures features)
         setTitleBar(nullptr);
         delete old;
         titleBar = nullptr;
-    } else if ((f & DockPanelNoCaption) == 0 && this->titleBar() == nullptr) {
+    } else if ((f & DockPanelNoCaption) == 0 && this->titleBar() == nullptr && !inherits("DockDocumentPanel")) {
+        // A document's tab stands for its title bar: it gets none.
         titleBar = d.createTitleBar();
         if (group != nullptr)
             group->orv_d().connectTitleBar(this, true);
@@ -679,6 +680,12 @@ void DockWidgetPanel::setFeatures(DockPanelFeatures features)
     if (titleBar != nullptr)
         titleBar->setFeatures(DockPanelFeatures(f));
     update();
+    // The group's tab shows whether the panel closes.
+    const QPointer<DockWidgetPanel> self(this);
+    if (auto *parent = qobject_cast<DockLayoutPanel *>(parentPanel()))
+        parent->updatePanelProperties(this);
+    if (self.isNull())
+        return;
     // Last: a receiver may delete this panel.
     Q_EMIT featuresChanged(DockPanelFeatures(f));
 }

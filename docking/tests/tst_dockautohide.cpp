@@ -7,6 +7,7 @@
 #include "dockautohidewindow.h"
 #include "dockautohidewindow_p.h"
 #include "dockpaneloptions.h"
+#include "docktitlebar.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -69,6 +70,10 @@ private Q_SLOTS:
     void windowTakesTheGroupsSize();
     void topStripPushesSideStripsDown();
     void docksBack();
+    void closedPanelLeavesTheStrip_data();
+    void closedPanelLeavesTheStrip();
+    void hoverLeavesTheKeyboardWhereTheUserTypes_data();
+    void hoverLeavesTheKeyboardWhereTheUserTypes();
 };
 
 // Offscreen top-level windows cannot pass size hints on; any other warning fails.
@@ -316,6 +321,127 @@ void tst_DockAutoHide::docksBack()
     QCOMPARE(a->parentPanel(), home);
     QCOMPARE(DockTest::dump(*f.manager).remove(QLatin1Char('*')), QString(before).remove(QLatin1Char('*')));
     QVERIFY(f.side(1)->isEmpty());
+    DOCK_CHECK(*f.manager);
+}
+
+void tst_DockAutoHide::closedPanelLeavesTheStrip_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("closeDockPanel") << "manager";
+    QTest::newRow("closeDockPanel while it is slid out") << "manager, slid out";
+    QTest::newRow("its close button in the slide-out") << "close button";
+}
+
+// Two panels tabbed together and auto-hidden, one closed: its tab leaves the
+// strip, the other's tab still slides its panel out, and the closed one
+// shown again comes back to the strip.
+void tst_DockAutoHide::closedPanelLeavesTheStrip()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    DockWidgetPanel *inbox = f.add(QStringLiteral("Inbox"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *drafts = f.add(QStringLiteral("Drafts"), Orvane::InsideDockPanelArea, inbox);
+    f.manager->setDockPanelAutoHide(inbox, true);
+    DockAutoHideLayoutPanel *left = f.side(1);
+    QVERIFY(left != nullptr);
+    QTabBar *strip = left->sideBar();
+    QCOMPARE(tabs(strip), QStringList() << "Inbox" << "Drafts");
+    if (how != QLatin1String("manager")) {
+        Q_EMIT strip->tabBarClicked(1);
+        QCOMPARE(left->slideWindow()->group(), drafts->parentPanel());
+        QTRY_VERIFY(drafts->isVisible());
+    }
+    if (how == QLatin1String("close button")) {
+        auto *title = qobject_cast<DockTitleBar *>(drafts->titleBar());
+        QVERIFY(title != nullptr);
+        Q_EMIT title->closeClicked();
+    } else {
+        f.manager->closeDockPanel(drafts);
+    }
+    QVERIFY(drafts->isClosed());
+    QCOMPARE(tabs(strip), QStringList() << "Inbox");
+    DOCK_CHECK(*f.manager);
+    // The tab left shows the panel it names.
+    left->closeSlideWindow(false);
+    Q_EMIT strip->tabBarClicked(0);
+    QCOMPARE(left->slideWindow()->group(), inbox->parentPanel());
+    QTRY_VERIFY(inbox->isVisible());
+    left->closeSlideWindow(false);
+    // Shown again, the closed panel goes back to its docked place.
+    f.manager->showDockPanel(drafts, false);
+    QVERIFY(!drafts->isAutoHide());
+    QCOMPARE(tabs(strip), QStringList() << "Inbox");
+    DOCK_CHECK(*f.manager);
+    // A panel that joins the pinned group gets its tab.
+    DockWidgetPanel *sent = f.add(QStringLiteral("Sent"), Orvane::InsideDockPanelArea, inbox);
+    QCOMPARE(tabs(strip), QStringList() << "Inbox" << "Sent");
+    DOCK_CHECK(*f.manager);
+}
+
+void tst_DockAutoHide::hoverLeavesTheKeyboardWhereTheUserTypes_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the pointer leaves") << "leave";
+    QTest::newRow("a click into the panel") << "click";
+    QTest::newRow("shown from the keyboard") << "keyboard";
+}
+
+// A letter is typed in the central editor; the pointer rests on a pinned
+// panel's tab with hover show on, and the panel slides out. The typing goes
+// on landing in the letter, and the panel slides back once the pointer left
+// it; a click into it, or showing it from the keyboard, gives it the focus.
+void tst_DockAutoHide::hoverLeavesTheKeyboardWhereTheUserTypes()
+{
+    QFETCH(QString, then);
+    Fixture f;
+    auto *letter = new QTextEdit;
+    f.manager->setCentralWidget(letter);
+    DockWidgetPanel *contacts = f.add(QStringLiteral("Contacts"), Orvane::LeftDockPanelArea);
+    contacts->setFeatures(contacts->features() | DockWidgetPanel::DockPanelHoverShow);
+    f.manager->setDockPanelAutoHide(contacts, true);
+    f.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.host));
+    letter->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), letter);
+    QTest::keyClicks(nullptr, QStringLiteral("Dear Anna, "));
+    QCOMPARE(letter->toPlainText(), QStringLiteral("Dear Anna, "));
+
+    DockAutoHideLayoutPanel *left = f.side(1);
+    QTRY_VERIFY(left->isVisible());
+    QTabBar *strip = left->sideBar();
+    const QPoint over = strip->tabRect(0).center();
+    QCursor::setPos(strip->mapToGlobal(over));
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), QPointF(strip->mapToGlobal(over)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    DockAutoHideWindow *window = left->slideWindow();
+    QTRY_COMPARE(window->group(), contacts->parentPanel());
+    QTRY_VERIFY(contacts->isVisible());
+    QTest::keyClicks(nullptr, QStringLiteral("thank you"));
+    QCOMPARE(letter->toPlainText(), QStringLiteral("Dear Anna, thank you"));
+    QCOMPARE(QApplication::focusWidget(), letter);
+
+    if (then == QLatin1String("leave")) {
+        // Away from the strip and the panel, it slides back.
+        QCursor::setPos(f.host.mapToGlobal(QPoint(f.host.width() - 20, f.host.height() / 2)));
+        QEvent leaving(QEvent::Leave);
+        QApplication::sendEvent(strip, &leaving);
+        QTRY_COMPARE(window->group(), nullptr);
+        QVERIFY(!contacts->isVisible());
+        QCOMPARE(QApplication::focusWidget(), letter);
+    } else {
+        if (then == QLatin1String("click"))
+            QTest::mouseClick(contacts->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        else
+            f.manager->showDockPanel(contacts, true);
+        QTRY_VERIFY(contacts->isAncestorOf(QApplication::focusWidget()));
+        // With the keyboard in it, the panel stays out.
+        QVERIFY(!window->orv_d().closeTimer.isActive());
+        QCOMPARE(window->group(), contacts->parentPanel());
+        QTest::keyClicks(nullptr, QStringLiteral("Anna"));
+        QCOMPARE(qobject_cast<QTextEdit *>(contacts->widget())->toPlainText(), QStringLiteral("Anna"));
+        QCOMPARE(letter->toPlainText(), QStringLiteral("Dear Anna, thank you"));
+    }
     DOCK_CHECK(*f.manager);
 }
 

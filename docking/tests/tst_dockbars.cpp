@@ -1,15 +1,18 @@
 #include "dockbartesthelpers.h"
+#include "dockmainwindow.h"
 #include "dockmainwindowlayout.h"
 #include "docktitlebar.h"
 #include "docktoolbarlayout_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStyleOptionToolBar>
 
 using namespace DockBarTest;
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void buttonSizeFollowsItsAction();
     void customizeMenuHidesButtonsAndStaysOpen();
     void widgetOverflowDisablesExtension();
+    void overflowButtonOffersTheHiddenCommands_data();
+    void overflowButtonOffersTheHiddenCommands();
     void tooSmallKeepsGeometry();
     void dragStartsPastDistance();
     void dragFloatsAndDocksBack();
@@ -506,6 +511,122 @@ void tst_DockBars::widgetOverflowDisablesExtension()
     layout->activate();
     QTRY_VERIFY(layout->extensionButton()->isEnabled());
     QVERIFY(layout->popupMenu()->actions().contains(tail));
+}
+
+void tst_DockBars::overflowButtonOffersTheHiddenCommands_data()
+{
+    QTest::addColumn<QString>("menuBar");
+    // The bar made by addToolBar, or made a child of the window and then
+    // inserted, as application code often does.
+    QTest::addColumn<bool>("childOfWindow");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("editsOnly");
+    for (const bool child : { false, true }) {
+        for (const char *menuBar : { "shown", "none", "hidden" }) {
+            for (const int width : { 600, 420 })
+                QTest::addRow("%s, menu bar %s, %d px", child ? "child of the window" : "addToolBar", menuBar, width)
+                    << QString::fromLatin1(menuBar) << child << width << false;
+        }
+        QTest::addRow("%s, no menu bar, only line edits hidden", child ? "child of the window" : "addToolBar")
+            << QStringLiteral("none") << child << 600 << true;
+    }
+}
+
+// A window shown at 1000 px with a tool bar of twelve commands, which all
+// show, is narrowed:
+// the overflow button opens a menu of the commands the bar no longer shows,
+// and choosing one runs it, whether the window has a menu bar or not. Where
+// only line edits are left off, the button shows but offers nothing.
+void tst_DockBars::overflowButtonOffersTheHiddenCommands()
+{
+    QFETCH(QString, menuBar);
+    QFETCH(bool, childOfWindow);
+    QFETCH(int, width);
+    QFETCH(bool, editsOnly);
+    DockMainWindow window;
+    if (menuBar != QLatin1String("none")) {
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        if (menuBar == QLatin1String("hidden"))
+            window.menuBar()->hide();
+    }
+    window.setCentralWidget(new QWidget);
+    DockToolBar *bar = nullptr;
+    if (childOfWindow) {
+        bar = new DockToolBar(QStringLiteral("Message"), &window);
+        QVERIFY(window.insertDockBar(bar, Orvane::TopDockBarArea));
+    } else {
+        bar = window.addToolBar(QStringLiteral("Message"), Orvane::TopDockBarArea);
+    }
+    QList<QAction *> commands;
+    const int count = editsOnly ? 2 : 12;
+    for (int i = 0; i < count; ++i) {
+        QAction *action = bar->addAction(QStringLiteral("Task %1").arg(i + 1));
+        action->setObjectName(QStringLiteral("task%1").arg(i + 1));
+        commands.append(action);
+    }
+    if (editsOnly) {
+        for (int i = 0; i < 6; ++i) {
+            auto *edit = new QLineEdit;
+            edit->setMinimumWidth(120);
+            bar->addWidget(edit);
+        }
+    }
+    window.resize(1000, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *layout = qobject_cast<DockToolBarLayout *>(bar->layout());
+    QVERIFY(layout != nullptr);
+    // At 1000 px every command shows.
+    QTRY_VERIFY(bar->widgetForAction(commands.constLast())->isVisible());
+    QVERIFY(!layout->extensionButton()->isVisible());
+    window.resize(width, 400);
+    QTRY_COMPARE(window.width(), width);
+    QTRY_VERIFY(layout->extensionButton()->isVisible());
+    QList<QAction *> hidden;
+    for (QAction *action : std::as_const(commands)) {
+        QWidget *button = bar->widgetForAction(action);
+        if (button == nullptr || !button->isVisible())
+            hidden.append(action);
+    }
+    if (editsOnly) {
+        QVERIFY(hidden.isEmpty());
+        QTRY_VERIFY(!layout->extensionButton()->isEnabled());
+        return;
+    }
+    QVERIFY(!hidden.isEmpty());
+    // The button pops a menu up.
+    QTRY_VERIFY(layout->extensionButton()->isEnabled() && layout->extensionButton()->menu() != nullptr);
+    QCOMPARE(layout->extensionButton()->popupMode(), QToolButton::InstantPopup);
+
+    // A click on the button opens the menu of the hidden commands; the last
+    // of them is chosen from it.
+    QAction *chosen = hidden.constLast();
+    bool ran = false;
+    connect(chosen, &QAction::triggered, this, [&ran] { ran = true; });
+    QStringList offered;
+    QTimer menuShown;
+    menuShown.setInterval(10);
+    connect(&menuShown, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible())
+            return;
+        menuShown.stop();
+        for (QAction *action : menu->actions())
+            offered.append(action->text());
+        const QRect entry = menu->actionGeometry(chosen);
+        if (entry.isValid())
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+        else
+            menu->close();
+    });
+    menuShown.start();
+    QTest::mouseClick(layout->extensionButton(), Qt::LeftButton);
+    menuShown.stop();
+    QStringList expected;
+    for (QAction *action : std::as_const(hidden))
+        expected.append(action->text());
+    QCOMPARE(offered, expected);
+    QTRY_VERIFY(ran);
 }
 
 void tst_DockBars::tooSmallKeepsGeometry()

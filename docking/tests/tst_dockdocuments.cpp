@@ -85,6 +85,10 @@ private Q_SLOTS:
     void floatingAreaNamesItsDocument();
     void manyDocumentsMeasureEachTabAFewTimes_data();
     void manyDocumentsMeasureEachTabAFewTimes();
+    void documentThatMayNotCloseStays_data();
+    void documentThatMayNotCloseStays();
+    void featuresLeaveNoBandAboveTheDocument_data();
+    void featuresLeaveNoBandAboveTheDocument();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -258,7 +262,9 @@ void tst_DockDocuments::canDock_data()
     QTest::newRow("first: document inside") << "first" << "document" << inside << false << true;
     // Tool panels pass the group's rule; the edges then follow the group's
     // place among the groups side by side.
-    QTest::newRow("first: tool inside") << "first" << "tool" << inside << false << true;
+    // A document group's tabs are documents: a tool panel joining it would
+    // be a tool panel among documents.
+    QTest::newRow("first: tool inside") << "first" << "tool" << inside << false << false;
     QTest::newRow("first: tool left") << "first" << "tool" << left << false << true;
     QTest::newRow("second: tool left") << "second" << "tool" << left << false << false;
     QTest::newRow("second: tool right") << "second" << "tool" << right << false << true;
@@ -531,6 +537,128 @@ void tst_DockDocuments::floatingAreaNamesItsDocument()
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QTRY_COMPARE(group->currentPanel(), one);
     QCOMPARE(caption->title(), QStringLiteral("Letter to the board.odt"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::documentThatMayNotCloseStays_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("closes");
+    // The user's commands leave it; the application's own call closes it.
+    QTest::newRow("click where the tab's close button would be") << "tab button" << false;
+    QTest::newRow("the tab's close request") << "tab request" << false;
+    QTest::newRow("the floating window's close button") << "window button" << false;
+    QTest::newRow("the floating window's frame") << "window frame" << false;
+    QTest::newRow("closeDockPanel") << "application" << true;
+}
+
+void tst_DockDocuments::documentThatMayNotCloseStays()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, closes);
+    QWidget host;
+    DockPanelManager manager(&host);
+    const QList<DockDocumentPanel *> documents =
+        openDocuments(host, manager, { QStringLiteral("Notes.txt"), QStringLiteral("Contract.pdf") });
+    QCOMPARE(documents.size(), 2);
+    DockDocumentPanel *notes = documents.at(0);
+    DockDocumentPanel *contract = documents.at(1);
+    contract->setFeatures(contract->features() & ~DockWidgetPanel::DockPanelClosable);
+    auto *group = qobject_cast<DockDocumentTabbedLayoutPanel *>(contract->parentPanel());
+    QVERIFY(group != nullptr);
+    auto *bar = qobject_cast<DockDocumentAreaTabBar *>(group->orv_d().tabBar);
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    bar->repaint();
+    const auto side = QTabBar::ButtonPosition(bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    const int notesTab = int(group->panels().indexOf(notes));
+    const int contractTab = int(group->panels().indexOf(contract));
+    // The closable document's tab shows its button, the other none.
+    QVERIFY(bar->tabButton(notesTab, side) != nullptr);
+    QCOMPARE(bar->tabButton(contractTab, side), nullptr);
+    QVERIFY(bar->tabSizeHint(contractTab).width() < bar->tabSizeHint(notesTab).width());
+
+    if (command == QLatin1String("tab button")) {
+        // The button sits at the same end of every tab.
+        const QRect notesButton = bar->tabButton(notesTab, side)->geometry();
+        const QRect tab = bar->tabRect(contractTab);
+        const int fromEnd = side == QTabBar::RightSide ? bar->tabRect(notesTab).right() - notesButton.center().x()
+                                                       : notesButton.center().x() - bar->tabRect(notesTab).left();
+        const QPoint where(side == QTabBar::RightSide ? tab.right() - fromEnd : tab.left() + fromEnd,
+                           notesButton.center().y());
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, where);
+        QTRY_COMPARE(group->currentPanel(), contract);
+    } else if (command == QLatin1String("tab request")) {
+        Q_EMIT bar->tabCloseRequested(contractTab);
+    } else if (command == QLatin1String("window button") || command == QLatin1String("window frame")) {
+        manager.setDockPanelFloat(contract, true);
+        auto *window = qobject_cast<DockWindow *>(contract->topDockWindow());
+        QVERIFY(window != nullptr);
+        QTRY_VERIFY(window->isVisible());
+        if (command == QLatin1String("window button")) {
+            QTRY_VERIFY(window->orv_d().titleBar->isVisible());
+            Q_EMIT window->orv_d().titleBar->closeClicked();
+        } else {
+            window->close();
+        }
+        QTRY_VERIFY(window->isVisible());
+    } else {
+        manager.closeDockPanel(contract);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(contract->isClosed(), closes);
+    QVERIFY(!notes->isClosed());
+    DOCK_CHECK(manager);
+    // Closable again, its tab shows the button again.
+    if (!closes && !contract->isFloat()) {
+        contract->setFeatures(contract->features() | DockWidgetPanel::DockPanelClosable);
+        bar->repaint();
+        QVERIFY(bar->tabButton(int(group->panels().indexOf(contract)), side) != nullptr);
+    }
+}
+
+void tst_DockDocuments::featuresLeaveNoBandAboveTheDocument_data()
+{
+    using F = DockWidgetPanel;
+    QTest::addColumn<int>("features");
+    QTest::newRow("all defaults less hideable")
+        << int((F::AllDockPanelFeatures | F::DockPanelDockable | F::DockPanelMenuButton
+                | F::DockPanelFloatableByCaptionDoubleClick)
+               & ~F::DockPanelHideable);
+    QTest::newRow("not closable") << int(F::DockPanelHideable | F::DockPanelFloatable | F::DockPanelDockable);
+    QTest::newRow("no features") << int(F::NoDockPanelFeatures);
+}
+
+// A document has no title bar of its own, whatever its features: the group's
+// tab stands for it, and the document starts right below the tabs.
+void tst_DockDocuments::featuresLeaveNoBandAboveTheDocument()
+{
+    QFETCH(int, features);
+    QWidget host;
+    DockPanelManager manager(&host);
+    const QList<DockDocumentPanel *> documents =
+        openDocuments(host, manager, { QStringLiteral("Plan.txt"), QStringLiteral("Budget.csv") });
+    QCOMPARE(documents.size(), 2);
+    DockDocumentPanel *budget = documents.at(1);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(budget->parentPanel());
+    QVERIFY(group != nullptr);
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(budget->isVisible() && bar->isVisible());
+    budget->setFeatures(DockWidgetPanel::DockPanelFeatures(features));
+    QCOMPARE(budget->titleBar(), nullptr);
+    // Laid out again, by a resize of the window as any relayout.
+    host.resize(host.width() - 40, host.height() - 30);
+    QTRY_COMPARE(group->width(), budget->width());
+    QCOMPARE(budget->geometry().top(), bar->geometry().bottom() + 1);
+    QCOMPARE(budget->geometry().bottom(), group->height() - 1);
+    // What the user sees under the tabs is the document's own widget.
+    const QPoint belowTabs(group->width() / 2, bar->geometry().bottom() + 4);
+    QWidget *under = group->childAt(belowTabs);
+    QVERIFY(under != nullptr);
+    QVERIFY2(under == budget->widget() || budget->widget()->isAncestorOf(under), under->metaObject()->className());
     DOCK_CHECK(manager);
 }
 

@@ -216,7 +216,7 @@ void tst_DockDragDrop::documentOuterArrows_data()
     QTest::newRow("outer top") << false << 0x20 << "DV[G[D2*],G[D1*]]";
     QTest::newRow("outer bottom") << false << 0x80 << "DV[G[D1*],G[D2*]]";
     QTest::newRow("two groups, outer left") << true << 0x10 << "DV[H[G[D2*],G[D1*]]]";
-    QTest::newRow("two groups, centre") << true << 0x100 << "DV[G[D1*,D2]]";
+    QTest::newRow("two groups, centre") << true << 0x100 << "DV[G[D1,D2*]]";
 }
 
 void tst_DockDragDrop::documentOuterArrows()

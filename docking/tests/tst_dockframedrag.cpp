@@ -10,11 +10,13 @@
 #include "dockwidgetdragdrop_p.h"
 #include "dockwindow.h"
 #include "nativewindowhelpers_p.h"
+#include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtTest/QtTest>
@@ -39,6 +41,28 @@ DockGuideDiamond *visibleDiamond(DockWidgetDragDrop *dragDrop)
     return nullptr;
 }
 
+// What the frame of window has at local: a button, the caption's label, or
+// nothing.
+QStyle::SubControl frameHit(QWidget *window, const QPoint &local)
+{
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    if (frame == nullptr)
+        return QStyle::SC_None;
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    return window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, local, window);
+}
+
+QRect frameButton(QWidget *window, QStyle::SubControl control)
+{
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    if (frame == nullptr)
+        return QRect();
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+}
+
 } // namespace
 
 class tst_DockFrameDrag : public HostTestCase
@@ -58,6 +82,10 @@ private Q_SLOTS:
     void handlerDeletesMidDrag();
     void captionComesBackOnEveryWayBack_data();
     void captionComesBackOnEveryWayBack();
+    void draggedOutTheGripStaysOnTheCaption_data();
+    void draggedOutTheGripStaysOnTheCaption();
+    void minimisedWindowComesBack_data();
+    void minimisedWindowComesBack();
 
 private:
     // A host with A above E at the left, the central panel, and B floating
@@ -368,6 +396,129 @@ void tst_DockFrameDrag::captionComesBackOnEveryWayBack()
     // The caption works as a caption: a double-click floats the group again.
     QTest::mouseDClick(current->titleBar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, current->titleBar()->height() / 2));
     QTRY_VERIFY(current->isFloat());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockFrameDrag::draggedOutTheGripStaysOnTheCaption_data()
+{
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("atTheButtons");
+    for (const bool tracking : { true, false }) {
+        for (const bool rightToLeft : { false, true }) {
+            const char *mode = tracking ? "tracking" : "native";
+            const char *direction = rightToLeft ? "right to left" : "left to right";
+            QTest::addRow("%s, %s, taken where the buttons come", mode, direction) << tracking << rightToLeft << true;
+            QTest::addRow("%s, %s, taken in the middle", mode, direction) << tracking << rightToLeft << false;
+        }
+    }
+}
+
+// A panel along the top is taken by its caption and let go away from every
+// target; its new window lies where the grab point puts it, unless the point
+// held would fall on one of the window frame's buttons: then the window
+// moves aside so that the pointer rests on the caption, and the next click
+// takes the window instead of minimising or closing it.
+void tst_DockFrameDrag::draggedOutTheGripStaysOnTheCaption()
+{
+    QFETCH(bool, tracking);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, atTheButtons);
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    const auto restore = qScopeGuard([direction] { QGuiApplication::setLayoutDirection(direction); });
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    showHost(tracking);
+    QVERIFY(!QTest::currentTestFailed());
+    // The end of a floating window's caption where the frame puts its
+    // buttons in this direction, seen on B floated once.
+    m_manager->setDockPanelFloat(m_b, true);
+    QTRY_VERIFY(floatingWindow() != nullptr && floatingWindow()->isVisible());
+    const QRect probe = WindowTitleBar::find(floatingWindow())->systemButtonsRect().toAlignedRect();
+    QVERIFY(!probe.isEmpty());
+    const bool buttonsLeft = probe.center().x() < floatingWindow()->width() / 2;
+    m_manager->setDockPanelFloat(m_b, false);
+    QTRY_VERIFY(!m_b->isFloat());
+    // No buttons of its own on its caption: all of it takes the panel.
+    DockWidgetPanel *wide = addPanel(*m_manager, QStringLiteral("Results"), Orvane::TopDockPanelArea);
+    wide->setFeatures(DockWidgetPanel::DockPanelFloatable | DockWidgetPanel::DockPanelDockable);
+    QTRY_VERIFY(wide->titleBar() != nullptr && wide->titleBar()->isVisible());
+    QWidget *title = wide->titleBar();
+    const int inset = 24;
+    const int x = !atTheButtons ? title->width() / 2 : buttonsLeft ? inset : title->width() - inset;
+    const QPoint grip = title->mapToGlobal(QPoint(x, title->height() / 2));
+    const QPoint pressPoint = wide->mapFromGlobal(grip);
+    const QPoint away(1400, 900);
+    // Laid out with its new features: the caption is what lies there.
+    QTRY_VERIFY(wide->childAt(wide->mapFromGlobal(grip)) == title
+                || title->isAncestorOf(wide->childAt(wide->mapFromGlobal(grip))));
+    dragFrom(m_host.get(), grip, { grip + QPoint(0, 12) }, [&] {
+        QVERIFY(moveTo(away));
+        QVERIFY(dragDrop()->targetPanel.isNull());
+        mouse(m_host.get(), QEvent::MouseButtonRelease, away);
+    });
+    QTRY_VERIFY(wide->isFloat());
+    auto *window = qobject_cast<DockWindow *>(wide->topDockWindow());
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    const QRect buttons = frame->systemButtonsRect().toAlignedRect();
+    QVERIFY(!buttons.isEmpty());
+    // Where the grab point alone puts the pointer in the window.
+    QCOMPARE(buttons.contains(pressPoint), atTheButtons);
+    QTRY_VERIFY(!buttons.contains(window->mapFromGlobal(away)));
+    const QPoint local = window->mapFromGlobal(away);
+    QCOMPARE(frameHit(window, local), QStyle::SC_TitleBarLabel);
+    QCOMPARE(local.y(), pressPoint.y());
+    if (!atTheButtons)
+        QCOMPARE(window->geometry().topLeft(), away - pressPoint);
+    // The frame keeps its buttons.
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockFrameDrag::minimisedWindowComesBack_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the View entry, off and on") << "view";
+    QTest::newRow("showDockPanel") << "show";
+    QTest::newRow("activate") << "activate";
+    QTest::newRow("showPanel") << "showPanel";
+}
+
+// The user minimises a floating panel by its window's button; the
+// application's commands that show the panel bring the window back.
+void tst_DockFrameDrag::minimisedWindowComesBack()
+{
+    QFETCH(QString, command);
+    makeHost(true);
+    QVERIFY(!QTest::currentTestFailed());
+    DockWindow *window = floatingWindow();
+    const QRect minimise = frameButton(window, QStyle::SC_TitleBarMinButton);
+    QVERIFY(minimise.isValid());
+    const QPoint at = window->mapToGlobal(minimise.center());
+    mouse(window, QEvent::MouseMove, at, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonPress, at);
+    mouse(window, QEvent::MouseButtonRelease, at);
+    QTRY_VERIFY(window->isMinimized());
+    if (command == QLatin1String("view")) {
+        m_b->visibleAction()->trigger();
+        QTRY_VERIFY(m_b->isClosed());
+        m_b->visibleAction()->trigger();
+    } else if (command == QLatin1String("show")) {
+        m_manager->showDockPanel(m_b);
+    } else if (command == QLatin1String("activate")) {
+        m_b->activate();
+    } else {
+        m_b->showPanel();
+    }
+    QTRY_VERIFY(m_b->isFloat() && floatingWindow() != nullptr);
+    window = floatingWindow();
+    QTRY_VERIFY(!window->isMinimized() && window->isVisible());
+    QTRY_VERIFY(m_b->isVisible());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     DOCK_CHECK(*m_manager);
 }
 

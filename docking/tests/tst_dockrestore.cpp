@@ -113,6 +113,8 @@ private Q_SLOTS:
     void layoutThroughAProcess();
     void threeFloatingWindowsRoundTrip();
     void centralWidgetSurvivesADocumentAreaLayout();
+    void startPageStaysBehindRestoredDocuments_data();
+    void startPageStaysBehindRestoredDocuments();
     void openDocumentsStayWhenTheLayoutHasNone();
     void unnamedPanelsKeepADockedPlace();
     void focusedPanelComesBack_data();
@@ -453,6 +455,129 @@ void tst_DockRestore::centralWidgetSurvivesADocumentAreaLayout()
     QVERIFY(central->parentWidget() != nullptr);
     QVERIFY(host.isAncestorOf(central));
     DOCK_CHECK(manager);
+}
+
+void tst_DockRestore::startPageStaysBehindRestoredDocuments_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<bool>("supplied");
+    QTest::newRow("documents supplied, loaded before the window shows") << false << true;
+    QTest::newRow("documents supplied, loaded into the shown window") << true << true;
+    QTest::newRow("no document supplied, loaded before the window shows") << false << false;
+    QTest::newRow("no document supplied, loaded into the shown window") << true << false;
+}
+
+// An editor with a start page as its central widget opens two files, which
+// take the start page's place, and saves its layout; at the next start the
+// same window loads it and opens the files the layout asks for. What the
+// user sees in the middle is a document while one is open, and the start
+// page once none is.
+void tst_DockRestore::startPageStaysBehindRestoredDocuments()
+{
+    QFETCH(bool, shownFirst);
+    QFETCH(bool, supplied);
+    const QStringList files = { QStringLiteral("chapter1.txt"), QStringLiteral("chapter2.txt") };
+    QByteArray bars;
+    QByteArray panels;
+    {
+        DockMainWindow window;
+        window.resize(1000, 700);
+        window.addDockPanel(QStringLiteral("Files"), QSize(220, 200), Orvane::LeftDockPanelArea)->setId(QStringLiteral("files"));
+        window.setCentralWidget(new QLabel(QStringLiteral("Start")));
+        for (const QString &file : files) {
+            DockDocumentPanel *document = window.addDocumentPanel(file);
+            document->setId(file);
+            document->setWidget(new QTextEdit(file));
+        }
+        QBuffer barBuffer;
+        QBuffer panelBuffer;
+        barBuffer.open(QIODevice::WriteOnly);
+        panelBuffer.open(QIODevice::WriteOnly);
+        window.saveStateToDevice(&barBuffer, &panelBuffer);
+        bars = barBuffer.data();
+        panels = panelBuffer.data();
+    }
+
+    DockMainWindow window;
+    window.resize(1000, 700);
+    window.addDockPanel(QStringLiteral("Files"), QSize(220, 200), Orvane::LeftDockPanelArea)->setId(QStringLiteral("files"));
+    QPointer<QLabel> start = new QLabel(QStringLiteral("Start"));
+    window.setCentralWidget(start);
+    DockPanelManager *manager = window.dockPanelManager();
+    QList<QPointer<DockDocumentPanel>> opened;
+    connect(manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *args) {
+        if (!supplied || !args->isDocument())
+            return;
+        DockDocumentPanel *document = window.addDocumentPanel(args->id());
+        document->setId(args->id());
+        document->setWidget(new QTextEdit(args->id()));
+        opened.append(document);
+        args->setPanel(document);
+    });
+    const auto show = [&window] {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    };
+    if (shownFirst)
+        QVERIFY(show());
+    QBuffer barBuffer(&bars);
+    QBuffer panelBuffer(&panels);
+    barBuffer.open(QIODevice::ReadOnly);
+    panelBuffer.open(QIODevice::ReadOnly);
+    QVERIFY(window.loadStateFromDevice(&barBuffer, &panelBuffer));
+    if (!shownFirst)
+        QVERIFY(show());
+    QCOMPARE(opened.size(), supplied ? 2 : 0);
+    QVERIFY(!start.isNull());
+    QCOMPARE(window.centralWidget(), start.data());
+    auto *area = qobject_cast<DockDocumentLayoutPanel *>(manager->orv_d().centralPanel());
+    QVERIFY(area != nullptr);
+    QTRY_VERIFY(area->isVisible() && area->width() > 100);
+    // The widget the user sees in the middle of the document area.
+    const auto seen = [&]() -> QWidget * {
+        return window.childAt(area->mapTo(&window, area->rect().center()));
+    };
+    // A document's text, or its group's tabs.
+    const auto seesDocument = [&]() {
+        QWidget *w = seen();
+        return w != nullptr && area->isAncestorOf(w);
+    };
+    const auto seesStartPage = [&]() {
+        QWidget *w = seen();
+        return w != nullptr && (w == start || start->isAncestorOf(w));
+    };
+    if (!supplied) {
+        // Nothing to show instead: the start page stays.
+        QTRY_VERIFY(seesStartPage());
+        QVERIFY(start->isVisible());
+        DOCK_CHECK(*manager);
+        return;
+    }
+    QTRY_VERIFY2(seesDocument(), seen() != nullptr ? seen()->metaObject()->className() : "nothing");
+    QVERIFY(!start->isVisible());
+    for (const QPointer<DockDocumentPanel> &document : std::as_const(opened))
+        QVERIFY(!document.isNull() && !document->isClosed());
+    // Resizing the window or opening another file uncovers nothing.
+    window.resize(900, 640);
+    QTRY_COMPARE(window.size(), QSize(900, 640));
+    QTRY_VERIFY(seesDocument());
+    DockDocumentPanel *third = window.addDocumentPanel(QStringLiteral("notes.txt"));
+    third->setWidget(new QTextEdit);
+    opened.append(third);
+    QTRY_VERIFY(third->isVisible());
+    QVERIFY(seesDocument());
+    QVERIFY(!start->isVisible());
+    // The last document closed, the start page is back; the next one opened
+    // covers it again.
+    for (const QPointer<DockDocumentPanel> &document : std::as_const(opened))
+        manager->closeDockPanel(document);
+    QTRY_VERIFY(seesStartPage());
+    QVERIFY(start->isVisible());
+    DockDocumentPanel *again = window.addDocumentPanel(QStringLiteral("again.txt"));
+    again->setWidget(new QTextEdit);
+    QTRY_VERIFY(seesDocument());
+    QVERIFY(!start->isVisible());
+    DOCK_CHECK(*manager);
 }
 
 // A layout saved with no document open leaves the documents open now in the

@@ -133,6 +133,41 @@ def test_state_goes_through_a_fast_infoset_writer(app):
     assert manager.loadStateFromXML(FastInfosetStreamReader(device))
 
 
+def test_toolbar_takes_every_add_action_form(app):
+    from PySide6.QtGui import QAction, QIcon, QKeySequence
+    from Velmora.OrvaneBase import Orvane
+    from Velmora.OrvaneDocking import DockMainWindow
+    window = DockMainWindow()
+    bar = window.addToolBar("Message", Orvane.DockBarArea.TopDockBarArea)
+    heard = []
+    send = QAction("Send", window)
+    send.triggered.connect(lambda: heard.append("send"))
+    # QWidget's forms, which the bar's own addAction would hide.
+    bar.addAction(send)
+    bar.addActions([QAction("Reply", window), QAction("Forward", window)])
+    archive = bar.addAction("Archive", QKeySequence("Ctrl+E"))
+    junk = bar.addAction(QIcon(), "Junk", QKeySequence("Ctrl+J"))
+    # The bar's own forms and the forms that take a callable.
+    own = [bar.addAction("Print"), bar.addAction(QIcon(), "Flag")]
+    called = [
+        bar.addAction("Save", lambda: heard.append("save")),
+        bar.addAction(QIcon(), "Move", lambda: heard.append("move")),
+        bar.addAction("Copy", QKeySequence("Ctrl+C"), lambda: heard.append("copy")),
+        bar.addAction(QIcon(), "Close", QKeySequence("Ctrl+W"), lambda: heard.append("close")),
+    ]
+    assert [action.text() for action in bar.actions()] == [
+        "Send", "Reply", "Forward", "Archive", "Junk", "Print", "Flag", "Save", "Move", "Copy", "Close"]
+    assert bar.actions()[0] is send
+    assert archive.shortcut() == QKeySequence("Ctrl+E") and junk.shortcut() == QKeySequence("Ctrl+J")
+    assert called[2].shortcut() == QKeySequence("Ctrl+C")
+    # Each shows as a button of the bar, and runs what it was given.
+    for action in [send, archive, junk] + own + called:
+        assert bar.widgetForAction(action) is not None
+    for action in [send] + called:
+        action.trigger()
+    assert heard == ["send", "save", "move", "copy", "close"]
+
+
 def test_wrong_arguments_name_the_member(app):
     from Velmora.OrvaneDocking import DockMainWindow
     window = DockMainWindow()
