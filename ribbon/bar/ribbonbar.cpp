@@ -6,6 +6,8 @@
 #include "ribbontooltipmanager_p.h"
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
+#include "ribboncustomizemanager_p.h"
+#include "ribboncustomizeengine_p.h"
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizedialog_p.h"
 #include "ribbonbarcustomizepage.h"
@@ -413,6 +415,8 @@ void RibbonBar::insertPage(int index, RibbonPage *page)
     d.m_deferEndOfUpdate = defer;
     RibbonPagePrivate::get(page)->setRibbonBar(this);
     d.m_tabBar->insertTab(index, page->title(), page);
+    if (RibbonCustomizeManager *manager = d.m_customizeManager)
+        RibbonCustomizeManagerPrivate::get(manager)->m_engine->pageInserted(page);
 }
 
 void RibbonBar::detachPage(int index)
