@@ -171,6 +171,9 @@ void RibbonBarPrivate::initTitleBarWidget()
     m_simplifiedAction->setCheckable(true);
     auto *toggle = new ToggleSwitch(nullptr);
     toggle->setTextAlignment(Qt::AlignRight);
+    // Worked by a click, the switch leaves the keyboard in the document;
+    // Tab still reaches it.
+    toggle->setFocusPolicy(Qt::TabFocus);
     m_titleBarWidget->addRightWidget(toggle, 0);
     toggle->setDefaultAction(m_simplifiedAction);
     connect(m_simplifiedAction, SIGNAL(toggled(bool)), this, SLOT(toggledSimplifiedMode(bool)));

@@ -24,10 +24,15 @@
 #include "ribbonstatusbar.h"
 #include "ribbonmainwindow.h"
 #include "ribbonsystembutton.h"
+#include "ribbonsliderpane.h"
+#include "ribbontitlebarwidget_p.h"
+#include "ribbonwidgetcontrols.h"
+#include "toggleswitch.h"
 
 #include <QtCore/QBuffer>
 
 #include <functional>
+#include <memory>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -41,6 +46,10 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 #include "tst_ribbonapplication.h"
 
@@ -248,11 +257,17 @@ void tst_RibbonApplication::clickThenType_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("editField");
+    // Every kind of control a ribbon, its title row and its status bar hold.
     for (const char *control : { "button", "split button menu", "check box", "radio button", "slider", "gallery item",
                                  "gallery scroll down", "gallery scroll up", "gallery drop-down escape",
-                                 "group option button", "tab", "quick access button", "combo list" })
+                                 "group option button", "tab", "quick access button", "combo list",
+                                 "simplified switch", "title row button", "status bar slider", "status bar slider plus",
+                                 "status bar slider minus", "status bar check box", "status bar button",
+                                 "slider pane control", "slider pane control plus", "slider pane control minus",
+                                 "radio buttons of one group", "composite check box", "composite push button",
+                                 "switch on a page", "gallery added as a widget" })
         QTest::newRow(control) << QString::fromLatin1(control) << false;
-    for (const char *control : { "combo edit", "spin box", "line edit" })
+    for (const char *control : { "combo edit", "spin box", "line edit", "status bar line edit", "search field" })
         QTest::newRow(control) << QString::fromLatin1(control) << true;
 }
 
@@ -286,8 +301,78 @@ void tst_RibbonApplication::clickThenType()
     home->group(1)->setOptionButtonVisible(true);
     QAction *save = app.w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
     app.w.bar->quickAccessBar()->setVisible(true);
+    // The title button's action is the caller's.
+    const std::unique_ptr<QAction> shareAction(app.w.bar->addTitleButton(testIcon(), QStringLiteral("Share")));
+    QAction *share = shareAction.get();
+    app.w.bar->setSearchBarAppearance(RibbonBar::SearchBarCompact);
+
+    // A page of controls made of several widgets.
+    RibbonPage *view = app.w.bar->addPage(QStringLiteral("&View"));
+    RibbonGroup *zoom = view->addGroup(QStringLiteral("Zoom"));
+    auto *paneControl = new RibbonSliderPaneControl(zoom);
+    paneControl->widget()->setRange(10, 400);
+    paneControl->widget()->setScrollButtons(true);
+    paneControl->widget()->setValue(100);
+    zoom->addControl(paneControl);
+    RibbonGroup *show = view->addGroup(QStringLiteral("Show"));
+    auto *print = new RibbonRadioButtonControl(QStringLiteral("Print"), show);
+    show->addControl(print);
+    auto *web = new RibbonRadioButtonControl(QStringLiteral("Web"), show);
+    show->addControl(web);
+    auto *outline = new QRadioButton(QStringLiteral("Outline"));
+    show->addWidget(outline);
+    auto *composite = new QWidget;
+    auto *compositeLayout = new QHBoxLayout(composite);
+    compositeLayout->setContentsMargins(0, 0, 0, 0);
+    auto *gridlines = new QCheckBox(QStringLiteral("Gridlines"));
+    compositeLayout->addWidget(gridlines);
+    auto *refresh = new QPushButton(QStringLiteral("Refresh"));
+    compositeLayout->addWidget(refresh);
+    show->addWidget(testIcon(), QStringLiteral("Grid"), composite);
+    auto *sync = new ToggleSwitch;
+    sync->setText(QStringLiteral("Sync"));
+    show->addWidget(sync);
+    RibbonGroup *themes = view->addGroup(QStringLiteral("Themes"));
+    auto *themeGallery = new RibbonGallery;
+    auto *themeItems = new RibbonGalleryGroup(themeGallery);
+    themeItems->setSize(QSize(40, 40));
+    for (int i = 0; i < 6; ++i)
+        themeItems->addItem(QStringLiteral("Theme %1").arg(i), testIcon(QColor::fromHsv(i * 50, 160, 220)));
+    themeGallery->setGalleryGroup(themeItems);
+    themeGallery->setMinimumWidth(150);
+    int themeChosen = -1;
+    QObject::connect(themeGallery, &RibbonGallery::itemClicked, themeGallery,
+                     [&themeChosen](RibbonGalleryItem *item) { themeChosen = item->getIndex(); });
+    themes->addWidget(testIcon(), QStringLiteral("Themes"), themeGallery);
+
+    // A status bar as applications fill it.
+    auto *status = new RibbonStatusBar;
+    app.w.window.setStatusBar(status);
+    QAction *words = status->addAction(QStringLiteral("Words: 2"));
+    auto *statusPane = new RibbonSliderPane;
+    statusPane->setRange(10, 400);
+    statusPane->setScrollButtons(true);
+    statusPane->setValue(100);
+    status->addPermanentWidget(statusPane);
+    auto *track = new QCheckBox(QStringLiteral("Track changes"));
+    status->addPermanentWidget(track);
+    auto *goTo = new QLineEdit;
+    goTo->setPlaceholderText(QStringLiteral("Page"));
+    status->addPermanentWidget(goTo);
+
+    static const QStringList onView = { QStringLiteral("slider pane control"), QStringLiteral("slider pane control plus"),
+                                        QStringLiteral("slider pane control minus"),
+                                        QStringLiteral("radio buttons of one group"), QStringLiteral("composite check box"),
+                                        QStringLiteral("composite push button"), QStringLiteral("switch on a page"),
+                                        QStringLiteral("gallery added as a widget") };
+    if (onView.contains(control))
+        app.w.bar->setCurrentPageIndex(app.w.bar->pageIndex(view));
     app.w.bar->updateLayout();
-    QTRY_VERIFY(more->isVisible() && !more->isReduced());
+    if (onView.contains(control))
+        QTRY_VERIFY(show->isVisible() && !show->isReduced() && !themes->isReduced() && !zoom->isReduced());
+    else
+        QTRY_VERIFY(more->isVisible() && !more->isReduced());
+    QTRY_VERIFY(statusPane->isVisible());
     app.typeInDocument(QStringLiteral("ab"));
 
     RibbonGallery *gallery = app.gallery->widget();
@@ -299,8 +384,10 @@ void tst_RibbonApplication::clickThenType()
         return nullptr;
     };
     // A menu the click opens runs modally: what is done in it runs then.
-    const auto click = [](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
+    QList<QPointer<QWidget>> clicked;
+    const auto click = [&clicked](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
         QVERIFY(widget != nullptr);
+        clicked.append(widget);
         QVERIFY(widget->isVisible());
         if (at.isNull())
             at = widget->rect().center();
@@ -375,6 +462,77 @@ void tst_RibbonApplication::clickThenType()
         QTest::keyClick(view, Qt::Key_Return);
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(list->currentIndex(), 1);
+    } else if (control == QLatin1String("simplified switch")) {
+        auto *toggle = RibbonBarPrivate::get(app.w.bar)->m_titleBarWidget->findChild<ToggleSwitch *>();
+        click(toggle);
+        QTRY_VERIFY(app.w.bar->simplifiedMode());
+    } else if (control == QLatin1String("title row button")) {
+        QSignalSpy triggered(share, &QAction::triggered);
+        click(app.buttonOf(share));
+        QTRY_COMPARE(triggered.count(), 1);
+    } else if (control == QLatin1String("status bar slider")) {
+        click(statusPane->slider(), QPoint(statusPane->slider()->width() * 3 / 4, statusPane->slider()->height() / 2));
+        QTRY_VERIFY(statusPane->value() > 100);
+    } else if (control.startsWith(QLatin1String("status bar slider "))) {
+        const bool plus = control.endsWith(QLatin1String("plus"));
+        QList<QPushButton *> buttons = statusPane->findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QCOMPARE(buttons.size(), 2);
+        click(plus ? buttons.last() : buttons.first());
+        QTRY_VERIFY(plus ? statusPane->value() > 100 : statusPane->value() < 100);
+    } else if (control == QLatin1String("status bar check box")) {
+        click(track, QPoint(8, track->height() / 2));
+        QTRY_VERIFY(track->isChecked());
+    } else if (control == QLatin1String("status bar button")) {
+        QSignalSpy triggered(words, &QAction::triggered);
+        QToolButton *wordsButton = nullptr;
+        for (QToolButton *button : status->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == words)
+                wordsButton = button;
+        }
+        click(wordsButton);
+        QTRY_COMPARE(triggered.count(), 1);
+    } else if (control == QLatin1String("slider pane control")) {
+        QSlider *paneSlider = paneControl->widget()->slider();
+        click(paneSlider, QPoint(paneSlider->width() - 2, paneSlider->height() / 2));
+        QTRY_VERIFY(paneControl->widget()->value() > 100);
+    } else if (control.startsWith(QLatin1String("slider pane control "))) {
+        const bool plus = control.endsWith(QLatin1String("plus"));
+        QList<QPushButton *> buttons = paneControl->widget()->findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QCOMPARE(buttons.size(), 2);
+        click(plus ? buttons.last() : buttons.first());
+        QTRY_VERIFY(plus ? paneControl->widget()->value() > 100 : paneControl->widget()->value() < 100);
+    } else if (control == QLatin1String("radio buttons of one group")) {
+        // One exclusive set, as radio buttons sharing a parent are: a click
+        // checks one and clears the others, a click on the checked one
+        // keeps it.
+        const QList<QAbstractButton *> radios = { print->widget(), web->widget(), outline };
+        for (QAbstractButton *radio : radios + radios.mid(2) + radios.mid(0, 1)) {
+            click(radio, QPoint(8, radio->height() / 2));
+            QTRY_VERIFY(radio->isChecked());
+            for (QAbstractButton *other : radios)
+                QVERIFY2(other == radio || !other->isChecked(), qPrintable(other->text()));
+        }
+    } else if (control == QLatin1String("composite check box")) {
+        click(gridlines, QPoint(8, gridlines->height() / 2));
+        QTRY_VERIFY(gridlines->isChecked());
+    } else if (control == QLatin1String("composite push button")) {
+        QSignalSpy clicked(refresh, &QPushButton::clicked);
+        click(refresh);
+        QTRY_COMPARE(clicked.count(), 1);
+    } else if (control == QLatin1String("switch on a page")) {
+        click(sync);
+        QTRY_VERIFY(sync->isChecked());
+    } else if (control == QLatin1String("gallery added as a widget")) {
+        click(themeGallery->viewport(), RibbonGalleryPrivate::get(themeGallery)->m_entries.at(1).rect.center());
+        QTRY_COMPARE(themeChosen, 1);
+    } else if (control == QLatin1String("status bar line edit")) {
+        field = goTo;
+        click(goTo);
+    } else if (control == QLatin1String("search field")) {
+        field = app.w.bar->searchBar();
+        click(field);
     } else if (control == QLatin1String("combo edit")) {
         field = combo;
         click(combo->lineEdit());
@@ -389,14 +547,41 @@ void tst_RibbonApplication::clickThenType()
         return;
     if (editField) {
         QTRY_VERIFY2(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()), qPrintable(control));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
-        const QString typed = combo == field ? combo->currentText()
-                              : spin == field ? QString::number(spin->value()) : line->text();
+        QTest::keyClicks(app.keyTarget(), QStringLiteral("34"));
+        QString typed;
+        if (field == combo)
+            typed = combo->currentText();
+        else if (field == spin)
+            typed = QString::number(spin->value());
+        else if (auto *edit = qobject_cast<QLineEdit *>(field))
+            typed = edit->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            typed = edit->text();
         QVERIFY2(typed.contains(QLatin1String("34")), qPrintable(typed));
         QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
     } else {
-        app.typeInDocument(QStringLiteral("cd"));
-        QCOMPARE(app.editor->toPlainText(), QStringLiteral("abcd"));
+        // Tab still reaches the controls a click leaves the keyboard beside.
+        static const QStringList tabStops = {
+            QStringLiteral("simplified switch"), QStringLiteral("status bar slider"), QStringLiteral("status bar slider plus"),
+            QStringLiteral("status bar slider minus"), QStringLiteral("status bar check box"),
+            QStringLiteral("slider pane control"), QStringLiteral("slider pane control plus"),
+            QStringLiteral("slider pane control minus"), QStringLiteral("radio buttons of one group"),
+            QStringLiteral("composite check box"), QStringLiteral("composite push button"), QStringLiteral("switch on a page")
+        };
+        if (tabStops.contains(control)) {
+            for (const QPointer<QWidget> &widget : std::as_const(clicked))
+                QVERIFY2(widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus,
+                         widget != nullptr ? widget->metaObject()->className() : "deleted");
+        }
+        // The space too goes to the document, not to a control it would press.
+        const bool simplified = app.w.bar->simplifiedMode();
+        const int paneValue = paneControl->widget()->value();
+        const int statusValue = statusPane->value();
+        app.typeInDocument(QStringLiteral("c d"));
+        QCOMPARE(app.editor->toPlainText(), QStringLiteral("abc d"));
+        QCOMPARE(app.w.bar->simplifiedMode(), simplified);
+        QCOMPARE(paneControl->widget()->value(), paneValue);
+        QCOMPARE(statusPane->value(), statusValue);
     }
 }
 
