@@ -24,6 +24,10 @@
 #include "ribbonstatusbar.h"
 #include "ribbonmainwindow.h"
 #include "ribbonsystembutton.h"
+#include "ribbonbackstagewidgets.h"
+#include "ribbontabbar_p.h"
+#include "microsoft365style.h"
+#include "office2016style.h"
 #include "ribbonsliderpane.h"
 #include "ribbontitlebarwidget_p.h"
 #include "ribbonwidgetcontrols.h"
@@ -46,6 +50,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
 
@@ -1376,6 +1382,116 @@ void tst_RibbonApplication::simplifiedGalleryIsWhole()
     QTest::mousePress(more, Qt::LeftButton);
     QTRY_VERIFY(checked);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void tst_RibbonApplication::styleChangedInBackstage_data()
+{
+    // The style the application starts with, and what its Options page in
+    // the backstage changes.
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Office 2016, theme Black") << "Office 2016" << "Office 2016 Black";
+    QTest::newRow("Office 2016, theme White") << "Office 2016" << "Office 2016 White";
+    QTest::newRow("Office 2016, application style Microsoft 365") << "Office 2016" << "Microsoft 365";
+    QTest::newRow("Microsoft 365, theme Dark") << "Microsoft 365" << "Microsoft 365 Dark";
+    QTest::newRow("Microsoft 365, application style Office 2016") << "Microsoft 365" << "Office 2016";
+    QTest::newRow("the suite's default, application style Office 2016") << QString() << "Office 2016";
+    QTest::newRow("Office 2016, theme Black with the ribbon hidden") << "Office 2016" << "Office 2016 Black, hidden";
+}
+
+void tst_RibbonApplication::styleChangedInBackstage()
+{
+    // A style or theme changed while the backstage shows: once it closes,
+    // the tab strip is laid out afresh, and its first tab lies clear of the
+    // application button.
+    QFETCH(QString, initial);
+    QFETCH(QString, change);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    Office2016Style *office = nullptr;
+    Microsoft365Style *microsoft = nullptr;
+    if (initial == QLatin1String("Office 2016"))
+        QApplication::setStyle(office = new Office2016Style);
+    else if (initial == QLatin1String("Microsoft 365"))
+        QApplication::setStyle(microsoft = new Microsoft365Style);
+    WordProcessor app;
+    app.w.bar->addSystemButton(QStringLiteral("&File"));
+    auto *backstage = new RibbonBackstageView(&app.w.window);
+    auto *options = new RibbonBackstagePage;
+    options->setWindowTitle(QStringLiteral("Options"));
+    auto *themes = new QComboBox(options);
+    themes->addItems({ QStringLiteral("Colorful"), QStringLiteral("Black") });
+    new QVBoxLayout(options);
+    options->layout()->addWidget(themes);
+    backstage->addPage(options);
+    backstage->addAction(QStringLiteral("&Close"));
+    app.w.bar->systemButton()->setBackstage(backstage);
+    app.w.bar->updateLayout();
+    RibbonTabBar *tabs = RibbonBarPrivate::get(app.w.bar)->tabBar();
+    app.typeInDocument(QStringLiteral("a"));
+
+    const bool hidden = change.endsWith(QLatin1String(", hidden"));
+    if (hidden) {
+        // The application hides the ribbon (a full-screen view) meanwhile.
+        change.chop(8);
+        app.w.bar->hide();
+    } else {
+        QTest::mouseClick(app.w.bar->systemButton(), Qt::LeftButton);
+        QTRY_VERIFY(backstage->isVisible());
+    }
+    if (change == QLatin1String("Office 2016 Black"))
+        office->setTheme(Office2016Style::Black);
+    else if (change == QLatin1String("Office 2016 White"))
+        office->setTheme(Office2016Style::White);
+    else if (change == QLatin1String("Microsoft 365 Dark"))
+        microsoft->setTheme(Microsoft365Style::Dark);
+    else if (change == QLatin1String("Microsoft 365"))
+        QApplication::setStyle(new Microsoft365Style);
+    else
+        QApplication::setStyle(new Office2016Style);
+    QCoreApplication::processEvents();
+    if (hidden) {
+        app.w.bar->show();
+        QTRY_VERIFY(app.w.bar->isVisible());
+        QCoreApplication::processEvents();
+    } else {
+        app.escape();
+    }
+    QTRY_VERIFY(!backstage->isVisible());
+    QTRY_VERIFY(tabs->isVisible() && app.w.bar->systemButton()->isVisible());
+
+    // What the strip shows now, against a pass the window forces.
+    const auto strip = [&] {
+        QList<QRect> rects{ QRect(app.w.bar->systemButton()->mapTo(app.w.bar, QPoint()), app.w.bar->systemButton()->size()) };
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *tab = tabs->ribbonTabAt(i);
+            rects.append(tab->isVisible() ? QRect(tab->mapTo(app.w.bar, QPoint()), tab->size()) : QRect());
+        }
+        return rects;
+    };
+    const QList<QRect> shown = strip();
+    QRect home = shown.at(1);
+    QVERIFY2(home.left() > shown.at(0).right(), qPrintable(QStringLiteral("Home at %1, File to %2").arg(home.left()).arg(shown.at(0).right())));
+    const QSize size = app.w.window.size();
+    app.w.window.resize(size + QSize(40, 0));
+    QTRY_COMPARE(app.w.bar->width(), size.width() + 40);
+    app.w.window.resize(size);
+    QTRY_COMPARE(app.w.bar->width(), size.width());
+    app.w.bar->updateLayout();
+    QCOMPARE(shown, strip());
+
+    // A click on the first tab shows its page; the typing goes on.
+    app.w.bar->setCurrentPageIndex(1);
+    home = QRect(tabs->ribbonTabAt(0)->mapTo(&app.w.window, QPoint()), tabs->ribbonTabAt(0)->size());
+    // Whatever lies there takes the click.
+    QWidget *under = app.w.window.childAt(home.center());
+    QCOMPARE(under, tabs->ribbonTabAt(0));
+    QTest::mouseMove(under, under->mapFrom(&app.w.window, home.center()));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&app.w.window, home.center()));
+    QTRY_COMPARE(app.w.bar->currentPageIndex(), 0);
+    QVERIFY(!backstage->isVisible());
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
 }
 
 void tst_RibbonApplication::keyboardWalk_data()
