@@ -4,6 +4,7 @@
 #include "ribbonbar_p.h"
 #include "ribboncontrols_p.h"
 #include "ribbongallery.h"
+#include "ribbongallery_p.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 #include "ribbonpopups_p.h"
@@ -81,6 +82,20 @@ QWidget *editorOf(QWidget *widget)
     if ((content->focusPolicy() & Qt::TabFocus) == 0 && content->focusProxy() == nullptr)
         return nullptr;
     return content;
+}
+
+// The gallery a tip's owner stands for: the gallery itself, or the control
+// that hosts one (added with addControl or addWidget). Its tip gives it the
+// keyboard, for the arrows and Return that follow.
+RibbonGallery *galleryOf(QWidget *widget)
+{
+    if (auto *gallery = qobject_cast<RibbonGallery *>(widget))
+        return gallery;
+    auto *control = qobject_cast<RibbonWidgetControl *>(widget);
+    if (control == nullptr)
+        return nullptr;
+    return qobject_cast<RibbonGallery *>(
+        static_cast<RibbonWidgetControlPrivate *>(RibbonControlPrivate::get(control))->m_content.data());
 }
 
 // Whether an event shows that a pending Alt was used otherwise than alone:
@@ -507,7 +522,7 @@ void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *wi
     auto *gallery = qobject_cast<RibbonGallery *>(widget);
     if (caption.isEmpty() && !(gallery != nullptr && gallery->popupMenu() != nullptr))
         caption = widgetActionKeyTip(group, widget, &isExplicit);
-    if (caption.isEmpty() && editorOf(widget) != nullptr) {
+    if (caption.isEmpty() && (editorOf(widget) != nullptr || (gallery == nullptr && galleryOf(widget) != nullptr))) {
         // A control added as it is names itself by its default action.
         QAction *action = static_cast<RibbonWidgetControl *>(widget)->defaultAction();
         caption = keyTipOf(action);
@@ -872,7 +887,15 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         return false;
     }
     if (owner != nullptr && usable) {
-        if (QWidget *editor = editorOf(owner)) {
+        if (RibbonGallery *gallery = galleryOf(owner)) {
+            // The gallery takes the keyboard; it hands it back to the
+            // user's place once an item is chosen or Escape pressed.
+            const QPointer<QWidget> place = m_focusWidget;
+            m_focusWidget = nullptr;
+            gallery->setFocus(Qt::ShortcutFocusReason);
+            if (gallery->hasFocus())
+                RibbonGalleryPrivate::get(gallery)->m_focusBefore = place;
+        } else if (QWidget *editor = editorOf(owner)) {
             // The user types into the editor next: it keeps the focus.
             m_focusWidget = nullptr;
             editor->setFocus(Qt::ShortcutFocusReason);

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void tipFocusesEditor_data();
     void tipFocusesEditor();
     void checkBoxTipKeepsPlace();
+    void galleryTipGivesKeyboard_data();
+    void galleryTipGivesKeyboard();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -1375,6 +1377,71 @@ void tst_RibbonKeyTips::checkBoxTipKeepsPlace()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     QCOMPARE(d.editor->toPlainText(), QStringLiteral("abc"));
     QVERIFY(ruler->widget()->isChecked());
+}
+
+void tst_RibbonKeyTips::galleryTipGivesKeyboard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("gallery control, its action's key tip") << "control tip" << "Y";
+    QTest::newRow("gallery control, its action's text") << "control text" << "L";
+    QTest::newRow("gallery added as a widget with a text") << "widget" << "T";
+    QTest::newRow("gallery added as a widget, with a menu") << "widget menu" << "T";
+}
+
+void tst_RibbonKeyTips::galleryTipGivesKeyboard()
+{
+    // A gallery's tip gives it the keyboard: the arrows and Return that
+    // follow choose an item, and the typing goes on in the document.
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    DocumentWindow d;
+    RibbonGroup *group = d.w.bar->page(0)->addGroup(QStringLiteral("Designs"));
+    RibbonGallery *gallery = nullptr;
+    auto *items = new RibbonGalleryGroup(group);
+    items->setSize(QSize(40, 40));
+    for (int i = 0; i < 6; ++i)
+        items->addItem(QStringLiteral("Design %1").arg(i), testIcon(QColor::fromHsv(i * 50, 160, 220)));
+    if (how.startsWith(QLatin1String("control"))) {
+        auto *control = new RibbonGalleryControl;
+        auto *action = new QAction(QStringLiteral("&Layouts"), control);
+        if (how == QLatin1String("control tip"))
+            RibbonBar::setKeyTip(action, QStringLiteral("Y"));
+        control->setDefaultAction(action);
+        gallery = control->widget();
+        group->addControl(control);
+    } else {
+        gallery = new RibbonGallery;
+        gallery->setMinimumWidth(150);
+        if (how == QLatin1String("widget menu")) {
+            auto *menu = new OfficePopupMenu(gallery);
+            menu->addAction(QStringLiteral("&Reset Designs"));
+            gallery->setPopupMenu(menu);
+        }
+        group->addWidget(testIcon(), QStringLiteral("&Themes"), gallery);
+    }
+    gallery->setGalleryGroup(items);
+    int chosen = -1;
+    QObject::connect(gallery, &RibbonGallery::itemClicked, gallery,
+                     [&chosen](RibbonGalleryItem *item) { chosen = item->getIndex(); });
+    d.w.bar->updateLayout();
+    QTRY_VERIFY(gallery->isVisible());
+    QTest::keyClicks(d.editor, QStringLiteral("a"));
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QVERIFY2(keyStrings(d.w.bar).contains(keys), qPrintable(keyStrings(d.w.bar).join(QLatin1Char(' '))));
+    typeKeys(keys);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(gallery->hasFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(gallery->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(chosen, 1);
+    QTRY_VERIFY(d.editor->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    QCOMPARE(d.editor->toPlainText(), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)
