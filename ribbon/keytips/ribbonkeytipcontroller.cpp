@@ -777,8 +777,11 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             break;
         }
     }
-    if (match == nullptr)
+    if (match == nullptr) {
+        if (m_typedKeyCount == 0 && typed.at(0).isDigit())
+            passDigitToRecentFiles(event);
         return false;
+    }
     const QString key = match->stringTip();
     if (m_typedKeyCount + 1 < key.size()) {
         ++m_typedKeyCount;
@@ -906,6 +909,39 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             setShowing(false);
     }
     return false;
+}
+
+void RibbonKeyTipController::passDigitToRecentFiles(QKeyEvent *event)
+{
+    // In the application menu a digit that starts no tip is its recent-file
+    // list's, as it is without the tips: the list opens that file.
+    auto *menu = qobject_cast<QMenu *>(m_levels.isEmpty() ? nullptr : m_levels.last().data());
+    if (menu == nullptr || !RibbonToolTipManager::inheritsName(menu, "RibbonSystemMenu"))
+        return;
+    const QList<QWidget *> children = menu->findChildren<QWidget *>();
+    for (QWidget *list : children) {
+        if (!list->isVisible() || !RibbonToolTipManager::inheritsName(list, "RibbonPageSystemRecentFileList"))
+            continue;
+        // Only a digit one of its files answers to: another goes nowhere,
+        // as before.
+        const QList<QAction *> entries = list->actions();
+        const bool answers = std::any_of(entries.cbegin(), entries.cend(), [event](const QAction *entry) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+            return entry->isVisible() && entry->isEnabled() && !mnemonic.isEmpty()
+                   && mnemonic[0].key() == Qt::Key(event->key());
+        });
+        if (!answers)
+            return;
+        // The tips close first: the key goes to the list past this filter,
+        // and the file it opens may close the window.
+        const QPointer<QWidget> target(list);
+        setShowing(false);
+        if (target != nullptr && target->isVisible()) {
+            QKeyEvent key(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+            QCoreApplication::sendEvent(target, &key);
+        }
+        return;
+    }
 }
 
 bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)

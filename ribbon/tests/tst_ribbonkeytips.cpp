@@ -11,6 +11,8 @@
 #include "ribbongallerygroup.h"
 #include "ribbonbuttoncontrols.h"
 #include "ribbonsystembutton.h"
+#include "ribbonsystemmenu.h"
+#include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonwidgetcontrols.h"
 #include "ribbontooltipmanager_p.h"
 #include "officepopupmenu.h"
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void checkBoxTipKeepsPlace();
     void galleryTipGivesKeyboard_data();
     void galleryTipGivesKeyboard();
+    void recentFileDigitAfterTips_data();
+    void recentFileDigitAfterTips();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -1442,6 +1446,65 @@ void tst_RibbonKeyTips::galleryTipGivesKeyboard()
     QTRY_VERIFY(d.editor->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
     QCOMPARE(d.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonKeyTips::recentFileDigitAfterTips_data()
+{
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("entryRuns");
+    QTest::newRow("digit of a file") << "2" << "/home/ann/b.txt" << false;
+    QTest::newRow("another digit of a file") << "3" << "/home/ann/c.txt" << false;
+    QTest::newRow("digit that starts an entry's tip") << "9" << QString() << true;
+}
+
+void tst_RibbonKeyTips::recentFileDigitAfterTips()
+{
+    // Alt, F: the application menu shows with its tips; a digit that starts
+    // no tip opens that file of the recent-file list, and the typing goes on
+    // where it was.
+    QFETCH(QString, digit);
+    QFETCH(QString, file);
+    QFETCH(bool, entryRuns);
+    KeyWindow k;
+    k.w.bar->addSystemButton(QStringLiteral("&File"));
+    auto *systemMenu = qobject_cast<RibbonSystemMenu *>(k.w.bar->systemButton()->defaultAction()->menu<QMenu *>());
+    QVERIFY(systemMenu != nullptr);
+    RibbonPageSystemRecentFileList *list = systemMenu->addPageRecentFile(QStringLiteral("Recent Documents"));
+    systemMenu->addAction(QStringLiteral("&New"));
+    QAction *print = systemMenu->addAction(QStringLiteral("&Print"));
+    RibbonBar::setKeyTip(print, QStringLiteral("9"));
+    list->updateRecentFileActions({ QStringLiteral("/home/ann/a.txt"), QStringLiteral("/home/ann/b.txt"),
+                                    QStringLiteral("/home/ann/c.txt") });
+    QSignalSpy opened(list, &RibbonPageSystemRecentFileList::openRecentFile);
+    QSignalSpy printed(print, &QAction::triggered);
+    QStringList tips;
+    // The menu runs modally once opened from its tip.
+    QTimer::singleShot(0, systemMenu, [&] {
+        QTRY_VERIFY(systemMenu->isVisible());
+        QTRY_COMPARE(controllerOf(k.w.bar)->levels().size(), 2);
+        tips = keyStrings(k.w.bar);
+        typeKeys(digit);
+        // A digit the menu keeps open leaves it to be closed here, so that
+        // the checks below report it.
+        if (!QTest::qWaitFor([&] { return !systemMenu->isVisible(); }))
+            systemMenu->close();
+    });
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    typeKeys(QStringLiteral("F"));
+    QTRY_VERIFY(!systemMenu->isVisible());
+    QVERIFY2(tips.contains(QStringLiteral("9")), qPrintable(tips.join(QLatin1Char(' '))));
+    if (entryRuns) {
+        QTRY_COMPARE(printed.count(), 1);
+        QCOMPARE(opened.count(), 0);
+    } else {
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), file);
+        QCOMPARE(printed.count(), 0);
+    }
+    QTRY_VERIFY(!k.w.bar->isKeyTipsShowing());
+    QTRY_COMPARE(k.w.window.focusWidget(), static_cast<QWidget *>(k.editor));
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)
