@@ -15,9 +15,11 @@
 #include "ribbonscrollarea.h"
 
 #include "commonstyle.h"
+#include "microsoft365style.h"
 #include "ribbongalleryitemstyleoption.h"
 
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
@@ -45,6 +47,8 @@ private Q_SLOTS:
 
     void flowLayout();
     void separatorsAndHiddenItems();
+    void separatorCaptionLegible_data();
+    void separatorCaptionLegible();
     void columnCounts();
     void clickOrder_data();
     void clickOrder();
@@ -395,6 +399,70 @@ void tst_RibbonGallery::separatorsAndHiddenItems()
     group->item(1)->setVisible(false);
     QCOMPARE(f.rectOf(2).topLeft(), QPoint(0, h));
     QCOMPARE(f.gallery->hitTestItem(QPoint(2, 2)), -1);
+}
+
+namespace {
+
+qreal luminance(const QColor &color)
+{
+    const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_RibbonGallery::separatorCaptionLegible_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Microsoft 365 Light") << int(Microsoft365Style::Light);
+    QTest::newRow("Microsoft 365 Dark") << int(Microsoft365Style::Dark);
+}
+
+void tst_RibbonGallery::separatorCaptionLegible()
+{
+    // A caption between a gallery's groups of items reads at 4.5:1 against
+    // what it is drawn on, in the ribbon and in the gallery's drop-down.
+    QFETCH(int, theme);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    auto *microsoft = new Microsoft365Style;
+    QApplication::setStyle(microsoft);
+    microsoft->setTheme(Microsoft365Style::Theme(theme));
+    RibbonWindow w;
+    RibbonGroup *group = w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Styles"));
+    auto *control = new RibbonGalleryControl;
+    auto *items = new RibbonGalleryGroup(control);
+    items->setSize(QSize(60, 40));
+    items->addSeparator(QStringLiteral("Recently Used Styles"));
+    for (int i = 0; i < 8; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i), testIcon(QColor::fromHsv(i * 40, 160, 220)));
+    control->widget()->setGalleryGroup(items);
+    control->widget()->setMinimumWidth(260);
+    group->addControl(control);
+    w.show(1000);
+    RibbonGallery *gallery = control->widget();
+    QTRY_VERIFY(gallery->isVisible());
+    const QRect caption = RibbonGalleryPrivate::get(gallery)->m_entries.at(0).rect;
+    const QImage image = gallery->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto pixel = [&](int x, int y) { return image.pixelColor(qFloor(x * ratio), qFloor(y * ratio)); };
+    // The ground at the caption row's far end, the text at its strongest
+    // pixel against it.
+    const QColor ground = pixel(caption.right() - 2, caption.center().y());
+    const int textWidth = QFontMetrics(gallery->font()).horizontalAdvance(QStringLiteral("Recently Used Styles")) * 2;
+    qreal best = 1.0;
+    for (int x = caption.left(); x < qMin(caption.right() - 4, caption.left() + textWidth); ++x) {
+        for (int y = caption.top() + 1; y < caption.bottom() - 1; ++y)
+            best = qMax(best, contrast(pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1:1 on %2").arg(best, 0, 'f', 2).arg(ground.name())));
 }
 
 void tst_RibbonGallery::columnCounts()
