@@ -50,6 +50,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -1490,6 +1491,115 @@ void tst_RibbonApplication::styleChangedInBackstage()
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&app.w.window, home.center()));
     QTRY_COMPARE(app.w.bar->currentPageIndex(), 0);
     QVERIFY(!backstage->isVisible());
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonApplication::resetThenOkWithoutDefaultState_data()
+{
+    // The entry of the ribbon's context menu the user opens the dialog by.
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Customize the Ribbon") << "customizeRibbonBar";
+    QTest::newRow("Customize Quick Access Toolbar") << "customizeQAToolBar";
+}
+
+void tst_RibbonApplication::resetThenOkWithoutDefaultState()
+{
+    // A word processor that never named a default state: the user opens the
+    // customize dialog from the ribbon's context menu, presses Reset, then
+    // OK. The ribbon and the quick access bar stay as the application built
+    // them, and its contextual page still comes with its context.
+    QFETCH(QString, entry);
+    WordProcessor app;
+    RibbonQuickAccessBar *quick = app.w.bar->quickAccessBar();
+    quick->addAction(testIcon(), QStringLiteral("Save"));
+    quick->addAction(testIcon(), QStringLiteral("Undo"));
+    quick->setVisible(true);
+    // The commands the dialog offers; nothing names a default state.
+    app.w.bar->customizeManager()->addToCategory(QStringLiteral("Home"), app.w.bar->page(0)->group(0));
+    app.w.bar->updateLayout();
+    RibbonPage *design = app.w.bar->page(2);
+    QCOMPARE(design->contextTitle(), QStringLiteral("Table Tools"));
+    const auto arrangement = [&] {
+        QStringList lines;
+        for (RibbonPage *page : app.w.bar->pages())
+            lines << page->title() + (page->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        for (QAction *action : quick->actions()) {
+            if (action != quick->actionCustomizeButton())
+                lines << QStringLiteral("quick: ") + action->text();
+        }
+        return lines;
+    };
+    const QStringList built = arrangement();
+    app.typeInDocument(QStringLiteral("a"));
+
+    bool done = false;
+    QTimer::singleShot(0, app.w.bar, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction *customize = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == entry)
+                customize = action;
+        }
+        QVERIFY(customize != nullptr);
+        // The dialog runs modally once chosen: it is worked as soon as it
+        // shows.
+        auto *poll = new QTimer(app.w.bar);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, app.w.bar, [&, poll] {
+            auto *dialog = qobject_cast<RibbonCustomizeDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            const auto closeAnyway = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            QWidget *page = dialog->currentPage();
+            QVERIFY(page != nullptr);
+            auto *reset = page->findChild<QPushButton *>(entry == QLatin1String("customizeQAToolBar")
+                                                             ? QStringLiteral("pushButtonReset")
+                                                             : QStringLiteral("resetButton"));
+            QVERIFY(reset != nullptr);
+            if (entry == QLatin1String("customizeQAToolBar")) {
+                // An edit first, taken back by Reset.
+                auto *commands = page->findChild<QListWidget *>(QStringLiteral("commandsList"));
+                auto *bar = page->findChild<QListWidget *>(QStringLiteral("quickAccessBarList"));
+                auto *remove = page->findChild<QPushButton *>(QStringLiteral("removeButton"));
+                QVERIFY(commands != nullptr && bar != nullptr && remove != nullptr);
+                commands->setCurrentRow(0);
+                bar->setCurrentRow(0);
+                QTest::mouseClick(remove, Qt::LeftButton);
+            }
+            QTest::mouseClick(reset, Qt::LeftButton);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons != nullptr);
+            QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+            QTRY_VERIFY(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            done = true;
+        });
+        poll->start();
+        const QPoint at = menu->actionGeometry(customize).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    });
+    QWidget *tab = RibbonBarPrivate::get(app.w.bar)->tabBar()->ribbonTabAt(0);
+    const QPoint at = tab->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tab->mapToGlobal(at));
+    QApplication::sendEvent(tab, &event);
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(arrangement(), built);
+    QVERIFY(app.w.bar->customizeManager()->pageIndex(design) != -1);
+    app.w.bar->setContextualTabsVisible(false);
+    design->setVisible(false);
+    QVERIFY(!design->isVisible());
+    app.w.bar->setContextualTabsVisible(true);
+    design->setVisible(true);
+    QVERIFY(design->isVisible());
     app.typeInDocument(QStringLiteral("b"));
     QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
 }

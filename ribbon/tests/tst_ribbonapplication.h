@@ -36,6 +36,8 @@ private Q_SLOTS:
     void keyboardWalk();
     void styleChangedInBackstage_data();
     void styleChangedInBackstage();
+    void resetThenOkWithoutDefaultState_data();
+    void resetThenOkWithoutDefaultState();
 
     // The mouse and the keyboard together (tst_ribbonapplication_mixed.cpp).
     void altWithMouse_data();
