@@ -702,6 +702,8 @@ void RibbonBarCustomizeEngine::takeLaterPages()
         later.state = taken.first();
         later.after = index > 0 ? barPages.at(index - 1) : nullptr;
         later.first = index == 0;
+        if (later.after != nullptr)
+            watch(later.after);
         m_laterPages.append(later);
     }
 }

@@ -896,7 +896,7 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             const QPointer<QWidget> place = m_focusWidget;
             m_focusWidget = nullptr;
             gallery->setFocus(Qt::ShortcutFocusReason);
-            if (gallery->hasFocus())
+            if (gallery->window()->focusWidget() == gallery)
                 RibbonGalleryPrivate::get(gallery)->m_focusBefore = place;
         } else if (QWidget *editor = editorOf(owner)) {
             // The user types into the editor next: it keeps the focus.
