@@ -894,9 +894,6 @@ void tst_RibbonGroup::pageScrollChunks()
     QCOMPARE(d->m_scrollOffset, stoppedAt);
 }
 
-QTEST_MAIN(tst_RibbonGroup)
-#include "tst_ribbongroup.moc"
-
 void tst_RibbonGroup::radioButtonsOfOneGroup_data()
 {
     // How each radio button comes into its group: "c" a radio button
@@ -968,3 +965,6 @@ void tst_RibbonGroup::radioButtonsOfOneGroup()
         }
     }
 }
+
+QTEST_MAIN(tst_RibbonGroup)
+#include "tst_ribbongroup.moc"
