@@ -5,6 +5,7 @@
 #include "commonstyle_p.h"
 #include "commonstyleprivate_ribbon_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbongalleryitemstyleoption.h"
 #include "stylehelper.h"
 
@@ -388,7 +389,9 @@ bool CommonStylePrivate::drawRibbonGalleryItem(const QStyleOption *option, QPain
     bold.setWeight(QFont::Bold);
     painter->setFont(bold);
     QPalette captionPalette = palette;
-    captionPalette.setColor(QPalette::WindowText, textGalleryItem(palette));
+    // The caption's shade of the window colour reads on the row's ground in
+    // dark themes too.
+    captionPalette.setColor(QPalette::WindowText, legibleShadeOn(textGalleryItem(palette), { palette.color(QPalette::Base) }));
     q->proxy()->drawItemText(painter, r.translated(10, 0), Qt::AlignVCenter | Qt::TextSingleLine, captionPalette,
                              true, item->text, QPalette::WindowText);
     painter->setFont(savedFont);

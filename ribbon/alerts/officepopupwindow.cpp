@@ -47,25 +47,54 @@ QPoint ManagerPopup::findFreePosition(OfficePopupWindow *window)
 {
     if (m_lastDragPosition != QPoint(-1, -1))
         window->setPosition(m_lastDragPosition);
-    QPoint anchor = window->getPosition();
     const QSize size = window->sizeHint();
+    const QRect avail = orv_availableGeometry(window);
     auto rectFor = [](const QPoint &p, const QSize &s) { return QRect(p.x() - s.width(), p.y() - s.height(), s.width(), s.height()); };
-    QRect candidate = rectFor(anchor, size);
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        for (const QPointer<OfficePopupWindow> &other : std::as_const(m_windows)) {
-            if (other.isNull() || other == window)
-                continue;
-            const QRect r = rectFor(other->getPosition(), other->sizeHint());
-            if (r.intersects(candidate)) {
-                anchor.setY(r.top());
-                candidate = rectFor(anchor, size);
-                moved = true;
+    // The anchor is the alert's bottom right corner, kept where the alert
+    // lies on the screen.
+    QPoint start = window->getPosition();
+    start.setX(qMax(qMin(start.x(), avail.right() + 1), avail.left() + size.width()));
+    start.setY(qMax(qMin(start.y(), avail.bottom() + 1), avail.top() + size.height()));
+    QList<QRect> shown;
+    for (const QPointer<OfficePopupWindow> &other : std::as_const(m_windows)) {
+        if (!other.isNull() && other != window)
+            shown.append(rectFor(other->getPosition(), other->sizeHint()));
+    }
+    // Up the column above the anchor past the alerts in the way; an alert
+    // that does not fit there goes into a further column beside it, toward
+    // the middle of the screen, as long as the screen has room for one.
+    const bool leftward = start.x() - size.width() / 2 > avail.center().x();
+    QPoint anchor = start;
+    for (;;) {
+        QRect candidate = rectFor(anchor, size);
+        bool moved = true;
+        while (moved && candidate.top() >= avail.top()) {
+            moved = false;
+            for (const QRect &r : std::as_const(shown)) {
+                if (r.intersects(candidate)) {
+                    anchor.setY(r.top());
+                    candidate = rectFor(anchor, size);
+                    moved = true;
+                }
             }
         }
+        if (candidate.top() >= avail.top())
+            return anchor;
+        // The next column starts beyond every alert that reaches into this one.
+        const QRect column(candidate.left(), avail.top(), candidate.width(), avail.height());
+        int edge = leftward ? column.left() : column.right() + 1;
+        for (const QRect &r : std::as_const(shown)) {
+            if (r.intersects(column))
+                edge = leftward ? qMin(edge, r.left()) : qMax(edge, r.right() + 1);
+        }
+        anchor = QPoint(leftward ? edge : edge + size.width(), start.y());
+        const QRect next = rectFor(anchor, size);
+        if (next.left() < avail.left() || next.right() > avail.right())
+            break;
     }
-    return anchor;
+    // Every column is full: the alert goes to the anchor's own place, on the
+    // screen, over the ones shown there.
+    return start;
 }
 
 } // namespace

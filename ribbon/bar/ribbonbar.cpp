@@ -6,6 +6,8 @@
 #include "ribbontooltipmanager_p.h"
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
+#include "ribboncustomizemanager_p.h"
+#include "ribboncustomizeengine_p.h"
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizedialog_p.h"
 #include "ribbonbarcustomizepage.h"
@@ -169,6 +171,9 @@ void RibbonBarPrivate::initTitleBarWidget()
     m_simplifiedAction->setCheckable(true);
     auto *toggle = new ToggleSwitch(nullptr);
     toggle->setTextAlignment(Qt::AlignRight);
+    // Worked by a click, the switch leaves the keyboard in the document;
+    // Tab still reaches it.
+    toggle->setFocusPolicy(Qt::TabFocus);
     m_titleBarWidget->addRightWidget(toggle, 0);
     toggle->setDefaultAction(m_simplifiedAction);
     connect(m_simplifiedAction, SIGNAL(toggled(bool)), this, SLOT(toggledSimplifiedMode(bool)));
@@ -413,6 +418,8 @@ void RibbonBar::insertPage(int index, RibbonPage *page)
     d.m_deferEndOfUpdate = defer;
     RibbonPagePrivate::get(page)->setRibbonBar(this);
     d.m_tabBar->insertTab(index, page->title(), page);
+    if (RibbonCustomizeManager *manager = d.m_customizeManager)
+        RibbonCustomizeManagerPrivate::get(manager)->m_engine->pageInserted(page);
 }
 
 void RibbonBar::detachPage(int index)

@@ -408,6 +408,11 @@ void RibbonBarPrivate::setBackstageVisible(bool visible)
                 widget->show();
         }
         m_hiddenWidgets.clear();
+        // A style or theme changed meanwhile laid the strip out without the
+        // application button: the batch's end lays it out afresh.
+        m_tabBar->invalidateLayout();
+        m_metricsDirty = true;
+        m_sizeHint = QSize();
         for (QAction *action : std::as_const(m_hiddenActions))
             action->setVisible(true);
         m_hiddenActions.clear();

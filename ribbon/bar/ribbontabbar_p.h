@@ -101,6 +101,9 @@ public:
     QSize sizeHint() const override;
 
     void updateLayoutNow() { updateLayout(false); }
+    // The side widgets (the application button) showing or hiding change
+    // where the tabs go: the next pass lays the strip out afresh.
+    void invalidateLayout() { setLayoutDirty(); }
     void holdLayout(bool held) { setLayoutHeld(held); }
     void forwardWheelEvent(QWheelEvent *event) { wheelEvent(event); }
 

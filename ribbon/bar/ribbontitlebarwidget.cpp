@@ -3,6 +3,7 @@
 #include "toggleswitch.h"
 
 #include "ribbonbar_p.h"
+#include "ribbonclickfocus_p.h"
 #include "ribbonpage.h"
 #include "ribbonsearchbar.h"
 #include "ribbonsystembutton.h"
@@ -394,6 +395,8 @@ bool RibbonTitleBarWidget::event(QEvent *event)
         updateLayout();
     else if (event->type() == QEvent::ParentChange)
         m_captionDirty = true;
+    else if (event->type() == QEvent::ChildPolished)
+        RibbonClickFocus::keepKeyboard(static_cast<QChildEvent *>(event)->child());
     return QWidget::event(event);
 }
 

@@ -165,6 +165,10 @@ void RibbonCustomizeManager::setDefaultState()
 {
     RibbonBarCustomizeEngine *engine = orv_d().m_engine;
     engine->snapshotPages(engine->m_defaultPages, orv_d().m_bar->pages());
+    engine->m_defaultPagesSet = true;
+    // The pages on the bar now are the default; those added later join it.
+    engine->m_pendingPages.clear();
+    engine->m_laterPages.clear();
     if (RibbonQuickAccessBar *quickAccessBar = orv_d().m_bar->quickAccessBar())
         engine->addToolBar(quickAccessBar);
 }
@@ -178,14 +182,12 @@ void RibbonCustomizeManager::reset(QToolBar *toolBar)
 {
     RibbonBarCustomizeEngine *engine = orv_d().m_engine;
     if (toolBar != nullptr) {
-        const int index = ToolBarCustomizeEngine::indexOfToolBar(engine->m_defaultToolBars, toolBar);
-        *engine->workingActions(toolBar, true) =
-            index != -1 ? engine->m_defaultToolBars.at(index).actions : QList<QAction *>();
+        *engine->workingActions(toolBar, true) = engine->resetActions(toolBar);
         return;
     }
     while (!engine->m_workingPages.isEmpty())
         engine->deletePage(engine->m_workingPages.first().page);
-    engine->m_workingPages = engine->m_defaultPages;
+    engine->m_workingPages = engine->resetPages();
 }
 
 // Reading -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "ribbonquickaccessbar_p.h"
 
 #include "actiongroupcustomization_p.h"
+#include "ribbonclickfocus_p.h"
 #include "ribbonbar.h"
 
 #include "ribbonquickaccessbarstyleoption.h"
@@ -164,6 +165,10 @@ bool RibbonQuickAccessBar::event(QEvent *event)
         setIconSize(QSize(size, size));
         break;
     }
+    case QEvent::ChildPolished:
+        // A widget the application put on the bar, as on the rest of the row.
+        RibbonClickFocus::keepKeyboard(static_cast<QChildEvent *>(event)->child());
+        break;
     default:
         break;
     }

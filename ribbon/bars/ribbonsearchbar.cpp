@@ -835,6 +835,9 @@ void RibbonSearchBar::keyPressEvent(QKeyEvent *event)
 void RibbonSearchBar::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    // The field takes what is typed as soon as it has the keyboard, not only
+    // once it has grown to its full width.
+    setReadOnly(false);
     // Words left from an earlier search are selected when the field next
     // takes the focus (the popup closing hands it back: no new search).
     if (!text().isEmpty() && event->reason() != Qt::PopupFocusReason

@@ -74,6 +74,9 @@ RibbonSliderPane::RibbonSliderPane(QWidget *parent)
     RibbonSliderPanePrivate &d = orv_d();
     d.m_slider = new RibbonSliderSlider(Qt::Horizontal, this);
     d.m_slider->setTickPosition(QSlider::NoTicks);
+    // The pane is worked by the mouse beside the document: a click leaves
+    // the keyboard where the user was; Tab still reaches its parts.
+    d.m_slider->setFocusPolicy(Qt::TabFocus);
     d.m_layout = new QHBoxLayout;
     d.m_layout->setContentsMargins(0, 0, 0, 0);
     d.m_layout->setSpacing(4);
@@ -108,6 +111,8 @@ void RibbonSliderPane::setScrollButtons(bool on)
         d.m_decrementButton = new RibbonSliderButton(this, QStyle::PE_IndicatorArrowDown);
         d.m_layout->insertWidget(0, d.m_decrementButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
         d.m_incrementButton = new RibbonSliderButton(this, QStyle::PE_IndicatorArrowUp);
+        d.m_decrementButton->setFocusPolicy(Qt::TabFocus);
+        d.m_incrementButton->setFocusPolicy(Qt::TabFocus);
         d.m_layout->addWidget(d.m_incrementButton, 0, Qt::AlignRight | Qt::AlignVCenter);
         connect(d.m_decrementButton, &QAbstractButton::pressed, this, &RibbonSliderPane::decrement);
         connect(d.m_incrementButton, &QAbstractButton::pressed, this, &RibbonSliderPane::increment);

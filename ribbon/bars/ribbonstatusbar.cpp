@@ -1,5 +1,7 @@
 #include "ribbonstatusbar.h"
 
+#include "ribbonclickfocus_p.h"
+
 #include <QtCore/QPointer>
 #include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
@@ -175,6 +177,10 @@ bool RibbonStatusBar::event(QEvent *event)
     if (orv_d_ptr == nullptr)
         return result;
     switch (event->type()) {
+    case QEvent::ChildPolished:
+        // The application's controls in the bar, once they show.
+        RibbonClickFocus::keepKeyboard(static_cast<QChildEvent *>(event)->child());
+        break;
     case QEvent::ChildRemoved:
     case QEvent::ChildAdded:
     case QEvent::LayoutRequest:

@@ -3,6 +3,8 @@
 
 #include "ribbonbar.h"
 #include "ribbongroup.h"
+#include "ribbongroup_p.h"
+#include "ribbonclickfocus_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -386,14 +388,12 @@ void RibbonWidgetControl::setContentWidget(QWidget *widget)
     d.m_contentRaw = widget;
     widget->setVisible(true);
     widget->setAttribute(Qt::WA_MacSmallSize);
-    // A check box, radio button, slider or list to choose from is worked by a
-    // click and leaves the keyboard in the document, as the ribbon's buttons
-    // do; edit fields take it, since the user types into them next.
-    const auto *combo = qobject_cast<QComboBox *>(widget);
-    if ((qobject_cast<QAbstractButton *>(widget) != nullptr || qobject_cast<QAbstractSlider *>(widget) != nullptr
-         || (combo != nullptr && !combo->isEditable()))
-        && (widget->focusPolicy() & Qt::ClickFocus) != 0)
-        widget->setFocusPolicy(Qt::TabFocus);
+    // A check box, radio button, slider or list to choose from, and each of
+    // them inside a composite, is worked by a click and leaves the keyboard
+    // in the document, as the ribbon's buttons do; edit fields take it.
+    RibbonClickFocus::keepKeyboard(widget);
+    if (d.m_parentGroup != nullptr)
+        RibbonGroupPrivate::get(d.m_parentGroup)->adoptRadioButton(this);
 }
 
 void RibbonWidgetControl::sizeChanged(RibbonControlSizeDefinition::GroupSize size)
@@ -420,6 +420,9 @@ QSize RibbonWidgetControl::sizeHint() const
 void RibbonWidgetControl::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
+    // The content as the application finished it, once it shows.
+    if (event->type() == QEvent::ChildPolished)
+        RibbonClickFocus::keepKeyboard(event->child());
     if (event->type() != QEvent::ChildRemoved)
         return;
     RibbonWidgetControlPrivate &d = orv_d();

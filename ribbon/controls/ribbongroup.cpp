@@ -17,6 +17,7 @@
 #include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -48,6 +49,36 @@ RibbonGroupPrivate::RibbonGroupPrivate(RibbonGroup *group)
 RibbonGroupPrivate::~RibbonGroupPrivate()
 {
     delete m_popup;
+}
+
+namespace {
+
+QWidget *contentOf(RibbonControl *control)
+{
+    if (qobject_cast<RibbonWidgetControl *>(control) == nullptr)
+        return nullptr;
+    return static_cast<RibbonWidgetControlPrivate *>(RibbonControlPrivate::get(control))->m_content.data();
+}
+
+} // namespace
+
+void RibbonGroupPrivate::adoptRadioButton(RibbonControl *control)
+{
+    auto *button = qobject_cast<QAbstractButton *>(contentOf(control));
+    if (button == nullptr || !button->isCheckable() || !button->autoExclusive() || button->group() != nullptr)
+        return;
+    if (m_radioButtons == nullptr) {
+        m_radioButtons = new QButtonGroup(this);
+        m_radioButtons->setExclusive(true);
+    }
+    m_radioButtons->addButton(button);
+}
+
+void RibbonGroupPrivate::releaseRadioButton(RibbonControl *control)
+{
+    auto *button = qobject_cast<QAbstractButton *>(contentOf(control));
+    if (button != nullptr && m_radioButtons != nullptr && button->group() == m_radioButtons)
+        m_radioButtons->removeButton(button);
 }
 
 RibbonPage *RibbonGroupPrivate::page() const
@@ -822,6 +853,7 @@ void RibbonGroup::addControl(RibbonControl *control)
         other->removeControl(control);
     control->orv_d().m_parentGroup = this;
     d.m_controls.append(control);
+    d.adoptRadioButton(control);
     control->sizeChanged(d.m_currentSize);
     d.requestLayout();
 }
@@ -831,6 +863,7 @@ void RibbonGroup::removeControl(RibbonControl *control)
     RibbonGroupPrivate &d = orv_d();
     if (d.m_controls.removeAll(control) == 0)
         return;
+    d.releaseRadioButton(control);
     control->orv_d().m_parentGroup = nullptr;
     control->setParent(nullptr);
     d.requestLayout();

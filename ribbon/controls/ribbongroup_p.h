@@ -8,6 +8,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 
+class QButtonGroup;
 class RibbonBar;
 class RibbonPage;
 class RibbonGroupOption;
@@ -30,6 +31,13 @@ public:
     RibbonBar *bar() const;
     bool isSimplified() const;
     void requestLayout();
+
+    // Each control's content has the control for parent: the auto-exclusive
+    // buttons of the group's controls that belong to no button group of the
+    // application's make one exclusive set here, as buttons sharing a parent
+    // do.
+    void adoptRadioButton(RibbonControl *control);
+    void releaseRadioButton(RibbonControl *control);
 
     // Size ladder.
     bool isCollapsible() const;
@@ -77,6 +85,7 @@ public:
     RibbonGroupOption *m_optionButton = nullptr;
     mutable RibbonGroupPopup *m_popup = nullptr;
     QList<RibbonControl *> m_controls;
+    QButtonGroup *m_radioButtons = nullptr;
     RibbonControlSizeDefinition::GroupSize m_currentSize = RibbonControlSizeDefinition::GroupLarge;
     Qt::Alignment m_contentAlignment = Qt::AlignTop;
     Qt::Alignment m_controlsAlignment = Qt::AlignVCenter;

@@ -3,6 +3,7 @@
 
 #include "ribbonbar.h"
 #include "ribbonbutton.h"
+#include "ribbonclickfocus_p.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 
@@ -741,6 +742,7 @@ void RibbonToolBarControl::actionEvent(QActionEvent *event)
             widget = separator;
         } else if (auto *widgetAction = qobject_cast<QWidgetAction *>(action);
                    widgetAction != nullptr && (widget = widgetAction->requestWidget(this)) != nullptr) {
+            RibbonClickFocus::keepKeyboard(widget);
             widget->hide();
         } else {
             auto *button = new RibbonButton(this);

@@ -1026,6 +1026,10 @@ void RibbonBarCustomizePage::rejected()
 void RibbonBarCustomizePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // What Reset gives back is the ribbon as it is before the user's first
+    // edit, where the application named no default.
+    if (RibbonCustomizeManager *manager = orv_d().manager())
+        RibbonCustomizeManagerPrivate::get(manager)->m_engine->keepBuiltState();
     RibbonBarCustomizePagePrivate &d = orv_d();
     QComboBox *combo = d.m_form.comboBoxSourceCategory;
     // Without categories of its own the page offers the manager's.

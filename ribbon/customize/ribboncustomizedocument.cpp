@@ -391,6 +391,10 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     reader->skipCurrentElement();
     if (!endedCleanly(reader) || !DocumentInput::readToEnd(reader))
         return false;
+    // The ribbon as built is taken before the first document reaches it;
+    // its pages and groups get their ids on the way, by which the document
+    // finds them also where the application named no default state.
+    keepBuiltState();
     QList<QToolBar *> resolved;
     if (!resolveToolBars(this, toolBars, resolved) || !namesThisRibbon(this, pages))
         return false;

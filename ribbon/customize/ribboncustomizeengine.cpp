@@ -8,10 +8,12 @@
 #include "ribbonquickaccessbar.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -341,7 +343,7 @@ void ToolBarCustomizeEngine::forget(const void *object)
 {
     CustomizeEngine::forget(object);
     m_toolBarCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
-    for (QList<ToolBarActions> *list : { &m_defaultToolBars, &m_workingToolBars }) {
+    for (QList<ToolBarActions> *list : { &m_defaultToolBars, &m_workingToolBars, &m_builtToolBars }) {
         list->removeIf([object](const ToolBarActions &entry) { return static_cast<const void *>(entry.toolBar) == object; });
         // A separator is null and never matches a live address.
         for (ToolBarActions &entry : *list)
@@ -659,6 +661,83 @@ void RibbonBarCustomizeEngine::ensureWorkingState()
     snapshotPages(m_workingPages, m_bar->pages());
 }
 
+void RibbonBarCustomizeEngine::keepBuiltState()
+{
+    if (m_builtTaken)
+        return;
+    m_builtTaken = true;
+    snapshotPages(m_builtPages, m_bar->pages());
+    if (RibbonQuickAccessBar *quickAccessBar = m_bar->quickAccessBar()) {
+        watch(quickAccessBar);
+        m_builtToolBars.append(ToolBarActions{ quickAccessBar, toolBarActions(quickAccessBar) });
+    }
+}
+
+void RibbonBarCustomizeEngine::pageInserted(RibbonPage *page)
+{
+    // Before anything was taken the page is taken with the rest.
+    if (m_applying > 0 || page == nullptr || isCustomPage(page) || (!m_builtTaken && !m_defaultPagesSet)
+        || m_pendingPages.contains(page))
+        return;
+    watch(page);
+    m_pendingPages.append(page);
+}
+
+void RibbonBarCustomizeEngine::takeLaterPages()
+{
+    if (m_pendingPages.isEmpty())
+        return;
+    const QList<RibbonPage *> pending = std::exchange(m_pendingPages, {});
+    const QList<RibbonPage *> barPages = m_bar->pages();
+    for (RibbonPage *page : pending) {
+        const int index = int(barPages.indexOf(page));
+        if (index == -1)
+            continue;
+        m_laterPages.removeIf([page](const LaterPage &entry) { return entry.state.page == page; });
+        QList<PageState> taken;
+        snapshotPages(taken, { page });
+        if (taken.isEmpty())
+            continue;
+        LaterPage later;
+        later.state = taken.first();
+        later.after = index > 0 ? barPages.at(index - 1) : nullptr;
+        later.first = index == 0;
+        if (later.after != nullptr)
+            watch(later.after);
+        m_laterPages.append(later);
+    }
+}
+
+QList<RibbonBarCustomizeEngine::PageState> RibbonBarCustomizeEngine::resetPages()
+{
+    keepBuiltState();
+    takeLaterPages();
+    QList<PageState> pages = m_defaultPagesSet ? m_defaultPages : m_builtPages;
+    for (const LaterPage &later : std::as_const(m_laterPages)) {
+        if (pageState(pages, later.state.page) != nullptr)
+            continue;
+        int at = later.first ? 0 : int(pages.size());
+        for (int i = 0; !later.first && later.after != nullptr && i < pages.size(); ++i) {
+            if (pages.at(i).page == later.after) {
+                at = i + 1;
+                break;
+            }
+        }
+        pages.insert(at, later.state);
+    }
+    return pages;
+}
+
+QList<QAction *> RibbonBarCustomizeEngine::resetActions(QToolBar *toolBar)
+{
+    int index = indexOfToolBar(m_defaultToolBars, toolBar);
+    if (index != -1)
+        return m_defaultToolBars.at(index).actions;
+    keepBuiltState();
+    index = indexOfToolBar(m_builtToolBars, toolBar);
+    return index != -1 ? m_builtToolBars.at(index).actions : QList<QAction *>();
+}
+
 void RibbonBarCustomizeEngine::forget(const void *object)
 {
     ToolBarCustomizeEngine::forget(object);
@@ -687,13 +766,23 @@ void RibbonBarCustomizeEngine::forget(const void *object)
                 orphans.append(group.group);
         }
     }
-    for (QList<PageState> *list : { &m_defaultPages, &m_workingPages }) {
+    for (QList<PageState> *list : { &m_defaultPages, &m_workingPages, &m_builtPages }) {
         list->removeIf([object](const PageState &entry) { return static_cast<const void *>(entry.page) == object; });
         for (PageState &page : *list) {
             page.groups.removeIf([object](const GroupState &entry) { return static_cast<const void *>(entry.group) == object; });
             for (GroupState &group : page.groups)
                 removeAddress(group.actions, object);
         }
+    }
+    removeAddress(m_pendingPages, object);
+    m_laterPages.removeIf([object](const LaterPage &entry) { return static_cast<const void *>(entry.state.page) == object; });
+    for (LaterPage &later : m_laterPages) {
+        // A page whose neighbour is gone goes to the end.
+        if (static_cast<const void *>(later.after) == object)
+            later.after = nullptr;
+        later.state.groups.removeIf([object](const GroupState &entry) { return static_cast<const void *>(entry.group) == object; });
+        for (GroupState &group : later.state.groups)
+            removeAddress(group.actions, object);
     }
     for (const QPointer<RibbonGroup> &group : std::as_const(orphans))
         delete group.data();
@@ -752,6 +841,16 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
     // signals may delete the bar, its pages or groups, or change the working
     // state: the work goes on from guarded copies and stops with the bar.
     const QPointer<RibbonBar> bar = m_bar;
+    // What a reset gives back is taken before the ribbon changes; the pages
+    // this step puts on the bar are no application's additions.
+    keepBuiltState();
+    takeLaterPages();
+    const QPointer<RibbonBarCustomizeEngine> self(this);
+    ++m_applying;
+    const auto applied = qScopeGuard([&self] {
+        if (!self.isNull())
+            --self->m_applying;
+    });
     bar->beginUpdate();
     const BatchEnd end{ bar };
 
@@ -852,9 +951,14 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
             continue;
         // A contextual page's tab follows its context; the customization
         // only keeps it off when the user took it off.
-        if (RibbonPagePrivate::isContextual(entry.page))
-            RibbonPagePrivate::get(entry.page)->setHiddenByUser(!entry.visible);
-        else
+        if (RibbonPagePrivate::isContextual(entry.page)) {
+            RibbonPagePrivate *pd = RibbonPagePrivate::get(entry.page);
+            pd->setHiddenByUser(!entry.visible);
+            // A page put back on the bar gets a new tab: what its context
+            // last asked holds for it too.
+            if (!entry.page.isNull() && entry.page->isVisible() != (pd->m_askedVisible && entry.visible))
+                entry.page->setVisible(pd->m_askedVisible);
+        } else
             entry.page->setVisible(entry.visible);
     }
     if (bar.isNull())

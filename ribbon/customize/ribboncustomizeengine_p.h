@@ -161,6 +161,10 @@ public:
     QList<QPair<QToolBar *, QString>> m_toolBarCategories;
     QList<ToolBarActions> m_defaultToolBars;
     QList<ToolBarActions> m_workingToolBars;
+    // What a reset gives a toolbar that has no default list: its actions as
+    // the application built them. Kept apart, so that a default list set
+    // later still wins and no document shows it.
+    QList<ToolBarActions> m_builtToolBars;
 
 protected:
     void forget(const void *object) override;
@@ -237,6 +241,18 @@ public:
     void deleteGroup(RibbonPage *page, int index);
     void ensureWorkingState();
     void clearWorkingState();
+    // The arrangement as the application built it, taken once before the
+    // first customization reaches the ribbon: what a reset gives back where
+    // the application named no default state.
+    void keepBuiltState();
+    // Told of every page the application puts on the bar; such a page joins
+    // what a reset gives back, at its place among its neighbours.
+    void pageInserted(RibbonPage *page);
+    // The page list a reset puts into the working state: the default state,
+    // else the arrangement as built, with the pages added since.
+    QList<PageState> resetPages();
+    // The action list a reset puts into a toolbar's working list.
+    QList<QAction *> resetActions(QToolBar *toolBar);
     bool isWorkingStateFilled() const { return m_workingFilled; }
     // Puts the working state into the quick access bar and the ribbon. The
     // actions listed in shown are shown in the quick access bar whatever
@@ -261,6 +277,21 @@ public:
     CollapsedTitleIds<RibbonGroup> m_collapsedGroupIds;
     QList<PageState> m_defaultPages;
     QList<PageState> m_workingPages;
+    bool m_defaultPagesSet = false;
+    QList<PageState> m_builtPages;
+    bool m_builtTaken = false;
+    // Pages the application added since then: waiting to be taken (with the
+    // groups they have by the time a customization reaches the ribbon), and
+    // taken, each with the page it followed on the bar (null: the first).
+    struct LaterPage
+    {
+        PageState state;
+        RibbonPage *after = nullptr;
+        bool first = false;
+    };
+    QList<RibbonPage *> m_pendingPages;
+    QList<LaterPage> m_laterPages;
+    int m_applying = 0;
     // Set once the working state was taken from the ribbon, so that an edit
     // that empties one of its parts does not make the next read take it again.
     bool m_workingFilled = false;
@@ -269,6 +300,7 @@ protected:
     void forget(const void *object) override;
     void saveStatePages(IXmlStreamWriter *writer);
     void saveStateGroup(IXmlStreamWriter *writer, RibbonPage *page);
+    void takeLaterPages();
 };
 
 #endif // RIBBONCUSTOMIZEENGINE_P_H

@@ -426,6 +426,10 @@ void RibbonQuickAccessBarCustomizePage::rejected()
 void RibbonQuickAccessBarCustomizePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // What Reset gives back is the ribbon as it is before the user's first
+    // edit, where the application named no default.
+    if (RibbonCustomizeManager *manager = orv_d().manager())
+        RibbonCustomizeManagerPrivate::get(manager)->m_engine->keepBuiltState();
     RibbonQuickAccessBarCustomizePagePrivate &d = orv_d();
     // Shown again after a visit to another page, the user's tick stays.
     if (d.m_ribbonBar != nullptr && !d.m_positionChosen)

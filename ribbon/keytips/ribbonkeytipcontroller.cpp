@@ -4,6 +4,7 @@
 #include "ribbonbar_p.h"
 #include "ribboncontrols_p.h"
 #include "ribbongallery.h"
+#include "ribbongallery_p.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 #include "ribbonpopups_p.h"
@@ -81,6 +82,20 @@ QWidget *editorOf(QWidget *widget)
     if ((content->focusPolicy() & Qt::TabFocus) == 0 && content->focusProxy() == nullptr)
         return nullptr;
     return content;
+}
+
+// The gallery a tip's owner stands for: the gallery itself, or the control
+// that hosts one (added with addControl or addWidget). Its tip gives it the
+// keyboard, for the arrows and Return that follow.
+RibbonGallery *galleryOf(QWidget *widget)
+{
+    if (auto *gallery = qobject_cast<RibbonGallery *>(widget))
+        return gallery;
+    auto *control = qobject_cast<RibbonWidgetControl *>(widget);
+    if (control == nullptr)
+        return nullptr;
+    return qobject_cast<RibbonGallery *>(
+        static_cast<RibbonWidgetControlPrivate *>(RibbonControlPrivate::get(control))->m_content.data());
 }
 
 // Whether an event shows that a pending Alt was used otherwise than alone:
@@ -507,7 +522,7 @@ void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *wi
     auto *gallery = qobject_cast<RibbonGallery *>(widget);
     if (caption.isEmpty() && !(gallery != nullptr && gallery->popupMenu() != nullptr))
         caption = widgetActionKeyTip(group, widget, &isExplicit);
-    if (caption.isEmpty() && editorOf(widget) != nullptr) {
+    if (caption.isEmpty() && (editorOf(widget) != nullptr || (gallery == nullptr && galleryOf(widget) != nullptr))) {
         // A control added as it is names itself by its default action.
         QAction *action = static_cast<RibbonWidgetControl *>(widget)->defaultAction();
         caption = keyTipOf(action);
@@ -762,8 +777,11 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             break;
         }
     }
-    if (match == nullptr)
+    if (match == nullptr) {
+        if (m_typedKeyCount == 0 && typed.at(0).isDigit())
+            passDigitToRecentFiles(event);
         return false;
+    }
     const QString key = match->stringTip();
     if (m_typedKeyCount + 1 < key.size()) {
         ++m_typedKeyCount;
@@ -872,7 +890,15 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         return false;
     }
     if (owner != nullptr && usable) {
-        if (QWidget *editor = editorOf(owner)) {
+        if (RibbonGallery *gallery = galleryOf(owner)) {
+            // The gallery takes the keyboard; it hands it back to the
+            // user's place once an item is chosen or Escape pressed.
+            const QPointer<QWidget> place = m_focusWidget;
+            m_focusWidget = nullptr;
+            gallery->setFocus(Qt::ShortcutFocusReason);
+            if (gallery->window()->focusWidget() == gallery)
+                RibbonGalleryPrivate::get(gallery)->m_focusBefore = place;
+        } else if (QWidget *editor = editorOf(owner)) {
             // The user types into the editor next: it keeps the focus.
             m_focusWidget = nullptr;
             editor->setFocus(Qt::ShortcutFocusReason);
@@ -883,6 +909,39 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             setShowing(false);
     }
     return false;
+}
+
+void RibbonKeyTipController::passDigitToRecentFiles(QKeyEvent *event)
+{
+    // In the application menu a digit that starts no tip is its recent-file
+    // list's, as it is without the tips: the list opens that file.
+    auto *menu = qobject_cast<QMenu *>(m_levels.isEmpty() ? nullptr : m_levels.last().data());
+    if (menu == nullptr || !RibbonToolTipManager::inheritsName(menu, "RibbonSystemMenu"))
+        return;
+    const QList<QWidget *> children = menu->findChildren<QWidget *>();
+    for (QWidget *list : children) {
+        if (!list->isVisible() || !RibbonToolTipManager::inheritsName(list, "RibbonPageSystemRecentFileList"))
+            continue;
+        // Only a digit one of its files answers to: another goes nowhere,
+        // as before.
+        const QList<QAction *> entries = list->actions();
+        const bool answers = std::any_of(entries.cbegin(), entries.cend(), [event](const QAction *entry) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+            return entry->isVisible() && entry->isEnabled() && !mnemonic.isEmpty()
+                   && mnemonic[0].key() == Qt::Key(event->key());
+        });
+        if (!answers)
+            return;
+        // The tips close first: the key goes to the list past this filter,
+        // and the file it opens may close the window.
+        const QPointer<QWidget> target(list);
+        setShowing(false);
+        if (target != nullptr && target->isVisible()) {
+            QKeyEvent key(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+            QCoreApplication::sendEvent(target, &key);
+        }
+        return;
+    }
 }
 
 bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)

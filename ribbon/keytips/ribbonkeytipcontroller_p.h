@@ -69,6 +69,7 @@ private:
     void completeKeyStrings();
     void positionKeyTips();
     bool handleKeyTipKey(QKeyEvent *event);
+    void passDigitToRecentFiles(QKeyEvent *event);
     bool acceptsCaption(const QString &caption, bool isExplicit) const;
     RibbonKeyTip *addTip(QWidget *owner, const QString &caption, bool isExplicit, const QPoint &point, uint align,
                          bool enabled, QAction *action = nullptr);

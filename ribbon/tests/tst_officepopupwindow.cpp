@@ -5,12 +5,17 @@
 #include "styleoptionpopuptitlebar.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QtMath>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtGui/QScreen>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,8 @@ private Q_SLOTS:
     void negativeDisplayTimeKeepsOpen_data();
     void negativeDisplayTimeKeepsOpen();
     void stacking();
+    void columnsWhenTheStackIsFull_data();
+    void columnsWhenTheStackIsFull();
     void closeOnce();
     void centralWidget();
     void centralWidgetFromInsideTheOldOne();
@@ -191,6 +198,83 @@ void tst_OfficePopupWindow::stacking()
     first.closePopup();
     second.closePopup();
     third.closePopup();
+}
+
+void tst_OfficePopupWindow::columnsWhenTheStackIsFull_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("body");
+    QTest::addColumn<bool>("fits");
+    // A burst as a server monitor raises them, in the application's own form.
+    QTest::newRow("25 alerts of the application") << 25 << QSize() << true;
+    QTest::newRow("40 small alerts") << 40 << QSize(120, 30) << true;
+    QTest::newRow("more than the screen holds") << 60 << QSize(250, 200) << false;
+}
+
+void tst_OfficePopupWindow::columnsWhenTheStackIsFull()
+{
+    // Alerts that do not fit above the anchor go into a further column
+    // beside it; none is placed off the screen.
+    QFETCH(int, count);
+    QFETCH(QSize, body);
+    QFETCH(bool, fits);
+    QList<QPointer<OfficePopupWindow>> alerts;
+    std::vector<std::unique_ptr<OfficePopupWindow>> owned;
+    // Closed whatever the outcome, so that the next row starts afresh.
+    const auto closeAll = qScopeGuard([&alerts] {
+        for (const QPointer<OfficePopupWindow> &alert : std::as_const(alerts)) {
+            if (alert != nullptr)
+                alert->closePopup();
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        if (!body.isValid()) {
+            const QList<QWidget *> before = QApplication::topLevelWidgets();
+            OfficePopupWindow::showPopup(nullptr, QIcon(), QStringLiteral("Host %1 down").arg(i),
+                                         QStringLiteral("No answer for 30 seconds"), true);
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!before.contains(widget) && qobject_cast<OfficePopupWindow *>(widget) != nullptr)
+                    alerts.append(static_cast<OfficePopupWindow *>(widget));
+            }
+            QCOMPARE(alerts.size(), i + 1);
+        } else {
+            owned.push_back(std::make_unique<OfficePopupWindow>());
+            OfficePopupWindow *alert = owned.back().get();
+            alert->setDisplayTime(-1);
+            alert->setCentralWidget(new Body(body));
+            QVERIFY(alert->showPopup());
+            alerts.append(alert);
+        }
+    }
+    const QRect screen = alerts.first()->screen()->availableGeometry();
+    QList<QRect> rects;
+    for (const QPointer<OfficePopupWindow> &alert : std::as_const(alerts)) {
+        QVERIFY(alert != nullptr && alert->isVisible());
+        rects.append(d(alert)->m_targetRect);
+        QVERIFY2(screen.contains(rects.last()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(rects.last().x()).arg(rects.last().y())
+                                                               .arg(rects.last().width()).arg(rects.last().height())));
+    }
+    // The first stands at the anchor, the screen's corner, the next above it.
+    QCOMPARE(rects.at(0).bottomRight(), alerts.first()->getPosition() - QPoint(1, 1));
+    QCOMPARE(alerts.first()->getPosition(), screen.bottomRight());
+    QCOMPARE(rects.at(1).bottom() + 1, rects.at(0).top());
+    QCOMPARE(rects.at(1).right(), rects.at(0).right());
+    // A further column beside the first.
+    QVERIFY(std::any_of(rects.cbegin(), rects.cend(), [&](const QRect &r) { return r.right() < rects.at(0).left(); }));
+    if (fits) {
+        for (int i = 0; i < rects.size(); ++i) {
+            for (int j = i + 1; j < rects.size(); ++j)
+                QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+    }
+    for (const QPointer<OfficePopupWindow> &alert : std::as_const(alerts)) {
+        if (alert != nullptr)
+            alert->closePopup();
+    }
+    QTRY_VERIFY(std::all_of(alerts.cbegin(), alerts.cend(), [](const QPointer<OfficePopupWindow> &alert) {
+        return alert.isNull() || !alert->isVisible();
+    }));
 }
 
 void tst_OfficePopupWindow::closeOnce()

@@ -24,10 +24,19 @@
 #include "ribbonstatusbar.h"
 #include "ribbonmainwindow.h"
 #include "ribbonsystembutton.h"
+#include "ribbonbackstagewidgets.h"
+#include "ribbontabbar_p.h"
+#include "microsoft365style.h"
+#include "office2016style.h"
+#include "ribbonsliderpane.h"
+#include "ribbontitlebarwidget_p.h"
+#include "ribbonwidgetcontrols.h"
+#include "toggleswitch.h"
 
 #include <QtCore/QBuffer>
 
 #include <functional>
+#include <memory>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -41,6 +50,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 #include "tst_ribbonapplication.h"
 
@@ -248,11 +264,17 @@ void tst_RibbonApplication::clickThenType_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("editField");
+    // Every kind of control a ribbon, its title row and its status bar hold.
     for (const char *control : { "button", "split button menu", "check box", "radio button", "slider", "gallery item",
                                  "gallery scroll down", "gallery scroll up", "gallery drop-down escape",
-                                 "group option button", "tab", "quick access button", "combo list" })
+                                 "group option button", "tab", "quick access button", "combo list",
+                                 "simplified switch", "title row button", "status bar slider", "status bar slider plus",
+                                 "status bar slider minus", "status bar check box", "status bar button",
+                                 "slider pane control", "slider pane control plus", "slider pane control minus",
+                                 "radio buttons of one group", "composite check box", "composite push button",
+                                 "switch on a page", "gallery added as a widget" })
         QTest::newRow(control) << QString::fromLatin1(control) << false;
-    for (const char *control : { "combo edit", "spin box", "line edit" })
+    for (const char *control : { "combo edit", "spin box", "line edit", "status bar line edit", "search field" })
         QTest::newRow(control) << QString::fromLatin1(control) << true;
 }
 
@@ -286,8 +308,78 @@ void tst_RibbonApplication::clickThenType()
     home->group(1)->setOptionButtonVisible(true);
     QAction *save = app.w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
     app.w.bar->quickAccessBar()->setVisible(true);
+    // The title button's action is the caller's.
+    const std::unique_ptr<QAction> shareAction(app.w.bar->addTitleButton(testIcon(), QStringLiteral("Share")));
+    QAction *share = shareAction.get();
+    app.w.bar->setSearchBarAppearance(RibbonBar::SearchBarCompact);
+
+    // A page of controls made of several widgets.
+    RibbonPage *view = app.w.bar->addPage(QStringLiteral("&View"));
+    RibbonGroup *zoom = view->addGroup(QStringLiteral("Zoom"));
+    auto *paneControl = new RibbonSliderPaneControl(zoom);
+    paneControl->widget()->setRange(10, 400);
+    paneControl->widget()->setScrollButtons(true);
+    paneControl->widget()->setValue(100);
+    zoom->addControl(paneControl);
+    RibbonGroup *show = view->addGroup(QStringLiteral("Show"));
+    auto *print = new RibbonRadioButtonControl(QStringLiteral("Print"), show);
+    show->addControl(print);
+    auto *web = new RibbonRadioButtonControl(QStringLiteral("Web"), show);
+    show->addControl(web);
+    auto *outline = new QRadioButton(QStringLiteral("Outline"));
+    show->addWidget(outline);
+    auto *composite = new QWidget;
+    auto *compositeLayout = new QHBoxLayout(composite);
+    compositeLayout->setContentsMargins(0, 0, 0, 0);
+    auto *gridlines = new QCheckBox(QStringLiteral("Gridlines"));
+    compositeLayout->addWidget(gridlines);
+    auto *refresh = new QPushButton(QStringLiteral("Refresh"));
+    compositeLayout->addWidget(refresh);
+    show->addWidget(testIcon(), QStringLiteral("Grid"), composite);
+    auto *sync = new ToggleSwitch;
+    sync->setText(QStringLiteral("Sync"));
+    show->addWidget(sync);
+    RibbonGroup *themes = view->addGroup(QStringLiteral("Themes"));
+    auto *themeGallery = new RibbonGallery;
+    auto *themeItems = new RibbonGalleryGroup(themeGallery);
+    themeItems->setSize(QSize(40, 40));
+    for (int i = 0; i < 6; ++i)
+        themeItems->addItem(QStringLiteral("Theme %1").arg(i), testIcon(QColor::fromHsv(i * 50, 160, 220)));
+    themeGallery->setGalleryGroup(themeItems);
+    themeGallery->setMinimumWidth(150);
+    int themeChosen = -1;
+    QObject::connect(themeGallery, &RibbonGallery::itemClicked, themeGallery,
+                     [&themeChosen](RibbonGalleryItem *item) { themeChosen = item->getIndex(); });
+    themes->addWidget(testIcon(), QStringLiteral("Themes"), themeGallery);
+
+    // A status bar as applications fill it.
+    auto *status = new RibbonStatusBar;
+    app.w.window.setStatusBar(status);
+    QAction *words = status->addAction(QStringLiteral("Words: 2"));
+    auto *statusPane = new RibbonSliderPane;
+    statusPane->setRange(10, 400);
+    statusPane->setScrollButtons(true);
+    statusPane->setValue(100);
+    status->addPermanentWidget(statusPane);
+    auto *track = new QCheckBox(QStringLiteral("Track changes"));
+    status->addPermanentWidget(track);
+    auto *goTo = new QLineEdit;
+    goTo->setPlaceholderText(QStringLiteral("Page"));
+    status->addPermanentWidget(goTo);
+
+    static const QStringList onView = { QStringLiteral("slider pane control"), QStringLiteral("slider pane control plus"),
+                                        QStringLiteral("slider pane control minus"),
+                                        QStringLiteral("radio buttons of one group"), QStringLiteral("composite check box"),
+                                        QStringLiteral("composite push button"), QStringLiteral("switch on a page"),
+                                        QStringLiteral("gallery added as a widget") };
+    if (onView.contains(control))
+        app.w.bar->setCurrentPageIndex(app.w.bar->pageIndex(view));
     app.w.bar->updateLayout();
-    QTRY_VERIFY(more->isVisible() && !more->isReduced());
+    if (onView.contains(control))
+        QTRY_VERIFY(show->isVisible() && !show->isReduced() && !themes->isReduced() && !zoom->isReduced());
+    else
+        QTRY_VERIFY(more->isVisible() && !more->isReduced());
+    QTRY_VERIFY(statusPane->isVisible());
     app.typeInDocument(QStringLiteral("ab"));
 
     RibbonGallery *gallery = app.gallery->widget();
@@ -299,8 +391,10 @@ void tst_RibbonApplication::clickThenType()
         return nullptr;
     };
     // A menu the click opens runs modally: what is done in it runs then.
-    const auto click = [](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
+    QList<QPointer<QWidget>> clicked;
+    const auto click = [&clicked](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
         QVERIFY(widget != nullptr);
+        clicked.append(widget);
         QVERIFY(widget->isVisible());
         if (at.isNull())
             at = widget->rect().center();
@@ -375,6 +469,77 @@ void tst_RibbonApplication::clickThenType()
         QTest::keyClick(view, Qt::Key_Return);
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(list->currentIndex(), 1);
+    } else if (control == QLatin1String("simplified switch")) {
+        auto *toggle = RibbonBarPrivate::get(app.w.bar)->m_titleBarWidget->findChild<ToggleSwitch *>();
+        click(toggle);
+        QTRY_VERIFY(app.w.bar->simplifiedMode());
+    } else if (control == QLatin1String("title row button")) {
+        QSignalSpy triggered(share, &QAction::triggered);
+        click(app.buttonOf(share));
+        QTRY_COMPARE(triggered.count(), 1);
+    } else if (control == QLatin1String("status bar slider")) {
+        click(statusPane->slider(), QPoint(statusPane->slider()->width() * 3 / 4, statusPane->slider()->height() / 2));
+        QTRY_VERIFY(statusPane->value() > 100);
+    } else if (control.startsWith(QLatin1String("status bar slider "))) {
+        const bool plus = control.endsWith(QLatin1String("plus"));
+        QList<QPushButton *> buttons = statusPane->findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QCOMPARE(buttons.size(), 2);
+        click(plus ? buttons.last() : buttons.first());
+        QTRY_VERIFY(plus ? statusPane->value() > 100 : statusPane->value() < 100);
+    } else if (control == QLatin1String("status bar check box")) {
+        click(track, QPoint(8, track->height() / 2));
+        QTRY_VERIFY(track->isChecked());
+    } else if (control == QLatin1String("status bar button")) {
+        QSignalSpy triggered(words, &QAction::triggered);
+        QToolButton *wordsButton = nullptr;
+        for (QToolButton *button : status->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == words)
+                wordsButton = button;
+        }
+        click(wordsButton);
+        QTRY_COMPARE(triggered.count(), 1);
+    } else if (control == QLatin1String("slider pane control")) {
+        QSlider *paneSlider = paneControl->widget()->slider();
+        click(paneSlider, QPoint(paneSlider->width() - 2, paneSlider->height() / 2));
+        QTRY_VERIFY(paneControl->widget()->value() > 100);
+    } else if (control.startsWith(QLatin1String("slider pane control "))) {
+        const bool plus = control.endsWith(QLatin1String("plus"));
+        QList<QPushButton *> buttons = paneControl->widget()->findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QCOMPARE(buttons.size(), 2);
+        click(plus ? buttons.last() : buttons.first());
+        QTRY_VERIFY(plus ? paneControl->widget()->value() > 100 : paneControl->widget()->value() < 100);
+    } else if (control == QLatin1String("radio buttons of one group")) {
+        // One exclusive set, as radio buttons sharing a parent are: a click
+        // checks one and clears the others, a click on the checked one
+        // keeps it.
+        const QList<QAbstractButton *> radios = { print->widget(), web->widget(), outline };
+        for (QAbstractButton *radio : radios + radios.mid(2) + radios.mid(0, 1)) {
+            click(radio, QPoint(8, radio->height() / 2));
+            QTRY_VERIFY(radio->isChecked());
+            for (QAbstractButton *other : radios)
+                QVERIFY2(other == radio || !other->isChecked(), qPrintable(other->text()));
+        }
+    } else if (control == QLatin1String("composite check box")) {
+        click(gridlines, QPoint(8, gridlines->height() / 2));
+        QTRY_VERIFY(gridlines->isChecked());
+    } else if (control == QLatin1String("composite push button")) {
+        QSignalSpy clicked(refresh, &QPushButton::clicked);
+        click(refresh);
+        QTRY_COMPARE(clicked.count(), 1);
+    } else if (control == QLatin1String("switch on a page")) {
+        click(sync);
+        QTRY_VERIFY(sync->isChecked());
+    } else if (control == QLatin1String("gallery added as a widget")) {
+        click(themeGallery->viewport(), RibbonGalleryPrivate::get(themeGallery)->m_entries.at(1).rect.center());
+        QTRY_COMPARE(themeChosen, 1);
+    } else if (control == QLatin1String("status bar line edit")) {
+        field = goTo;
+        click(goTo);
+    } else if (control == QLatin1String("search field")) {
+        field = app.w.bar->searchBar();
+        click(field);
     } else if (control == QLatin1String("combo edit")) {
         field = combo;
         click(combo->lineEdit());
@@ -389,14 +554,41 @@ void tst_RibbonApplication::clickThenType()
         return;
     if (editField) {
         QTRY_VERIFY2(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()), qPrintable(control));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
-        const QString typed = combo == field ? combo->currentText()
-                              : spin == field ? QString::number(spin->value()) : line->text();
+        QTest::keyClicks(app.keyTarget(), QStringLiteral("34"));
+        QString typed;
+        if (field == combo)
+            typed = combo->currentText();
+        else if (field == spin)
+            typed = QString::number(spin->value());
+        else if (auto *edit = qobject_cast<QLineEdit *>(field))
+            typed = edit->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            typed = edit->text();
         QVERIFY2(typed.contains(QLatin1String("34")), qPrintable(typed));
         QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
     } else {
-        app.typeInDocument(QStringLiteral("cd"));
-        QCOMPARE(app.editor->toPlainText(), QStringLiteral("abcd"));
+        // Tab still reaches the controls a click leaves the keyboard beside.
+        static const QStringList tabStops = {
+            QStringLiteral("simplified switch"), QStringLiteral("status bar slider"), QStringLiteral("status bar slider plus"),
+            QStringLiteral("status bar slider minus"), QStringLiteral("status bar check box"),
+            QStringLiteral("slider pane control"), QStringLiteral("slider pane control plus"),
+            QStringLiteral("slider pane control minus"), QStringLiteral("radio buttons of one group"),
+            QStringLiteral("composite check box"), QStringLiteral("composite push button"), QStringLiteral("switch on a page")
+        };
+        if (tabStops.contains(control)) {
+            for (const QPointer<QWidget> &widget : std::as_const(clicked))
+                QVERIFY2(widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus,
+                         widget != nullptr ? widget->metaObject()->className() : "deleted");
+        }
+        // The space too goes to the document, not to a control it would press.
+        const bool simplified = app.w.bar->simplifiedMode();
+        const int paneValue = paneControl->widget()->value();
+        const int statusValue = statusPane->value();
+        app.typeInDocument(QStringLiteral("c d"));
+        QCOMPARE(app.editor->toPlainText(), QStringLiteral("abc d"));
+        QCOMPARE(app.w.bar->simplifiedMode(), simplified);
+        QCOMPARE(paneControl->widget()->value(), paneValue);
+        QCOMPARE(statusPane->value(), statusValue);
     }
 }
 
@@ -1191,6 +1383,225 @@ void tst_RibbonApplication::simplifiedGalleryIsWhole()
     QTest::mousePress(more, Qt::LeftButton);
     QTRY_VERIFY(checked);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void tst_RibbonApplication::styleChangedInBackstage_data()
+{
+    // The style the application starts with, and what its Options page in
+    // the backstage changes.
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Office 2016, theme Black") << "Office 2016" << "Office 2016 Black";
+    QTest::newRow("Office 2016, theme White") << "Office 2016" << "Office 2016 White";
+    QTest::newRow("Office 2016, application style Microsoft 365") << "Office 2016" << "Microsoft 365";
+    QTest::newRow("Microsoft 365, theme Dark") << "Microsoft 365" << "Microsoft 365 Dark";
+    QTest::newRow("Microsoft 365, application style Office 2016") << "Microsoft 365" << "Office 2016";
+    QTest::newRow("the suite's default, application style Office 2016") << QString() << "Office 2016";
+    QTest::newRow("Office 2016, theme Black with the ribbon hidden") << "Office 2016" << "Office 2016 Black, hidden";
+}
+
+void tst_RibbonApplication::styleChangedInBackstage()
+{
+    // A style or theme changed while the backstage shows: once it closes,
+    // the tab strip is laid out afresh, and its first tab lies clear of the
+    // application button.
+    QFETCH(QString, initial);
+    QFETCH(QString, change);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    Office2016Style *office = nullptr;
+    Microsoft365Style *microsoft = nullptr;
+    if (initial == QLatin1String("Office 2016"))
+        QApplication::setStyle(office = new Office2016Style);
+    else if (initial == QLatin1String("Microsoft 365"))
+        QApplication::setStyle(microsoft = new Microsoft365Style);
+    WordProcessor app;
+    app.w.bar->addSystemButton(QStringLiteral("&File"));
+    auto *backstage = new RibbonBackstageView(&app.w.window);
+    auto *options = new RibbonBackstagePage;
+    options->setWindowTitle(QStringLiteral("Options"));
+    auto *themes = new QComboBox(options);
+    themes->addItems({ QStringLiteral("Colorful"), QStringLiteral("Black") });
+    new QVBoxLayout(options);
+    options->layout()->addWidget(themes);
+    backstage->addPage(options);
+    backstage->addAction(QStringLiteral("&Close"));
+    app.w.bar->systemButton()->setBackstage(backstage);
+    app.w.bar->updateLayout();
+    RibbonTabBar *tabs = RibbonBarPrivate::get(app.w.bar)->tabBar();
+    app.typeInDocument(QStringLiteral("a"));
+
+    const bool hidden = change.endsWith(QLatin1String(", hidden"));
+    if (hidden) {
+        // The application hides the ribbon (a full-screen view) meanwhile.
+        change.chop(8);
+        app.w.bar->hide();
+    } else {
+        QTest::mouseClick(app.w.bar->systemButton(), Qt::LeftButton);
+        QTRY_VERIFY(backstage->isVisible());
+    }
+    if (change == QLatin1String("Office 2016 Black"))
+        office->setTheme(Office2016Style::Black);
+    else if (change == QLatin1String("Office 2016 White"))
+        office->setTheme(Office2016Style::White);
+    else if (change == QLatin1String("Microsoft 365 Dark"))
+        microsoft->setTheme(Microsoft365Style::Dark);
+    else if (change == QLatin1String("Microsoft 365"))
+        QApplication::setStyle(new Microsoft365Style);
+    else
+        QApplication::setStyle(new Office2016Style);
+    QCoreApplication::processEvents();
+    if (hidden) {
+        app.w.bar->show();
+        QTRY_VERIFY(app.w.bar->isVisible());
+        QCoreApplication::processEvents();
+    } else {
+        app.escape();
+    }
+    QTRY_VERIFY(!backstage->isVisible());
+    QTRY_VERIFY(tabs->isVisible() && app.w.bar->systemButton()->isVisible());
+
+    // What the strip shows now, against a pass the window forces.
+    const auto strip = [&] {
+        QList<QRect> rects{ QRect(app.w.bar->systemButton()->mapTo(app.w.bar, QPoint()), app.w.bar->systemButton()->size()) };
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *tab = tabs->ribbonTabAt(i);
+            rects.append(tab->isVisible() ? QRect(tab->mapTo(app.w.bar, QPoint()), tab->size()) : QRect());
+        }
+        return rects;
+    };
+    const QList<QRect> shown = strip();
+    QRect home = shown.at(1);
+    QVERIFY2(home.left() > shown.at(0).right(), qPrintable(QStringLiteral("Home at %1, File to %2").arg(home.left()).arg(shown.at(0).right())));
+    const QSize size = app.w.window.size();
+    app.w.window.resize(size + QSize(40, 0));
+    QTRY_COMPARE(app.w.bar->width(), size.width() + 40);
+    app.w.window.resize(size);
+    QTRY_COMPARE(app.w.bar->width(), size.width());
+    app.w.bar->updateLayout();
+    QCOMPARE(shown, strip());
+
+    // A click on the first tab shows its page; the typing goes on.
+    app.w.bar->setCurrentPageIndex(1);
+    home = QRect(tabs->ribbonTabAt(0)->mapTo(&app.w.window, QPoint()), tabs->ribbonTabAt(0)->size());
+    // Whatever lies there takes the click.
+    QWidget *under = app.w.window.childAt(home.center());
+    QCOMPARE(under, tabs->ribbonTabAt(0));
+    QTest::mouseMove(under, under->mapFrom(&app.w.window, home.center()));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&app.w.window, home.center()));
+    QTRY_COMPARE(app.w.bar->currentPageIndex(), 0);
+    QVERIFY(!backstage->isVisible());
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonApplication::resetThenOkWithoutDefaultState_data()
+{
+    // The entry of the ribbon's context menu the user opens the dialog by.
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Customize the Ribbon") << "customizeRibbonBar";
+    QTest::newRow("Customize Quick Access Toolbar") << "customizeQAToolBar";
+}
+
+void tst_RibbonApplication::resetThenOkWithoutDefaultState()
+{
+    // A word processor that never named a default state: the user opens the
+    // customize dialog from the ribbon's context menu, presses Reset, then
+    // OK. The ribbon and the quick access bar stay as the application built
+    // them, and its contextual page still comes with its context.
+    QFETCH(QString, entry);
+    WordProcessor app;
+    RibbonQuickAccessBar *quick = app.w.bar->quickAccessBar();
+    quick->addAction(testIcon(), QStringLiteral("Save"));
+    quick->addAction(testIcon(), QStringLiteral("Undo"));
+    quick->setVisible(true);
+    // The commands the dialog offers; nothing names a default state.
+    app.w.bar->customizeManager()->addToCategory(QStringLiteral("Home"), app.w.bar->page(0)->group(0));
+    app.w.bar->updateLayout();
+    RibbonPage *design = app.w.bar->page(2);
+    QCOMPARE(design->contextTitle(), QStringLiteral("Table Tools"));
+    const auto arrangement = [&] {
+        QStringList lines;
+        for (RibbonPage *page : app.w.bar->pages())
+            lines << page->title() + (page->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        for (QAction *action : quick->actions()) {
+            if (action != quick->actionCustomizeButton())
+                lines << QStringLiteral("quick: ") + action->text();
+        }
+        return lines;
+    };
+    const QStringList built = arrangement();
+    app.typeInDocument(QStringLiteral("a"));
+
+    bool done = false;
+    QTimer::singleShot(0, app.w.bar, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction *customize = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == entry)
+                customize = action;
+        }
+        QVERIFY(customize != nullptr);
+        // The dialog runs modally once chosen: it is worked as soon as it
+        // shows.
+        auto *poll = new QTimer(app.w.bar);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, app.w.bar, [&, poll] {
+            auto *dialog = qobject_cast<RibbonCustomizeDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            const auto closeAnyway = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            QWidget *page = dialog->currentPage();
+            QVERIFY(page != nullptr);
+            auto *reset = page->findChild<QPushButton *>(entry == QLatin1String("customizeQAToolBar")
+                                                             ? QStringLiteral("pushButtonReset")
+                                                             : QStringLiteral("resetButton"));
+            QVERIFY(reset != nullptr);
+            if (entry == QLatin1String("customizeQAToolBar")) {
+                // An edit first, taken back by Reset.
+                auto *commands = page->findChild<QListWidget *>(QStringLiteral("commandsList"));
+                auto *bar = page->findChild<QListWidget *>(QStringLiteral("quickAccessBarList"));
+                auto *remove = page->findChild<QPushButton *>(QStringLiteral("removeButton"));
+                QVERIFY(commands != nullptr && bar != nullptr && remove != nullptr);
+                commands->setCurrentRow(0);
+                bar->setCurrentRow(0);
+                QTest::mouseClick(remove, Qt::LeftButton);
+            }
+            QTest::mouseClick(reset, Qt::LeftButton);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons != nullptr);
+            QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+            QTRY_VERIFY(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            done = true;
+        });
+        poll->start();
+        const QPoint at = menu->actionGeometry(customize).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    });
+    QWidget *tab = RibbonBarPrivate::get(app.w.bar)->tabBar()->ribbonTabAt(0);
+    const QPoint at = tab->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tab->mapToGlobal(at));
+    QApplication::sendEvent(tab, &event);
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(arrangement(), built);
+    QVERIFY(app.w.bar->customizeManager()->pageIndex(design) != -1);
+    app.w.bar->setContextualTabsVisible(false);
+    design->setVisible(false);
+    QVERIFY(!design->isVisible());
+    app.w.bar->setContextualTabsVisible(true);
+    design->setVisible(true);
+    QVERIFY(design->isVisible());
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
 }
 
 void tst_RibbonApplication::keyboardWalk_data()

@@ -34,6 +34,10 @@ private Q_SLOTS:
     void simplifiedGalleryIsWhole();
     void keyboardWalk_data();
     void keyboardWalk();
+    void styleChangedInBackstage_data();
+    void styleChangedInBackstage();
+    void resetThenOkWithoutDefaultState_data();
+    void resetThenOkWithoutDefaultState();
 
     // The mouse and the keyboard together (tst_ribbonapplication_mixed.cpp).
     void altWithMouse_data();

@@ -10,6 +10,7 @@
 #include "ribbonquickaccessbarcustomizepage_p.h"
 
 #include <QtCore/QPointer>
+#include <memory>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -227,6 +228,8 @@ private Q_SLOTS:
     void quickPagePositionAlone();
     void contextualPageTickKept();
     void quickPageResetOnly();
+    void resetGivesBackTheBuiltRibbon_data();
+    void resetGivesBackTheBuiltRibbon();
     void ribbonPageCategories();
     void ribbonPageActions();
     void ribbonPageWarning();
@@ -739,6 +742,169 @@ void tst_RibbonCustomizeDialog::quickPageResetOnly()
     QVERIFY(!button(dialog, QDialogButtonBox::Ok)->isEnabled());
     button(dialog, QDialogButtonBox::Cancel)->click();
     QCOMPARE(f.arrangement(), applied);
+}
+
+void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon_data()
+{
+    QTest::addColumn<bool>("defaultState");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("reset");
+    for (const char *reset : { "ribbon", "quick access" }) {
+        const QString which = QString::fromLatin1(reset);
+        QTest::addRow("no default state, %s Reset then OK", reset) << false << QString() << which;
+        QTest::addRow("no default state, a document loaded, %s Reset then OK", reset) << false << "load" << which;
+        QTest::addRow("no default state, applied, %s Reset then OK", reset) << false << "apply" << which;
+        QTest::addRow("default state, a plug-in page added, %s Reset then OK", reset) << true << "plug-in" << which;
+        QTest::addRow("no default state, a plug-in page added after a load, %s Reset then OK", reset)
+            << false << "load plug-in" << which;
+    }
+    QTest::newRow("a default state set after the dialog opened wins") << false << "later default" << "ribbon";
+}
+
+void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon()
+{
+    // Reset gives back the ribbon and the quick access bar as the application
+    // built them, also where the application named no default state, and
+    // the application's contextual page keeps its place.
+    QFETCH(bool, defaultState);
+    QFETCH(QString, before);
+    QFETCH(QString, reset);
+    CustomizeFixture f(defaultState);
+    RibbonPage *design = f.bar->addPage(QStringLiteral("Design"));
+    design->setObjectName(QStringLiteral("pageDesign"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->addGroup(QStringLiteral("Borders"))->setObjectName(QStringLiteral("groupBorders"));
+    f.bar->setContextualTabsVisible(true);
+    design->setVisible(false);
+    if (defaultState)
+        f.manager()->setDefaultState();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+
+    // A customization of the user's that leaves out Insert and a quick
+    // access command.
+    const auto customized = [] {
+        CustomizeFixture other(false);
+        // Taken off the bar, the page is the application's to delete.
+        const std::unique_ptr<RibbonPage> insert(other.page(QStringLiteral("Insert")));
+        other.manager()->deletePage(insert.get());
+        other.manager()->removeActionAt(other.bar->quickAccessBar(), 0);
+        other.manager()->apply();
+        return other.save();
+    };
+    RibbonPage *plugin = nullptr;
+    const auto addPlugin = [&] {
+        plugin = new RibbonPage(nullptr);
+        plugin->setTitle(QStringLiteral("Plug-in"));
+        plugin->setObjectName(QStringLiteral("pagePlugin"));
+        f.bar->insertPage(1, plugin);
+        plugin->addGroup(QStringLiteral("Tracker"))->setObjectName(QStringLiteral("groupTracker"));
+    };
+    if (before == QLatin1String("load")) {
+        QVERIFY(f.load(customized()));
+    } else if (before == QLatin1String("apply")) {
+        f.manager()->setPageVisible(f.page(QStringLiteral("View")), false);
+        f.manager()->apply();
+    } else if (before == QLatin1String("plug-in")) {
+        addPlugin();
+    } else if (before == QLatin1String("load plug-in")) {
+        QVERIFY(f.load(customized()));
+        addPlugin();
+        QVERIFY(f.load(customized()));
+        QCOMPARE(f.page(QStringLiteral("Plug-in")), nullptr);
+    }
+    QString expected = f.arrangement();
+    if (before.startsWith(QLatin1String("load"))) {
+        CustomizeFixture built(false);
+        RibbonPage *builtDesign = built.bar->addPage(QStringLiteral("Design"));
+        builtDesign->setContextTitle(QStringLiteral("Table Tools"));
+        builtDesign->addGroup(QStringLiteral("Borders"));
+        built.bar->setContextualTabsVisible(true);
+        builtDesign->setVisible(false);
+        if (before == QLatin1String("load plug-in")) {
+            auto *builtPlugin = new RibbonPage(nullptr);
+            builtPlugin->setTitle(QStringLiteral("Plug-in"));
+            built.bar->insertPage(1, builtPlugin);
+            builtPlugin->addGroup(QStringLiteral("Tracker"));
+        }
+        expected = built.arrangement();
+    } else if (before == QLatin1String("apply")) {
+        expected.replace(QStringLiteral("View (hidden)"), QStringLiteral("View"));
+    }
+
+    f.manager()->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    if (before == QLatin1String("later default")) {
+        // Opened and closed first; then the application names its default.
+        dialog->setCurrentPage(ribbonPage(dialog));
+        dialog->show();
+        button(dialog, QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        f.bar->removePage(f.page(QStringLiteral("View")));
+        f.manager()->setDefaultState();
+        expected = f.arrangement();
+        f.manager()->setPageVisible(f.page(QStringLiteral("Insert")), false);
+        f.manager()->apply();
+        QVERIFY(f.arrangement() != expected);
+    }
+    if (reset == QLatin1String("ribbon")) {
+        dialog->setCurrentPage(ribbonPage(dialog));
+        dialog->show();
+        auto *d = RibbonBarCustomizePagePrivate::get(ribbonPage(dialog));
+        pressButton(d->m_form.resetButton);
+        checkRibbonTree(ribbonPage(dialog), f.manager());
+    } else {
+        dialog->setCurrentPage(quickPage(dialog));
+        dialog->show();
+        auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog));
+        // An edit first, so that OK is offered; Reset takes it back.
+        d->m_form.commandsList->setCurrentRow(0);
+        d->m_form.quickAccessBarList->setCurrentRow(0);
+        pressButton(d->m_form.removeButton);
+        pressButton(d->m_form.pushButtonReset);
+        checkQuickList(quickPage(dialog), f.manager(), f.bar->quickAccessBar());
+        if (f.arrangement().section(QLatin1Char('\n'), 0, -2) != expected.section(QLatin1Char('\n'), 0, -2)) {
+            // The ribbon's own pages come back by the ribbon page's Reset.
+            dialog->setCurrentPage(ribbonPage(dialog));
+            pressButton(RibbonBarCustomizePagePrivate::get(ribbonPage(dialog))->m_form.resetButton);
+        }
+    }
+    QTRY_VERIFY(button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(f.arrangement(), expected);
+    // The contextual page is the application's again: its context shows it.
+    QVERIFY(f.manager()->pageIndex(design) != -1);
+    QCOMPARE(design->ribbonBar(), f.bar);
+    design->setVisible(true);
+    QVERIFY(design->isVisible());
+    if (plugin != nullptr)
+        QCOMPARE(f.bar->pageIndex(plugin), 1);
+    if (!defaultState && before != QLatin1String("later default")) {
+        // Nothing named a default: none is reported, and a document saved
+        // keeps its form.
+        QVERIFY(f.manager()->pages(true).isEmpty());
+        QVERIFY(f.manager()->actionsToolBar(f.bar->quickAccessBar(), true).isEmpty());
+        design->setVisible(false);
+        const QByteArray saved = f.save();
+        QVERIFY(!saved.contains("QuickAccessBarItem"));
+        CustomizeFixture next(false);
+        RibbonPage *nextDesign = next.bar->addPage(QStringLiteral("Design"));
+        nextDesign->setObjectName(QStringLiteral("pageDesign"));
+        nextDesign->setContextTitle(QStringLiteral("Table Tools"));
+        nextDesign->addGroup(QStringLiteral("Borders"))->setObjectName(QStringLiteral("groupBorders"));
+        next.bar->setContextualTabsVisible(true);
+        nextDesign->setVisible(false);
+        if (plugin != nullptr) {
+            auto *nextPlugin = new RibbonPage(nullptr);
+            nextPlugin->setTitle(QStringLiteral("Plug-in"));
+            nextPlugin->setObjectName(QStringLiteral("pagePlugin"));
+            next.bar->addPage(nextPlugin);
+            nextPlugin->addGroup(QStringLiteral("Tracker"))->setObjectName(QStringLiteral("groupTracker"));
+        }
+        QVERIFY(next.load(saved));
+        QCOMPARE(next.arrangement().section(QLatin1Char('\n'), 0, -2), f.arrangement().section(QLatin1Char('\n'), 0, -2));
+    }
 }
 
 void tst_RibbonCustomizeDialog::ribbonPageCategories()

@@ -15,9 +15,11 @@
 #include "ribbonscrollarea.h"
 
 #include "commonstyle.h"
+#include "microsoft365style.h"
 #include "ribbongalleryitemstyleoption.h"
 
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
@@ -45,6 +47,8 @@ private Q_SLOTS:
 
     void flowLayout();
     void separatorsAndHiddenItems();
+    void separatorCaptionLegible_data();
+    void separatorCaptionLegible();
     void columnCounts();
     void clickOrder_data();
     void clickOrder();
@@ -395,6 +399,108 @@ void tst_RibbonGallery::separatorsAndHiddenItems()
     group->item(1)->setVisible(false);
     QCOMPARE(f.rectOf(2).topLeft(), QPoint(0, h));
     QCOMPARE(f.gallery->hitTestItem(QPoint(2, 2)), -1);
+}
+
+namespace {
+
+qreal luminance(const QColor &color)
+{
+    const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_RibbonGallery::separatorCaptionLegible_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("dropDown");
+    QTest::newRow("Microsoft 365 Light, ribbon") << int(Microsoft365Style::Light) << false;
+    QTest::newRow("Microsoft 365 Dark, ribbon") << int(Microsoft365Style::Dark) << false;
+    QTest::newRow("Microsoft 365 Light, drop-down") << int(Microsoft365Style::Light) << true;
+    QTest::newRow("Microsoft 365 Dark, drop-down") << int(Microsoft365Style::Dark) << true;
+}
+
+void tst_RibbonGallery::separatorCaptionLegible()
+{
+    // A caption between a gallery's groups of items reads at 4.5:1 against
+    // what it is drawn on, in the ribbon and in the larger gallery of its
+    // drop-down.
+    QFETCH(int, theme);
+    QFETCH(bool, dropDown);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    auto *microsoft = new Microsoft365Style;
+    QApplication::setStyle(microsoft);
+    microsoft->setTheme(Microsoft365Style::Theme(theme));
+    RibbonWindow w;
+    RibbonGroup *group = w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Styles"));
+    auto *control = new RibbonGalleryControl;
+    auto *items = new RibbonGalleryGroup(control);
+    items->setSize(QSize(60, 40));
+    items->addSeparator(QStringLiteral("Recently Used Styles"));
+    for (int i = 0; i < 8; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i), testIcon(QColor::fromHsv(i * 40, 160, 220)));
+    control->widget()->setGalleryGroup(items);
+    control->widget()->setMinimumWidth(260);
+    // The drop-down shows the same items in a larger gallery, as
+    // applications build it.
+    auto *menu = new OfficePopupMenu(control->widget());
+    auto *large = new RibbonGallery;
+    large->setGalleryGroup(items);
+    large->setMinimumColumnCount(4);
+    large->setMaximumColumnCount(4);
+    large->setRowCount(3);
+    menu->addWidget(large);
+    menu->addAction(QStringLiteral("Create a Style"));
+    control->widget()->setPopupMenu(menu)->setText(QStringLiteral("Styles"));
+    group->addControl(control);
+    w.show(1000);
+    QTRY_VERIFY(control->widget()->isVisible());
+
+    const auto measure = [](RibbonGallery *gallery) -> QString {
+        const QRect caption = RibbonGalleryPrivate::get(gallery)->m_entries.at(0).rect;
+        const QImage image = gallery->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const auto pixel = [&](int x, int y) { return image.pixelColor(qFloor(x * ratio), qFloor(y * ratio)); };
+        // The ground at the caption row's far end, the text at its strongest
+        // pixel against it.
+        const QColor ground = pixel(caption.right() - 2, caption.center().y());
+        const int textWidth = QFontMetrics(gallery->font()).horizontalAdvance(QStringLiteral("Recently Used Styles")) * 2;
+        qreal best = 1.0;
+        for (int x = caption.left(); x < qMin(caption.right() - 4, caption.left() + textWidth); ++x) {
+            for (int y = caption.top() + 1; y < caption.bottom() - 1; ++y)
+                best = qMax(best, contrast(pixel(x, y), ground));
+        }
+        return best >= 4.5 ? QString() : QStringLiteral("%1:1 on %2").arg(best, 0, 'f', 2).arg(ground.name());
+    };
+    if (!dropDown) {
+        const QString fault = measure(control->widget());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    // The drop-down runs modally once open: it is measured as it shows.
+    QString fault = QStringLiteral("the drop-down never showed");
+    bool measured = false;
+    QTimer::singleShot(0, menu, [&] {
+        if (QTest::qWaitFor([&] { return menu->isVisible() && large->isVisible() && large->width() > 0; })) {
+            fault = measure(large);
+            measured = true;
+        }
+        menu->close();
+    });
+    QToolButton *popupButton = RibbonGalleryPrivate::get(control->widget())->m_popupButton;
+    QTest::mouseClick(popupButton, Qt::LeftButton);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(measured);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_RibbonGallery::columnCounts()

@@ -15,7 +15,9 @@
 #include "commonstyle.h"
 #include "ribbongroupstyleoption.h"
 
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void groupDeletedByApplication();
     void controlMovedToAnotherGroup();
     void pageScrollChunks();
+    void radioButtonsOfOneGroup_data();
+    void radioButtonsOfOneGroup();
 };
 
 void tst_RibbonGroup::init()
@@ -888,6 +892,78 @@ void tst_RibbonGroup::pageScrollChunks()
     d->forcedStopScrollTimer();
     QVERIFY(!d->m_scrollTimer.isActive());
     QCOMPARE(d->m_scrollOffset, stoppedAt);
+}
+
+void tst_RibbonGroup::radioButtonsOfOneGroup_data()
+{
+    // How each radio button comes into its group: "c" a radio button
+    // control, "w" a radio button added with addWidget; "a" one of the
+    // application's own (non-exclusive) button group, "o" in another group.
+    QTest::addColumn<QString>("kinds");
+    QTest::newRow("controls") << "ccc";
+    QTest::newRow("widgets") << "www";
+    QTest::newRow("controls and widgets") << "cwc";
+    QTest::newRow("beside the application's button group") << "cwaa";
+    QTest::newRow("beside another group's") << "ccoo";
+}
+
+void tst_RibbonGroup::radioButtonsOfOneGroup()
+{
+    // The auto-exclusive radio buttons of one group that belong to no button
+    // group of the application's are one exclusive set, as radio buttons
+    // sharing a parent are; a button group of the application's keeps its
+    // own rule, and another group's buttons are a set of their own.
+    QFETCH(QString, kinds);
+    Fixture f;
+    RibbonGroup *other = f.page->addGroup(QStringLiteral("Other"));
+    QButtonGroup applicationGroup;
+    applicationGroup.setExclusive(false);
+    QList<QAbstractButton *> radios;
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString text = QStringLiteral("Option %1").arg(i);
+        const QChar kind = kinds.at(i);
+        RibbonGroup *group = kind == u'o' ? other : f.group;
+        if (kind == u'c' || kind == u'o') {
+            auto *control = new RibbonRadioButtonControl(text, group);
+            group->addControl(control);
+            radios.append(control->widget());
+        } else {
+            auto *radio = new QRadioButton(text);
+            if (kind == u'a')
+                applicationGroup.addButton(radio);
+            group->addWidget(radio);
+            radios.append(radio);
+        }
+    }
+    f.w.show(1200);
+    QTRY_VERIFY(radios.last()->isVisible());
+    const auto setOf = [&kinds](int i) { return kinds.at(i) == u'w' ? u'c' : kinds.at(i); };
+    const auto click = [](QAbstractButton *radio) {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    };
+    // Each one clicked in turn, then the last one again.
+    QList<int> order;
+    for (int i = 0; i < radios.size(); ++i)
+        order.append(i);
+    order.append(radios.size() - 1);
+    QList<bool> before(radios.size(), false);
+    for (int i : std::as_const(order)) {
+        for (int k = 0; k < radios.size(); ++k)
+            before[k] = radios.at(k)->isChecked();
+        click(radios.at(i));
+        if (setOf(i) == u'a')
+            QCOMPARE(radios.at(i)->isChecked(), !before.at(i));
+        else
+            QVERIFY2(radios.at(i)->isChecked(), qPrintable(radios.at(i)->text()));
+        for (int k = 0; k < radios.size(); ++k) {
+            if (k == i)
+                continue;
+            // Another of the same set is cleared; one of another set keeps
+            // its state.
+            const bool sameSet = setOf(k) == setOf(i) && setOf(i) != u'a';
+            QCOMPARE(radios.at(k)->isChecked(), sameSet ? false : before.at(k));
+        }
+    }
 }
 
 QTEST_MAIN(tst_RibbonGroup)

@@ -11,6 +11,8 @@
 #include "ribbongallerygroup.h"
 #include "ribbonbuttoncontrols.h"
 #include "ribbonsystembutton.h"
+#include "ribbonsystemmenu.h"
+#include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonwidgetcontrols.h"
 #include "ribbontooltipmanager_p.h"
 #include "officepopupmenu.h"
@@ -90,6 +92,10 @@ private Q_SLOTS:
     void tipFocusesEditor_data();
     void tipFocusesEditor();
     void checkBoxTipKeepsPlace();
+    void galleryTipGivesKeyboard_data();
+    void galleryTipGivesKeyboard();
+    void recentFileDigitAfterTips_data();
+    void recentFileDigitAfterTips();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -1375,6 +1381,130 @@ void tst_RibbonKeyTips::checkBoxTipKeepsPlace()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     QCOMPARE(d.editor->toPlainText(), QStringLiteral("abc"));
     QVERIFY(ruler->widget()->isChecked());
+}
+
+void tst_RibbonKeyTips::galleryTipGivesKeyboard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("gallery control, its action's key tip") << "control tip" << "Y";
+    QTest::newRow("gallery control, its action's text") << "control text" << "L";
+    QTest::newRow("gallery added as a widget with a text") << "widget" << "T";
+    QTest::newRow("gallery added as a widget, with a menu") << "widget menu" << "T";
+}
+
+void tst_RibbonKeyTips::galleryTipGivesKeyboard()
+{
+    // A gallery's tip gives it the keyboard: the arrows and Return that
+    // follow choose an item, and the typing goes on in the document.
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    DocumentWindow d;
+    RibbonGroup *group = d.w.bar->page(0)->addGroup(QStringLiteral("Designs"));
+    RibbonGallery *gallery = nullptr;
+    auto *items = new RibbonGalleryGroup(group);
+    items->setSize(QSize(40, 40));
+    for (int i = 0; i < 6; ++i)
+        items->addItem(QStringLiteral("Design %1").arg(i), testIcon(QColor::fromHsv(i * 50, 160, 220)));
+    if (how.startsWith(QLatin1String("control"))) {
+        auto *control = new RibbonGalleryControl;
+        auto *action = new QAction(QStringLiteral("&Layouts"), control);
+        if (how == QLatin1String("control tip"))
+            RibbonBar::setKeyTip(action, QStringLiteral("Y"));
+        control->setDefaultAction(action);
+        gallery = control->widget();
+        group->addControl(control);
+    } else {
+        gallery = new RibbonGallery;
+        gallery->setMinimumWidth(150);
+        if (how == QLatin1String("widget menu")) {
+            auto *menu = new OfficePopupMenu(gallery);
+            menu->addAction(QStringLiteral("&Reset Designs"));
+            gallery->setPopupMenu(menu);
+        }
+        group->addWidget(testIcon(), QStringLiteral("&Themes"), gallery);
+    }
+    gallery->setGalleryGroup(items);
+    int chosen = -1;
+    QObject::connect(gallery, &RibbonGallery::itemClicked, gallery,
+                     [&chosen](RibbonGalleryItem *item) { chosen = item->getIndex(); });
+    d.w.bar->updateLayout();
+    QTRY_VERIFY(gallery->isVisible());
+    QTest::keyClicks(d.editor, QStringLiteral("a"));
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QVERIFY2(keyStrings(d.w.bar).contains(keys), qPrintable(keyStrings(d.w.bar).join(QLatin1Char(' '))));
+    typeKeys(keys);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(gallery->hasFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(gallery->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(chosen, 1);
+    QTRY_VERIFY(d.editor->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    QCOMPARE(d.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonKeyTips::recentFileDigitAfterTips_data()
+{
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("entryRuns");
+    QTest::newRow("digit of a file") << "2" << "/home/ann/b.txt" << false;
+    QTest::newRow("another digit of a file") << "3" << "/home/ann/c.txt" << false;
+    QTest::newRow("digit that starts an entry's tip") << "9" << QString() << true;
+}
+
+void tst_RibbonKeyTips::recentFileDigitAfterTips()
+{
+    // Alt, F: the application menu shows with its tips; a digit that starts
+    // no tip opens that file of the recent-file list, and the typing goes on
+    // where it was.
+    QFETCH(QString, digit);
+    QFETCH(QString, file);
+    QFETCH(bool, entryRuns);
+    KeyWindow k;
+    k.w.bar->addSystemButton(QStringLiteral("&File"));
+    auto *systemMenu = qobject_cast<RibbonSystemMenu *>(k.w.bar->systemButton()->defaultAction()->menu<QMenu *>());
+    QVERIFY(systemMenu != nullptr);
+    RibbonPageSystemRecentFileList *list = systemMenu->addPageRecentFile(QStringLiteral("Recent Documents"));
+    systemMenu->addAction(QStringLiteral("&New"));
+    QAction *print = systemMenu->addAction(QStringLiteral("&Print"));
+    RibbonBar::setKeyTip(print, QStringLiteral("9"));
+    list->updateRecentFileActions({ QStringLiteral("/home/ann/a.txt"), QStringLiteral("/home/ann/b.txt"),
+                                    QStringLiteral("/home/ann/c.txt") });
+    QSignalSpy opened(list, &RibbonPageSystemRecentFileList::openRecentFile);
+    QSignalSpy printed(print, &QAction::triggered);
+    QStringList tips;
+    // The menu runs modally once opened from its tip.
+    QTimer::singleShot(0, systemMenu, [&] {
+        QTRY_VERIFY(systemMenu->isVisible());
+        QTRY_COMPARE(controllerOf(k.w.bar)->levels().size(), 2);
+        tips = keyStrings(k.w.bar);
+        typeKeys(digit);
+        // A digit the menu keeps open leaves it to be closed here, so that
+        // the checks below report it.
+        if (!QTest::qWaitFor([&] { return !systemMenu->isVisible(); }))
+            systemMenu->close();
+    });
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    typeKeys(QStringLiteral("F"));
+    QTRY_VERIFY(!systemMenu->isVisible());
+    QVERIFY2(tips.contains(QStringLiteral("9")), qPrintable(tips.join(QLatin1Char(' '))));
+    if (entryRuns) {
+        QTRY_COMPARE(printed.count(), 1);
+        QCOMPARE(opened.count(), 0);
+    } else {
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), file);
+        QCOMPARE(printed.count(), 0);
+    }
+    QTRY_VERIFY(!k.w.bar->isKeyTipsShowing());
+    QTRY_COMPARE(k.w.window.focusWidget(), static_cast<QWidget *>(k.editor));
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)

@@ -744,6 +744,13 @@ void tst_RibbonTitleBar::simplifiedSwitchFollowsStyle()
         QCOMPARE(toggle->text(), QStringLiteral("Simplified Ribbon Layout"));
         reference.setText(toggle->text());
         QTRY_COMPARE(toggle->size(), reference.sizeHint());
+        // A click on it leaves the keyboard where the user was, Tab reaches
+        // it; a switch outside the ribbon keeps the style's rule.
+        QCOMPARE(toggle->focusPolicy(), Qt::TabFocus);
+        QWidget elsewhere;
+        ToggleSwitch plain(&elsewhere);
+        QCOMPARE(plain.focusPolicy(),
+                 Qt::FocusPolicy(plain.style()->styleHint(QStyle::SH_Button_FocusPolicy, nullptr, &plain)));
     }
 }
 
