@@ -358,6 +358,7 @@ void CommonStyle::unpolish(QWidget *widget)
     CommonStylePrivate &d = orv_d();
     d.stopAnimation(widget);
     d.giveSubWindowSizeBack(widget);
+    d.takeClassPaletteBack(widget);
     // The next style gets the overflow button with the base style's icon.
     if (QToolButton *button = overflowButton(widget)) {
         if (const QStyle *base = baseStyle())
@@ -408,6 +409,14 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Create || type == QEvent::Destroy) && watched != nullptr && watched->isWidgetType())
         orv_d().stopAnimation(watched);
+    // A style sheet has polished the widget by then (its own rules set).
+    if (type == QEvent::ChildPolished) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child != nullptr && child->isWidgetType())
+            orv_d().followClassPalette(static_cast<QWidget *>(child));
+    } else if (type == QEvent::StyleChange && watched->isWidgetType()) {
+        orv_d().followClassPalette(static_cast<QWidget *>(watched));
+    }
     if (type == QEvent::Resize) {
         const auto *resize = static_cast<QResizeEvent *>(event);
         orv_d().followSubWindowResize(watched, resize->oldSize(), resize->size());

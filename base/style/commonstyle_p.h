@@ -462,6 +462,14 @@ public:
     // Watches the application while it moves to the next style, so that the
     // sizes laid out under this one are dropped before a widget reads them.
     void watchStyleSwitch(QApplication *application);
+    // Qt hands no palette down to a widget drawn through a style sheet: the
+    // per-class palette of the widget it lies in does not reach it. Such a
+    // widget is given that palette once the sheet has polished it (at its
+    // first polish and at every style change), never over a palette set on
+    // it by another; the palette goes back when it is unpolished.
+    void followClassPalette(QWidget *widget);
+    void takeClassPaletteBack(QWidget *widget);
+    void shadeToolBoxTitle(const QWidget *widget, QPalette &palette) const;
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
 
@@ -652,6 +660,17 @@ public:
     };
     QHash<const QObject *, SubWindowGrowth> subWindowGrowths;
     QPointer<QObject> styleSwitchWatcher;
+    // The per-class palettes given to widgets past a style sheet: the
+    // palette as given (its class's set roles only).
+    struct GivenPalette
+    {
+        QPalette palette;
+        QMetaObject::Connection destroyedConnection;
+    };
+    QHash<const QObject *, GivenPalette> classPalettesGiven;
+    // Widgets whose given palette went back while Qt still kept the palette
+    // of the widget they lie in from them (only compared, never used).
+    QHash<const QObject *, QMetaObject::Connection> paletteResolvePending;
 
 private:
     // Answers that cannot change for the life of the engine, taken once after

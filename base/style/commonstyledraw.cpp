@@ -4,9 +4,46 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
 
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QTabBar>
+
 namespace {
 
 typedef CommonStylePrivate P;
+
+// A check box's indicator where nothing else draws one (a design without a
+// check-box component, or none loaded): QCommonStyle's bevel alone shows no
+// state. A box on the base framed in the text colour, with a tick when
+// checked and a bar when partly checked, both in the text colour.
+void drawPlainCheckIndicator(const QStyleOption *option, QPainter *painter)
+{
+    const QPalette::ColorGroup group = !(option->state & QStyle::State_Enabled) ? QPalette::Disabled
+        : (option->state & QStyle::State_Active)                              ? QPalette::Active
+                                                                              : QPalette::Inactive;
+    const QColor ink = option->palette.color(group, QPalette::Text);
+    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ink, 1));
+    painter->setBrush(option->palette.brush(group, QPalette::Base));
+    painter->drawRect(box);
+    const qreal side = qMin(box.width(), box.height());
+    const QPointF centre = box.center();
+    if (option->state & QStyle::State_NoChange) {
+        const qreal half = side * 0.3;
+        painter->setPen(QPen(ink, qMax(2.0, side / 6), Qt::SolidLine, Qt::FlatCap));
+        painter->drawLine(QPointF(centre.x() - half, centre.y()), QPointF(centre.x() + half, centre.y()));
+    } else if (option->state & QStyle::State_On) {
+        QPainterPath tick;
+        tick.moveTo(centre + QPointF(-side * 0.3, 0));
+        tick.lineTo(centre + QPointF(-side * 0.08, side * 0.22));
+        tick.lineTo(centre + QPointF(side * 0.3, -side * 0.22));
+        painter->setPen(QPen(ink, qMax(1.5, side / 7), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(tick);
+    }
+    painter->restore();
+}
 
 bool drawStandardPrimitive(const P &d, QStyle::PrimitiveElement element, const QStyleOption *option,
                            QPainter *painter, const QWidget *widget)
@@ -292,6 +329,14 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    // A style sheet draws a tab's close button with the tab bar as the
+    // widget: the button is the widget painted on.
+    if (element == PE_IndicatorTabClose && qobject_cast<const QTabBar *>(widget) != nullptr && painter != nullptr
+        && painter->device() != nullptr && painter->device()->devType() == QInternal::Widget) {
+        const auto *button = static_cast<const QWidget *>(painter->device());
+        if (button->parentWidget() == widget)
+            widget = button;
+    }
     const uint id = uint(element);
     if (id > uint(PE_CustomBase)) {
         if (id == PE_RibbonPanelButton
@@ -310,6 +355,10 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
             return;
         if (drawStandardPrimitive(d, element, option, painter, widget))
             return;
+        if (element == PE_IndicatorCheckBox && d.orvaneStyleCached && option != nullptr && painter != nullptr) {
+            drawPlainCheckIndicator(option, painter);
+            return;
+        }
     }
     if (d.orvaneStyleCached)
         QCommonStyle::drawPrimitive(element, option, painter, widget);

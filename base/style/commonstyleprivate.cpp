@@ -4,11 +4,14 @@
 #include "dpihelpers.h"
 #include "nativehelpers.h"
 #include "orvaneanimation.h"
+#include "paintinghelpers_p.h"
 #include "stylehelper.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/private/qapplication_p.h>
 
@@ -72,6 +75,33 @@ const QPalette &classPalette(const QApplicationPrivate::PaletteHash &classes, co
 bool samePalette(const QPalette &a, const QPalette &b)
 {
     return a.resolveMask() == b.resolveMask() && a == b;
+}
+
+// Whether Qt keeps the palette of the widget it lies in from the widget: a
+// widget drawn through a style sheet, or lying in one that is, resolves
+// against its own class's palette alone.
+bool paletteHandedDownCut(const QWidget *widget)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles))
+        return false;
+    const QWidget *parent = widget->parentWidget();
+    return widget->testAttribute(Qt::WA_StyleSheet) || (parent != nullptr && parent->testAttribute(Qt::WA_StyleSheet));
+}
+
+// Calls visit(group, role) for every brush of a palette.
+template<typename Visit>
+void forEachBrush(Visit visit)
+{
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            visit(group, QPalette::ColorRole(role));
+    }
+}
+
+// Whether a brush set on a widget's palette is one given as it still is.
+bool givenBrush(const QPalette &given, const QPalette &current, QPalette::ColorGroup group, QPalette::ColorRole role)
+{
+    return given.isBrushSet(group, role) && given.brush(group, role) == current.brush(group, role);
 }
 
 } // namespace
@@ -449,6 +479,132 @@ bool CommonStylePrivate::isApplicationClassFont(const QByteArray &name) const
         && (*installed != *set || installed->resolveMask() != set->resolveMask());
 }
 
+
+void CommonStylePrivate::followClassPalette(QWidget *widget)
+{
+    const auto given = classPalettesGiven.constFind(widget);
+    const bool ours = given != classPalettesGiven.cend();
+    const QMetaObject::Connection pending = paletteResolvePending.take(widget);
+    const bool resolveAgain = bool(pending);
+    if (resolveAgain)
+        disconnect(pending);
+    if (widget->isWindow() || !paletteHandedDownCut(widget) || q == nullptr || polishingStyle(widget, q) == nullptr) {
+        if (ours) {
+            takeClassPaletteBack(widget);
+        } else if (resolveAgain) {
+            // Its palette was given back while a sheet still kept the palette
+            // of the widget it lies in from it: resolved again now that Qt
+            // hands it down.
+            widget->setPalette(widget->palette());
+        }
+        return;
+    }
+    // A palette another set on the widget (the application, a sheet's
+    // colours) stays whole.
+    if (!ours && widget->testAttribute(Qt::WA_SetPalette))
+        return;
+    const QApplicationPrivate::PaletteHash &classes = QApplicationPrivate::widgetPalettes;
+    const QPalette &application = QGuiApplication::palette();
+    bool listed = false;
+    classPalette(classes, application, widget, &listed);
+    // The palette of the nearest widget it lies in whose class has one, as
+    // Qt hands it down without a sheet; none past a palette another set.
+    QPalette palette;
+    if (!listed) {
+        for (const QWidget *parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+            if (parent->testAttribute(Qt::WA_SetPalette) && !classPalettesGiven.contains(parent))
+                break;
+            bool parentListed = false;
+            const QPalette &own = classPalette(classes, application, parent, &parentListed);
+            if (parentListed) {
+                palette = own;
+                break;
+            }
+            if (parent->isWindow())
+                break;
+        }
+    }
+    shadeToolBoxTitle(widget, palette);
+    if (palette.resolveMask() == 0) {
+        if (ours)
+            takeClassPaletteBack(widget);
+        return;
+    }
+    // Brushes set on the widget since it was given its palette (a sheet's
+    // colours, the application's) stay over it.
+    const QPalette current = widget->palette();
+    QPalette applied = palette;
+    bool shown = true;
+    forEachBrush([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        if (current.isBrushSet(group, role) && !(ours && givenBrush(given->palette, current, group, role)))
+            applied.setBrush(group, role, current.brush(group, role));
+        else if (applied.isBrushSet(group, role)
+                 && (!current.isBrushSet(group, role) || current.brush(group, role) != applied.brush(group, role)))
+            shown = false;
+    });
+    if (ours && shown && samePalette(given->palette, palette))
+        return;
+    GivenPalette &entry = classPalettesGiven[widget];
+    entry.palette = palette;
+    if (!ours) {
+        entry.destroyedConnection =
+            connect(widget, &QObject::destroyed, this, [this, widget] { classPalettesGiven.remove(widget); });
+    }
+    widget->setPalette(applied);
+}
+
+void CommonStylePrivate::shadeToolBoxTitle(const QWidget *widget, QPalette &palette) const
+{
+    // A sheet writes a tool box page's title itself, in the button text
+    // colour, over the shape this style draws: that colour is shaded to read
+    // on the shape, chosen or not, as this style's own titles are.
+    if (qstrcmp(widget->metaObject()->className(), "QToolBoxButton") != 0 || widget->size().isEmpty())
+        return;
+    const QPalette resolved = palette.resolve(widget->palette());
+    QStyleOptionToolBox option;
+    option.initFrom(widget);
+    option.palette = resolved;
+    option.rect = QRect(QPoint(0, 0), widget->size());
+    QList<QColor> grounds;
+    for (const bool selected : { false, true }) {
+        option.state.setFlag(QStyle::State_Selected, selected);
+        option.position = selected ? QStyleOptionToolBox::Beginning : QStyleOptionToolBox::Middle;
+        QImage shape(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(resolved.color(QPalette::Window));
+        QPainter painter(&shape);
+        q->drawControl(QStyle::CE_ToolBoxTabShape, &option, &painter, widget);
+        painter.end();
+        grounds.append(shape.pixelColor(shape.width() / 2, shape.height() / 2));
+    }
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const QColor text = resolved.color(group, QPalette::ButtonText);
+        const QColor legible = legibleShadeOn(text, grounds, 4.5);
+        if (legible != text)
+            palette.setColor(group, QPalette::ButtonText, legible);
+    }
+}
+
+void CommonStylePrivate::takeClassPaletteBack(QWidget *widget)
+{
+    const auto it = classPalettesGiven.find(widget);
+    if (it == classPalettesGiven.end())
+        return;
+    const QPalette given = it->palette;
+    disconnect(it->destroyedConnection);
+    classPalettesGiven.erase(it);
+    // Only what was given goes: brushes set since stay set.
+    const QPalette current = widget->palette();
+    QPalette kept;
+    forEachBrush([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        if (current.isBrushSet(group, role) && !givenBrush(given, current, group, role))
+            kept.setBrush(group, role, current.brush(group, role));
+    });
+    widget->setPalette(kept);
+    if (paletteHandedDownCut(widget) && !paletteResolvePending.contains(widget)) {
+        paletteResolvePending.insert(
+            widget, connect(widget, &QObject::destroyed, this, [this, widget] { paletteResolvePending.remove(widget); }));
+    }
+}
 
 QList<QPointer<QWidget>> CommonStylePrivate::guardedWidgets()
 {

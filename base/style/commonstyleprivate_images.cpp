@@ -2,6 +2,7 @@
 // colours of the image states, the widget images that a configuration names
 // per class, and the standard pixmaps drawn from the icon font.
 #include "commonstyle_p.h"
+#include "glyphiconengine_p.h"
 #include "paintinghelpers_p.h"
 #include "segoemdl2font.h"
 #include "stylepixmaps_p.h"
@@ -336,6 +337,15 @@ QPixmap glyphStandardPixmap(QStyle::StandardPixmap id, const QStyleOption *optio
         const int s = CommonStylePrivate::dpiScaled(9, widget);
         const int side = s >= 18 ? 18 : s >= 13 ? 13 : s >= 11 ? 11 : 9;
         size = QSize(side, side);
+    }
+    if (id == QStyle::SP_ToolBarHorizontalExtensionButton || id == QStyle::SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = option != nullptr ? option->direction
+            : widget != nullptr                                 ? widget->layoutDirection()
+                                                                : QGuiApplication::layoutDirection();
+        return GlyphIconEngine::overflowChevrons(size, color,
+                                                 id == QStyle::SP_ToolBarVerticalExtensionButton ? Qt::Vertical
+                                                                                                 : Qt::Horizontal,
+                                                 direction, 1.0);
     }
     return SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), size, color);
 }

@@ -33,6 +33,12 @@ public:
     // text's for a selected icon.
     static QColor glyphColor(const QPalette &palette, QPalette::ColorRole role, QIcon::Mode mode);
 
+    // A tool bar's overflow mark in device pixels: two chevrons pointing
+    // along the bar (down a vertical bar, to the left right to left) drawn
+    // in whole pixels of ink, as large as Qt's own mark or larger.
+    static QPixmap overflowChevrons(const QSize &device, const QColor &ink, Qt::Orientation orientation,
+                                    Qt::LayoutDirection direction, qreal ratio);
+
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override;

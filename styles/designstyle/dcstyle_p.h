@@ -156,6 +156,11 @@ public:
     bool drawComboBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    // Whether the design places a tool bar's overflow button and draws its
+    // mark as a part of the bar. Its part lies at the bar's right end: a
+    // horizontal bar laid out right to left keeps the place Qt gives the
+    // button, at its left end, and the button draws itself there.
+    static bool designPlacesOverflow(const QWidget *bar);
     bool drawTabScrollButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
     bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const override;

@@ -12,6 +12,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeView>
 
 typedef QStyle S;
@@ -259,12 +260,20 @@ bool DCStylePrivate::drawTabScrollButton(const QStyleOptionComplex *option, QPai
     return true;
 }
 
+bool DCStylePrivate::designPlacesOverflow(const QWidget *bar)
+{
+    const auto *toolBar = qobject_cast<const QToolBar *>(bar);
+    return toolBar == nullptr || toolBar->orientation() == Qt::Vertical
+        || toolBar->layoutDirection() == Qt::LeftToRight;
+}
+
 bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     if (widget != nullptr) {
         const QString name = widget->objectName();
-        if (name == QLatin1String("qt_dockwidget_floatbutton") || name == QLatin1String("qt_dockwidget_closebutton")
-            || name == QLatin1String("qt_toolbar_ext_button"))
+        if (name == QLatin1String("qt_dockwidget_floatbutton") || name == QLatin1String("qt_dockwidget_closebutton"))
+            return true;
+        if (name == QLatin1String("qt_toolbar_ext_button") && designPlacesOverflow(widget->parentWidget()))
             return true;
         if (name == QLatin1String("ScrollLeftButton") || name == QLatin1String("ScrollRightButton"))
             return drawTabScrollButton(option, painter, widget);

@@ -488,7 +488,8 @@ void DCStylePrivate::placeChildButtons(const DCStyleDrawRequest &request, const 
         qt_widget_private(button)->data.crect = pixels;
     };
     if (qstyleoption_cast<const QStyleOptionToolBar *>(option) != nullptr) {
-        place("qt_toolbar_ext_button", QStringLiteral("[More]"));
+        if (designPlacesOverflow(widget))
+            place("qt_toolbar_ext_button", QStringLiteral("[More]"));
     } else if (qstyleoption_cast<const QStyleOptionTabBarBase *>(option) != nullptr) {
         place("ScrollLeftButton", QStringLiteral("[Left]"));
         place("ScrollRightButton", QStringLiteral("[Right]"));

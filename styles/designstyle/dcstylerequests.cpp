@@ -511,7 +511,8 @@ void DCStylePrivate::buildControlRequest(DCStyleDrawRequest &request, const QWid
                 request.rotation = 1;
             request.setPart(PartGrip, bar->features & QStyleOptionToolBar::Movable);
             const QAbstractButton *more = childButton(widget, "qt_toolbar_ext_button");
-            const bool shown = more != nullptr && !more->rect().isEmpty() && !more->isHidden();
+            const bool shown =
+                more != nullptr && !more->rect().isEmpty() && !more->isHidden() && designPlacesOverflow(widget);
             request.setPart(PartMore, shown, more ? buttonState(more) : state);
         } else {
             request.setPart(PartMore, false);

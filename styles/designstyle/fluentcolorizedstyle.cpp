@@ -5,7 +5,10 @@
 #include "windowscolor.h"
 #include "windowtitlebar.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <cmath>
 #include <initializer_list>
@@ -20,6 +23,7 @@ public:
     }
     void initStandardPalette(QPalette &palette) const override;
     QMap<QString, QPalette> getPaletteList() const override;
+    bool drawPanelLineEdit(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     void updateColors();
 
     // Whether the palette takes the member's colour: a Custom theme made from
@@ -254,7 +258,41 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
         if (laid)
             palettes.insert(name, palette);
     }
+    // Qt writes a wizard's page titles in the text colour straight on the
+    // window: where the theme's text does not read on its window, the
+    // wizard's text does.
+    if (lays(&P::window)) {
+        const QPalette application = QGuiApplication::palette();
+        const QColor text = application.color(QPalette::Active, QPalette::Text);
+        if (contrastRatio(text, window) < 4.5) {
+            QPalette wizard = palettes.value(QStringLiteral("QWizard"), QPalette());
+            const QColor legible = legibleOn(window, { text, itemText, windowText });
+            for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+                wizard.setBrush(group, QPalette::Text, legible);
+            palettes.insert(QStringLiteral("QWizard"), wizard);
+        }
+    }
     return palettes;
+}
+
+bool FluentColorizedStylePrivate::drawPanelLineEdit(const QStyleOption *option, QPainter *painter,
+                                                    const QWidget *widget) const
+{
+    // An editable combo box's editor writes the theme's text on the box's
+    // face, which in the coloured themes is the item colour, or another
+    // face where the box stands (a tool bar's): where the text does not read
+    // on the item colour, the editor lies on the base as a line edit does.
+    const auto *combo = widget != nullptr ? qobject_cast<const QComboBox *>(widget->parentWidget()) : nullptr;
+    if (combo != nullptr && combo->isEditable() && combo->lineEdit() == widget && option != nullptr
+        && painter != nullptr) {
+        const QPalette &palette = option->palette;
+        if (contrastRatio(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Button))
+            < 4.5) {
+            painter->fillRect(option->rect, palette.brush(QPalette::Base));
+            return true;
+        }
+    }
+    return Microsoft365StylePrivate::drawPanelLineEdit(option, painter, widget);
 }
 
 FluentColorizedStyle::FluentColorizedStyle()

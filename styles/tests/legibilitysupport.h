@@ -310,20 +310,37 @@ inline void addStyleRows(bool everyTheme)
     }
 }
 
+// The application's style without the style-sheet style Qt wraps it in
+// while the application has a style sheet.
+inline QStyle *applicationStyle()
+{
+    QStyle *style = QApplication::style();
+    if (style != nullptr && style->inherits("QStyleSheetStyle")) {
+        if (QStyle *wrapped = style->findChild<QStyle *>(QString(), Qt::FindDirectChildrenOnly))
+            return wrapped;
+    }
+    return style;
+}
+
 // The row's style installed in its theme, with animations off so that one
 // picture shows each state. A style of the row's kind already installed is
-// kept: a fresh design style costs more than its theme switch.
-inline QStyle *installRow(int style, int theme)
+// kept: a fresh design style costs more than its theme switch. Before a
+// style is replaced, beforeSwitch runs.
+inline QStyle *installRow(int style, int theme, const std::function<void()> &beforeSwitch = {})
 {
     if (style < 0) {
+        if (beforeSwitch)
+            beforeSwitch();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         // The windows take the palette given back as the event loop runs.
         QCoreApplication::processEvents();
-        return QApplication::style();
+        return applicationStyle();
     }
-    QStyle *installed = QApplication::style();
+    QStyle *installed = applicationStyle();
     std::unique_ptr<QStyle> fresh(factories().at(style)());
     if (qstrcmp(installed->metaObject()->className(), fresh->metaObject()->className()) != 0) {
+        if (beforeSwitch)
+            beforeSwitch();
         installed = fresh.release();
         QApplication::setStyle(installed);
     }
@@ -331,6 +348,66 @@ inline QStyle *installRow(int style, int theme)
     if (theme >= 0)
         installed->setProperty("theme", theme);
     QCoreApplication::processEvents();
+    return installed;
+}
+
+// An application style sheet that sets no colour on the widgets measured:
+// every widget is drawn through Qt's style-sheet style all the same.
+inline QString colourlessStyleSheet()
+{
+    return QStringLiteral("QLineEdit[invalid=\"true\"]{border:1px solid red}");
+}
+
+// The rows of a sweep over windows, columns "style" and "theme" as
+// addStyleRows gives them, "direction" (a Qt::LayoutDirection) and "sheet"
+// (whether the application has a style sheet): every style and theme, left
+// to right and right to left, without and with a style sheet. The sheet
+// changes least often and the theme most, as each change repolishes every
+// widget.
+inline void addWindowRows()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("sheet");
+    const QList<std::function<QStyle *()>> all = factories();
+    QList<QPair<QString, QPair<int, int>>> styles = { { QStringLiteral("Fusion"), { -1, -1 } } };
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get()))
+            styles.append({ themeName(style.get(), theme), { i, theme } });
+    }
+    for (bool sheet : { false, true }) {
+        for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            for (const auto &style : std::as_const(styles)) {
+                QString name = style.first;
+                if (direction == Qt::RightToLeft)
+                    name += QStringLiteral(", right to left");
+                if (sheet)
+                    name += QStringLiteral(", style sheet");
+                QTest::newRow(qPrintable(name)) << style.second.first << style.second.second << int(direction) << sheet;
+            }
+        }
+    }
+}
+
+// The row's style and theme with the row's layout direction and style sheet.
+// A style sheet comes off while the style is replaced and goes on again
+// after: Qt 6.4 crashes replacing the style of an application with a style
+// sheet while a wizard page holds widgets.
+inline QStyle *installRow(int style, int theme, int direction, bool sheet)
+{
+    if (QApplication::layoutDirection() != Qt::LayoutDirection(direction))
+        QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    QStyle *installed = installRow(style, theme, [] {
+        if (!qApp->styleSheet().isEmpty())
+            qApp->setStyleSheet(QString());
+    });
+    const QString rules = sheet ? colourlessStyleSheet() : QString();
+    if (qApp->styleSheet() != rules) {
+        qApp->setStyleSheet(rules);
+        QCoreApplication::processEvents();
+    }
     return installed;
 }
 

@@ -15,7 +15,12 @@
 #include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTextEdit>
@@ -34,6 +39,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -115,6 +121,10 @@ private Q_SLOTS:
     void withoutDesignMenusAndSelectionsAreDrawn();
     void partlyCheckedItemIsNoTick_data();
     void partlyCheckedItemIsNoTick();
+    void checkedIndicatorShowsItsMark_data();
+    void checkedIndicatorShowsItsMark();
+    void classPalettesUnderStyleSheet_data();
+    void classPalettesUnderStyleSheet();
     void noWindowsOfItsOwn_data();
     void noWindowsOfItsOwn();
     void leavingGivesTheApplicationBack_data();
@@ -907,6 +917,273 @@ void tst_StyleApplication::themeReportsWhatWasSet()
         style.setTheme(theme);
         QCOMPARE(style.theme(), theme);
     }
+}
+
+namespace {
+
+// A design with a push button and nothing else: check boxes, group boxes
+// and item-view checks get no component from it.
+const char pushButtonOnlyDesign[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<DesignDocument version="1.0">
+<Themes>
+  <Theme name="Light Theme"/>
+  <Color uid="{B1000000-0000-0000-0000-000000000001}" name="Palette / Window / Active">
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#fff0f0f0"/></ColorValue>
+  </Color>
+</Themes>
+<Root><Children><Components><Children>
+<Component name="Qt / PushButton" class="{B2000000-0000-0000-0000-000000000001}" canonicalWidth="100" canonicalHeight="30">
+  <States>
+    <State name="Default" active="true" width="100" height="30"><Appearance><Fill fillType="solid" color="#ffd0d0d0"/></Appearance></State>
+  </States>
+</Component>
+</Children></Components></Children></Root>
+</DesignDocument>
+)";
+
+// A check box whose indicator place a test can ask for.
+class ShownCheckBox : public QCheckBox
+{
+public:
+    using QCheckBox::initStyleOption;
+    using QCheckBox::QCheckBox;
+};
+
+class ShownGroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::initStyleOption;
+    using QGroupBox::QGroupBox;
+};
+
+double channelLuminance(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double contrastOf(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        return 0.2126 * channelLuminance(qRed(rgb)) + 0.7152 * channelLuminance(qGreen(rgb))
+            + 0.0722 * channelLuminance(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_StyleApplication::checkedIndicatorShowsItsMark_data()
+{
+    QTest::addColumn<bool>("designWithoutCheckBox");
+    QTest::addColumn<QString>("route");
+    for (bool without : { false, true }) {
+        for (const char *route : { "check box", "partly checked check box", "checkable group box", "item view item" }) {
+            QTest::addRow("%s, %s", without ? "design without a check box" : "design not loaded", route)
+                << without << QString::fromLatin1(route);
+        }
+    }
+}
+
+// A design style drawing check indicators without a design's component (the
+// design has none, or none could be read) shows a checked or partly checked
+// indicator with its mark: inside the indicator's frame the checked state
+// differs from the unchecked one at 3:1, in a line at least as long as the
+// indicator is high.
+void tst_StyleApplication::checkedIndicatorShowsItsMark()
+{
+    QFETCH(bool, designWithoutCheckBox);
+    QFETCH(QString, route);
+    std::unique_ptr<WindowsUIStyle> style;
+    QTemporaryDir dir;
+    if (designWithoutCheckBox) {
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("buttons.design"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pushButtonOnlyDesign);
+        file.close();
+        style = std::make_unique<WindowsUIStyle>();
+        QVERIFY(style->loadDesign(path));
+    } else {
+        style.reset(static_cast<WindowsUIStyle *>(withoutDesign()));
+    }
+
+    QWidget window;
+    window.setStyle(style.get());
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *shown = nullptr;
+    QRect indicator;
+    std::function<void(bool)> check;
+    if (route == QLatin1String("check box") || route == QLatin1String("partly checked check box")) {
+        auto *box = new ShownCheckBox(QStringLiteral("Remember me"));
+        box->setStyle(style.get());
+        box->setTristate(true);
+        layout->addWidget(box);
+        shown = box;
+        const Qt::CheckState on = route == QLatin1String("check box") ? Qt::Checked : Qt::PartiallyChecked;
+        check = [box, on](bool checked) { box->setCheckState(checked ? on : Qt::Unchecked); };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionButton option;
+        box->initStyleOption(&option);
+        indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    } else if (route == QLatin1String("checkable group box")) {
+        auto *group = new ShownGroupBox(QStringLiteral("Printing"));
+        group->setStyle(style.get());
+        group->setCheckable(true);
+        auto *inner = new QVBoxLayout(group);
+        inner->addWidget(new QLabel(QStringLiteral("Copies")));
+        layout->addWidget(group);
+        shown = group;
+        check = [group](bool checked) { group->setChecked(checked); };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionGroupBox option;
+        group->initStyleOption(&option);
+        indicator = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+    } else {
+        auto *view = new QListView;
+        view->setStyle(style.get());
+        auto *model = new QStandardItemModel(view);
+        auto *item = new QStandardItem(QStringLiteral("Report.docx"));
+        item->setCheckable(true);
+        model->appendRow(item);
+        view->setModel(model);
+        layout->addWidget(view);
+        shown = view->viewport();
+        check = [item](bool checked) { item->setCheckState(checked ? Qt::Checked : Qt::Unchecked); };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(model->index(0, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = item->text();
+        indicator = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    }
+    QVERIFY2(indicator.width() >= 6 && indicator.height() >= 6,
+             qPrintable(QStringLiteral("an indicator of %1 x %2").arg(indicator.width()).arg(indicator.height())));
+    check(false);
+    const QImage unchecked = grabbed(shown);
+    check(true);
+    const QImage checked = grabbed(shown);
+    // Inside the frame: a bevel's edges change with the state alone.
+    const QRect inside = indicator.adjusted(2, 2, -2, -2).intersected(checked.rect());
+    int mark = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (contrastOf(unchecked.pixel(x, y), checked.pixel(x, y)) >= 3.0)
+                ++mark;
+        }
+    }
+    QVERIFY2(mark >= indicator.height() / 2,
+             qPrintable(QStringLiteral("%1 pixels of the mark in an indicator %2 px high").arg(mark).arg(indicator.height())));
+}
+
+void tst_StyleApplication::classPalettesUnderStyleSheet_data()
+{
+    QTest::addColumn<bool>("sheetFirst");
+    QTest::newRow("application sheet before the style") << true;
+    QTest::newRow("application sheet after the style") << false;
+}
+
+// The per-class palette of a dialog reaches the widgets in it while the
+// application has a style sheet, as it does without one: through theme
+// switches, a widget polished again by the sheet and a widget added later.
+// A palette the application set on a widget, and a colour the sheet gives
+// one, stay; without the sheet, and after leaving the style, nothing of it
+// is left on the widgets.
+void tst_StyleApplication::classPalettesUnderStyleSheet()
+{
+    QFETCH(bool, sheetFirst);
+    const QString sheet = QStringLiteral("QLineEdit[invalid=\"true\"]{border:1px solid red} QLabel#warning{color:#c00000}");
+    if (sheetFirst)
+        qApp->setStyleSheet(sheet);
+    auto *style = new VisualStudio2019Style;
+    style->setTheme(VisualStudio2019Style::Blue);
+    QApplication::setStyle(style);
+    if (!sheetFirst)
+        qApp->setStyleSheet(sheet);
+
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(QStringLiteral("Name:"));
+    auto *edit = new QLineEdit(QStringLiteral("Report"));
+    auto *group = new QGroupBox(QStringLiteral("Printing"));
+    auto *inGroup = new QLabel(QStringLiteral("Copies"), group);
+    (new QVBoxLayout(group))->addWidget(inGroup);
+    auto *own = new QLabel(QStringLiteral("Own colours"));
+    QPalette red = own->palette();
+    red.setColor(QPalette::WindowText, QColor(0xff0000));
+    own->setPalette(red);
+    auto *warning = new QLabel(QStringLiteral("Warning"));
+    warning->setObjectName(QStringLiteral("warning"));
+    for (QWidget *widget : std::initializer_list<QWidget *>{ label, edit, group, own, warning })
+        layout->addWidget(widget);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // What the dialog's class palette gives its text, theme by theme.
+    const auto dialogText = [] { return QApplication::palette("QDialog").color(QPalette::WindowText); };
+    // The first text that does not read as it should, if any.
+    const auto fault = [&](const char *where) {
+        const QColor expected = dialogText();
+        const QList<QPair<QLabel *, QColor>> texts = { { label, expected },
+                                                       { inGroup, expected },
+                                                       { own, QColor(0xff0000) },
+                                                       { warning, qApp->styleSheet().isEmpty() ? expected : QColor(0xc00000) } };
+        for (const auto &[text, colour] : texts) {
+            const QColor shown = text->palette().color(QPalette::WindowText);
+            if (shown != colour)
+                return QStringLiteral("%1: \"%2\" has %3, not %4")
+                    .arg(QLatin1String(where), text->text(), shown.name(), colour.name());
+        }
+        return QString();
+    };
+    const auto reads = [&](const char *where) {
+        const QString found = fault(where);
+        if (!found.isEmpty())
+            qWarning("%s", qPrintable(found));
+        return found.isEmpty();
+    };
+    QVERIFY(dialog.palette().color(QPalette::Window) == QApplication::palette("QDialog").color(QPalette::Window));
+    QVERIFY(reads("shown"));
+    style->setTheme(VisualStudio2019Style::Dark);
+    QVERIFY(reads("after a switch to Dark"));
+    style->setTheme(VisualStudio2019Style::Blue);
+    QVERIFY(reads("back in Blue"));
+
+    // Polished again by the sheet as an application does for a dynamic
+    // property, and a widget added while shown.
+    edit->setProperty("invalid", true);
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
+    label->style()->polish(label);
+    auto *later = new QLabel(QStringLiteral("Later"));
+    layout->addWidget(later);
+    later->show();
+    QTRY_COMPARE(later->palette().color(QPalette::WindowText), dialogText());
+    QVERIFY(reads("polished again"));
+
+    // The sheet gone: the dialog hands its palette down itself.
+    qApp->setStyleSheet(QString());
+    QVERIFY(!label->testAttribute(Qt::WA_SetPalette));
+    QVERIFY(reads("without the sheet"));
+    qApp->setStyleSheet(sheet);
+    QVERIFY(reads("with the sheet again"));
+
+    // Leaving the style leaves nothing of it on the widgets.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::processEvents();
+    for (QWidget *widget : std::initializer_list<QWidget *>{ label, inGroup, later })
+        QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), widget->metaObject()->className());
+    QCOMPARE(own->palette().color(QPalette::WindowText), QColor(0xff0000));
+    QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(0xc00000));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QLabel().palette().color(QPalette::WindowText));
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_StyleApplication)

@@ -1,12 +1,16 @@
 // What an application shows besides its main window, under every style and
-// theme, looked at as a user reads it: a dialog and a message box, tab
-// widgets, an MDI area with its sub-windows normal, maximized and tabbed,
-// tool bars with checked buttons and their overflow, item views, the grid's
-// footer and the standard icons. Text reads at 4.5:1 against what lies
-// under it, glyphs and the cues of a state at 3:1.
+// theme, looked at as a user reads it: a dialog and a message box, Qt's
+// standard dialogs, a form with text boxes of every kind, a calendar, a row
+// of choices and a scroll bar, tab widgets, an MDI area with its sub-windows
+// normal, maximized and tabbed, tool bars with checked buttons and their
+// overflow, item views, the grid's footer and the standard icons. Text
+// reads at 4.5:1 against what lies under it, glyphs and the cues of a state
+// at 3:1. The windows and forms are looked at left to right and right to
+// left, without and with an application style sheet that colours none of
+// them.
 //
-// Each window lives through the whole sweep, as an application's windows
-// live through a user's style and theme switches.
+// Each window lives through every row of its test function, as an
+// application's windows live through a user's style and theme switches.
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridtableview.h"
@@ -15,9 +19,24 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QFontDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QWizard>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -110,16 +129,23 @@ QStringList readTexts(QWidget *window, const QList<TextSite> &sites, double mini
     for (const TextSite &site : sites)
         widgets.append(site.widget);
     const Steady steady(widgets);
+    // Only the part of the window the texts lie in is drawn.
+    const auto placeOf = [window](const TextSite &site) {
+        const QRect local = site.area.isNull() ? site.widget->rect() : site.area;
+        return local.translated(site.widget->mapTo(window, QPoint(0, 0)));
+    };
+    QRect bounds;
+    for (const TextSite &site : sites)
+        bounds |= placeOf(site);
     for (const TextSite &site : sites)
         site.show(false);
-    const QImage plain = window->grab().toImage();
+    const QImage plain = window->grab(bounds).toImage();
     for (const TextSite &site : sites)
         site.show(true);
-    const QImage shown = window->grab().toImage();
+    const QImage shown = window->grab(bounds).toImage();
     QStringList faults;
     for (const TextSite &site : sites) {
-        const QRect local = site.area.isNull() ? site.widget->rect() : site.area;
-        const QRect area = devicePixels(local.translated(site.widget->mapTo(window, QPoint(0, 0))), plain);
+        const QRect area = devicePixels(placeOf(site).translated(-bounds.topLeft()), plain);
         const TextContrast measured = strongestChange(plain, shown, area);
         if (measured.ratio < minimum)
             faults << QStringLiteral("%1: %2").arg(site.name, measured.describe());
@@ -151,6 +177,21 @@ QString glyphFault(const QString &name, const QImage &image, const QRect &logica
     return QString();
 }
 
+// The bounds of the pixels within the area (device pixels) that stand out
+// from the ground at the minimum or more.
+QRect inkExtentAt(const QImage &image, const QRect &area, QRgb ground, double minimum)
+{
+    QRect bounds;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (contrast(image.pixel(x, y), ground) >= minimum)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 // A text told from the fill it stands on without drawing it again: the
 // strongest ink in the band across the middle of its place. For tabs,
 // whose places are laid out by their texts.
@@ -168,14 +209,21 @@ QString inkTextFault(const QString &name, const QImage &image, const QRect &logi
     return QString();
 }
 
-// A tab's place but for its close button.
+// A tab's place but for its close button, on whichever side the button
+// shows (the logical right lies at the left right to left).
 QRect tabTextPlace(QTabBar *bar, int index)
 {
     QRect place = bar->tabRect(index);
-    if (const QWidget *close = bar->tabButton(index, QTabBar::RightSide))
-        place.setRight(close->geometry().left() - 2);
-    if (const QWidget *close = bar->tabButton(index, QTabBar::LeftSide))
-        place.setLeft(close->geometry().right() + 2);
+    for (QTabBar::ButtonPosition side : { QTabBar::LeftSide, QTabBar::RightSide }) {
+        const QWidget *close = bar->tabButton(index, side);
+        if (close == nullptr)
+            continue;
+        const QRect button = close->geometry();
+        if (button.center().x() > place.center().x())
+            place.setRight(button.left() - 2);
+        else
+            place.setLeft(button.right() + 2);
+    }
     return place;
 }
 
@@ -520,6 +568,215 @@ struct Extras
     }
 };
 
+// Every text of a window a user reads that can be left out in place and
+// drawn again: labels, buttons and check boxes, group titles, the text of
+// line edits (those of spin boxes and editable combo boxes among them) and
+// of progress bars. Hidden and disabled widgets are left out (a disabled
+// control is not read), and so is what lies in another window.
+QList<TextSite> textSitesIn(QWidget *window, const QList<QWidget *> &except = {}, bool progressText = true)
+{
+    QList<TextSite> sites;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->window() != window || except.contains(widget) || !widget->isVisible() || !widget->isEnabled()
+            || widget->width() < 4 || widget->height() < 4)
+            continue;
+        const QString kind = QLatin1String(widget->metaObject()->className());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (!label->text().trimmed().isEmpty())
+                sites.append({ QStringLiteral("%1 \"%2\"").arg(kind, label->text()), label, texted(label, label->text()) });
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            const auto *tool = qobject_cast<QToolButton *>(button);
+            if (button->text().trimmed().isEmpty()
+                || (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()))
+                continue;
+            sites.append({ QStringLiteral("%1 \"%2\"").arg(kind, button->text()), button, texted(button, button->text()) });
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            const QString title = group->title();
+            if (title.trimmed().isEmpty())
+                continue;
+            // The title lies above the group's contents.
+            sites.append({ QStringLiteral("%1 \"%2\"").arg(kind, title), group,
+                           [group, title](bool on) { group->setTitle(on ? title : QStringLiteral(" ")); },
+                           QRect(0, 0, group->width(), qMax(1, group->contentsRect().top())) });
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            if (!edit->text().isEmpty() && edit->echoMode() == QLineEdit::Normal)
+                sites.append({ QStringLiteral("%1 \"%2\"").arg(kind, edit->text()), edit, texted(edit, edit->text()) });
+        } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
+            if (!progressText || !bar->isTextVisible() || bar->text().isEmpty())
+                continue;
+            const QString format = bar->format();
+            sites.append({ QStringLiteral("%1 \"%2\"").arg(kind, bar->text()), bar,
+                           [bar, format](bool on) { bar->setFormat(on ? format : QString()); } });
+        }
+    }
+    return sites;
+}
+
+// Qt's standard dialogs, Qt's own rather than the platform's, each shown
+// beside the others, none modal.
+struct StandardDialogs
+{
+    QTemporaryDir folder;
+    QColorDialog colour;
+    QFontDialog font;
+    QInputDialog input;
+    QProgressDialog progress;
+    QFileDialog file;
+    QWizard wizard;
+
+    StandardDialogs()
+    {
+        colour.setOption(QColorDialog::DontUseNativeDialog);
+        colour.setCurrentColor(QColor(0x336699));
+        font.setOption(QFontDialog::DontUseNativeDialog);
+        input.setWindowTitle(QStringLiteral("Rename"));
+        input.setLabelText(QStringLiteral("New name:"));
+        input.setTextValue(QStringLiteral("Report"));
+        progress.setWindowTitle(QStringLiteral("Copying"));
+        progress.setLabelText(QStringLiteral("Copying files"));
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        progress.setRange(0, 100);
+        progress.setValue(40);
+        for (const char *name : { "report.txt", "notes.txt" }) {
+            QFile document(folder.filePath(QLatin1String(name)));
+            if (document.open(QIODevice::WriteOnly))
+                document.write("text");
+        }
+        file.setOption(QFileDialog::DontUseNativeDialog);
+        file.setDirectory(folder.path());
+        file.setNameFilter(QStringLiteral("Text files (*.txt)"));
+        file.selectFile(QStringLiteral("summary.txt"));
+        auto *page = new QWizardPage;
+        page->setTitle(QStringLiteral("Account"));
+        page->setSubTitle(QStringLiteral("Who uses this program?"));
+        auto *form = new QFormLayout(page);
+        form->addRow(QStringLiteral("Name:"), new QLineEdit(QStringLiteral("Dana")));
+        form->addRow(new QCheckBox(QStringLiteral("Remember me")));
+        wizard.addPage(page);
+        wizard.addPage(new QWizardPage);
+        wizard.setWindowTitle(QStringLiteral("Set up"));
+        for (QWidget *window : windows())
+            window->setWindowModality(Qt::NonModal);
+    }
+
+    QList<QWidget *> windows() { return { &colour, &font, &input, &progress, &file, &wizard }; }
+
+    // The file name the file dialog offers, which selects the file it names
+    // as it changes: read apart from the dialog's other texts.
+    QLineEdit *fileName() const { return file.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+};
+
+// A form a user fills in: a tool bar with an address box over text boxes,
+// editable and font combo boxes, spin boxes, text views and a calendar.
+struct Forms
+{
+    QMainWindow window;
+    QComboBox *address = nullptr;
+    QLineEdit *edit = nullptr;
+    QComboBox *combo = nullptr;
+    QFontComboBox *fonts = nullptr;
+    QSpinBox *spin = nullptr;
+    QDoubleSpinBox *amount = nullptr;
+    QDateEdit *date = nullptr;
+    QTextEdit *notes = nullptr;
+    QPlainTextEdit *plain = nullptr;
+    QCalendarWidget *calendar = nullptr;
+
+    Forms()
+    {
+        QToolBar *bar = window.addToolBar(QStringLiteral("Address"));
+        bar->setMovable(false);
+        address = new QComboBox;
+        address->setEditable(true);
+        address->addItems({ QStringLiteral("home"), QStringLiteral("inbox") });
+        address->setMinimumWidth(160);
+        bar->addWidget(address);
+
+        auto *central = new QWidget;
+        auto *layout = new QGridLayout(central);
+        auto *form = new QFormLayout;
+        edit = new QLineEdit;
+        combo = new QComboBox;
+        combo->setEditable(true);
+        combo->addItems({ QStringLiteral("Berlin"), QStringLiteral("Hamburg") });
+        fonts = new QFontComboBox;
+        spin = new QSpinBox;
+        spin->setRange(0, 100);
+        spin->setValue(42);
+        amount = new QDoubleSpinBox;
+        amount->setRange(0, 1000);
+        amount->setValue(12.5);
+        date = new QDateEdit(QDate(2024, 3, 13));
+        notes = new QTextEdit;
+        notes->setFixedHeight(48);
+        plain = new QPlainTextEdit;
+        plain->setFixedHeight(48);
+        form->addRow(QStringLiteral("Name:"), edit);
+        form->addRow(QStringLiteral("City:"), combo);
+        form->addRow(QStringLiteral("Font:"), fonts);
+        form->addRow(QStringLiteral("Copies:"), spin);
+        form->addRow(QStringLiteral("Amount:"), amount);
+        form->addRow(QStringLiteral("Date:"), date);
+        form->addRow(QStringLiteral("Notes:"), notes);
+        form->addRow(QStringLiteral("Plain:"), plain);
+        layout->addLayout(form, 0, 0);
+
+        calendar = new QCalendarWidget;
+        calendar->setSelectedDate(QDate(2024, 3, 13));
+        layout->addWidget(calendar, 0, 1);
+        window.setCentralWidget(central);
+        window.resize(720, 420);
+    }
+
+    // The inner editor of a spin box or date edit.
+    static QLineEdit *editorOf(QWidget *box) { return box->findChild<QLineEdit *>(); }
+};
+
+// A print form's choices: a row of two choices and a scroll bar across the
+// window.
+struct Choices
+{
+    QWidget window;
+    QWidget *choices = nullptr;
+    QRadioButton *first = nullptr;
+    QRadioButton *second = nullptr;
+    ShownScrollBar *scroll = nullptr;
+
+    Choices()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        choices = new QWidget;
+        auto *row = new QHBoxLayout(choices);
+        first = new QRadioButton(QStringLiteral("Portrait"));
+        second = new QRadioButton(QStringLiteral("Landscape"));
+        first->setChecked(true);
+        row->addWidget(first);
+        row->addWidget(second);
+        row->addStretch();
+        layout->addWidget(choices);
+        // Fine steps: the handle follows the pointer pixel by pixel.
+        scroll = new ShownScrollBar;
+        scroll->setOrientation(Qt::Horizontal);
+        scroll->setRange(0, 1000);
+        scroll->setPageStep(1000);
+        layout->addWidget(scroll);
+        layout->addStretch();
+        window.resize(720, 120);
+    }
+};
+
+// A text typed into a line edit, key by key, as a user types it.
+std::function<void(bool)> typed(QLineEdit *edit, const QString &text)
+{
+    return [edit, text](bool on) {
+        edit->clear();
+        if (on)
+            QTest::keyClicks(edit, text);
+    };
+}
+
 // The title-bar option a sub-window's caption is drawn with.
 QStyleOptionTitleBar captionOption(QMdiSubWindow *sub)
 {
@@ -565,9 +822,25 @@ private Q_SLOTS:
     void overflowingTabsScroll();
     void extraControlsShow_data();
     void extraControlsShow();
+    void standardDialogsRead_data();
+    void standardDialogsRead();
+    void formTextsRead_data();
+    void formTextsRead();
+    void choiceBesideItsText_data();
+    void choiceBesideItsText();
+    void choiceScrollBarFollowsPointer_data();
+    void choiceScrollBarFollowsPointer();
+    void initTestCase();
+    void init();
     void cleanupTestCase();
 
 private:
+    Forms &forms();
+    Choices &choices();
+    // The size of Fusion's overflow arrow in a tool bar, in logical pixels.
+    QSizeF m_fusionOverflow;
+    // The test function whose windows are open.
+    QByteArray m_function;
     // Each kept through every row: each row switches the style under it.
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<Tabs> m_tabs;
@@ -579,7 +852,49 @@ private:
     std::unique_ptr<Extras> m_extras;
     std::unique_ptr<QMainWindow> m_iconBar;
     QString m_iconStyle;
+    std::unique_ptr<StandardDialogs> m_standard;
+    std::unique_ptr<Forms> m_forms;
+    std::unique_ptr<Choices> m_choices;
 };
+
+void tst_StyleWindowLegibility::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Bars bars;
+    bars.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bars.window));
+    QToolButton *overflow = bars.overflow();
+    QTRY_VERIFY(overflow != nullptr && overflow->isVisible());
+    const QImage image = grabbed(overflow);
+    const GlyphInk ink = inkIn(image, image.rect());
+    m_fusionOverflow = QSizeF(ink.extent.size()) / image.devicePixelRatio();
+    QVERIFY2(ink.pixels > 0, "Fusion shows no overflow arrow");
+}
+
+// The windows of the function before are closed when the next begins: Qt
+// repolishes every widget alive at each switch of a style, theme, sheet or
+// direction.
+void tst_StyleWindowLegibility::init()
+{
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == m_function)
+        return;
+    const bool choicesBefore = m_function.startsWith("choice");
+    m_function = function;
+    if (!function.startsWith("choice") || !choicesBefore)
+        m_choices.reset();
+    m_forms.reset();
+    m_dialogs.reset();
+    m_tabs.reset();
+    m_mdi.reset();
+    m_bars.reset();
+    m_views.reset();
+    m_footer.reset();
+    m_overflow.reset();
+    m_extras.reset();
+    m_iconBar.reset();
+    m_standard.reset();
+}
 
 void tst_StyleWindowLegibility::cleanupTestCase()
 {
@@ -592,12 +907,17 @@ void tst_StyleWindowLegibility::cleanupTestCase()
     m_iconBar.reset();
     m_views.reset();
     m_footer.reset();
+    m_standard.reset();
+    m_forms.reset();
+    m_choices.reset();
+    qApp->setStyleSheet(QString());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void tst_StyleWindowLegibility::dialogsRead_data()
 {
-    addStyleRows(true);
+    addWindowRows();
 }
 
 // The labels, boxes, buttons and group titles of a dialog and the question
@@ -606,6 +926,8 @@ void tst_StyleWindowLegibility::dialogsRead()
 {
     QFETCH(int, style);
     QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
     if (!m_dialogs) {
         m_dialogs = std::make_unique<Dialogs>();
         m_dialogs->dialog.show();
@@ -614,7 +936,7 @@ void tst_StyleWindowLegibility::dialogsRead()
         QVERIFY(QTest::qWaitForWindowExposed(&m_dialogs->box));
     }
     Dialogs &d = *m_dialogs;
-    installRow(style, theme);
+    installRow(style, theme, direction, sheet);
     // The title lies above the group's first control.
     const QRect title(0, 0, d.group->width(), d.inGroup->y());
     const QList<TextSite> dialog = {
@@ -644,7 +966,7 @@ void tst_StyleWindowLegibility::dialogsRead()
 
 void tst_StyleWindowLegibility::tabsRead_data()
 {
-    addStyleRows(true);
+    addWindowRows();
 }
 
 // The selected tab and the others, of a tab widget and of a closable one
@@ -654,12 +976,14 @@ void tst_StyleWindowLegibility::tabsRead()
 {
     QFETCH(int, style);
     QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
     if (!m_tabs) {
         m_tabs = std::make_unique<Tabs>();
         m_tabs->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_tabs->window));
     }
-    installRow(style, theme);
+    installRow(style, theme, direction, sheet);
     QStringList faults;
     for (QTabWidget *tabs : { m_tabs->pages, m_tabs->documents }) {
         const QString kind = tabs->documentMode() ? QStringLiteral("document tab") : QStringLiteral("tab");
@@ -695,7 +1019,7 @@ void tst_StyleWindowLegibility::mdiReads()
         QVERIFY(QTest::qWaitForWindowExposed(&m_mdi->window));
     }
     Mdi &m = *m_mdi;
-    installRow(style, theme);
+    installRow(style, theme, Qt::LeftToRight, false);
     m.area->setViewMode(QMdiArea::SubWindowView);
     for (QMdiSubWindow *sub : std::as_const(m.documents))
         sub->showNormal();
@@ -779,7 +1103,7 @@ void tst_StyleWindowLegibility::mdiReads()
 
 void tst_StyleWindowLegibility::toolBarsRead_data()
 {
-    addStyleRows(true);
+    addWindowRows();
 }
 
 // A checked tool button's text reads on it and the button is told from an
@@ -788,13 +1112,15 @@ void tst_StyleWindowLegibility::toolBarsRead()
 {
     QFETCH(int, style);
     QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
     if (!m_bars) {
         m_bars = std::make_unique<Bars>();
         m_bars->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_bars->window));
     }
     Bars &b = *m_bars;
-    QStyle *installed = installRow(style, theme);
+    QStyle *installed = installRow(style, theme, direction, sheet);
     QStringList faults = readTexts(&b.window,
                                    { { QStringLiteral("checked tool button"), b.bold, texted(b.bold, QStringLiteral("Bold")) },
                                      { QStringLiteral("tool button"), b.italic, texted(b.italic, QStringLiteral("Italic")) } },
@@ -809,8 +1135,22 @@ void tst_StyleWindowLegibility::toolBarsRead()
     QToolButton *overflow = b.overflow();
     QTRY_VERIFY(overflow != nullptr && overflow->isVisible());
     // A narrow button's arrow: three pixels make a chevron.
-    addFault(faults, glyphFault(QStringLiteral("tool bar's overflow button"), grabbed(overflow), overflow->rect(),
+    const QImage image = grabbed(overflow);
+    addFault(faults, glyphFault(QStringLiteral("tool bar's overflow button"), image, overflow->rect(),
                                 glyphMinimumFor(style), Shape, 3));
+    // What reads at 3:1 of it is no smaller than Fusion's whole arrow. (A
+    // design draws its own mark as a part of its tool bar.)
+    if (style >= 0 && qobject_cast<DCStyle *>(installed) == nullptr) {
+        const QRect place = devicePixels(overflow->rect(), image);
+        const QRect strong = inkExtentAt(image, place, mostCommonColor(image, place), glyphMinimum);
+        const QSizeF least = m_fusionOverflow * image.devicePixelRatio();
+        if (strong.width() < qFloor(least.width()) || strong.height() < qFloor(least.height()))
+            faults << QStringLiteral("tool bar's overflow button: %1 x %2 pixels read at 3:1, Fusion's arrow is %3 x %4")
+                          .arg(strong.width())
+                          .arg(strong.height())
+                          .arg(least.width())
+                          .arg(least.height());
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
@@ -832,7 +1172,7 @@ void tst_StyleWindowLegibility::itemViewsRead()
         QVERIFY(QTest::qWaitForWindowExposed(&m_views->window));
     }
     Views &v = *m_views;
-    const bool design = qobject_cast<DCStyle *>(installRow(style, theme)) != nullptr;
+    const bool design = qobject_cast<DCStyle *>(installRow(style, theme, Qt::LeftToRight, false)) != nullptr;
     QStringList faults;
     for (QAbstractItemView *view : std::initializer_list<QAbstractItemView *>{ v.tree, v.table, v.list }) {
         const QString kind = QLatin1String(view->metaObject()->className());
@@ -901,7 +1241,7 @@ void tst_StyleWindowLegibility::gridFooterReads()
         QVERIFY(QTest::qWaitForWindowExposed(&m_footer->grid));
     }
     Footer &f = *m_footer;
-    installRow(style, theme);
+    installRow(style, theme, Qt::LeftToRight, false);
     // The footer shows a new setting once the grid has summed again and
     // laid the footer out: the first picture after the change may show
     // the one and not yet the other.
@@ -957,7 +1297,7 @@ void tst_StyleWindowLegibility::standardIconsShow()
 {
     QFETCH(int, style);
     QFETCH(int, theme);
-    QStyle *installed = installRow(style, theme);
+    QStyle *installed = installRow(style, theme, Qt::LeftToRight, false);
     QWidget window;
     window.resize(40, 40);
     window.show();
@@ -1057,7 +1397,7 @@ void tst_StyleWindowLegibility::overflowingTabsScroll()
         m_overflow->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_overflow->window));
     }
-    installRow(style, theme);
+    installRow(style, theme, Qt::LeftToRight, false);
     QWidget *window = &m_overflow->window;
     QStringList faults;
     for (int i = 0; i < m_overflow->bars.size(); ++i) {
@@ -1104,7 +1444,7 @@ void tst_StyleWindowLegibility::overflowingTabsScroll()
 
 void tst_StyleWindowLegibility::extraControlsShow_data()
 {
-    addStyleRows(true);
+    addWindowRows();
 }
 
 // Qt's smaller controls show their glyphs at 3:1 and their texts at 4.5:1
@@ -1114,12 +1454,14 @@ void tst_StyleWindowLegibility::extraControlsShow()
 {
     QFETCH(int, style);
     QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
     if (!m_extras) {
         m_extras = std::make_unique<Extras>();
         m_extras->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_extras->window));
     }
-    QStyle *installed = installRow(style, theme);
+    QStyle *installed = installRow(style, theme, direction, sheet);
     Extras &e = *m_extras;
     e.documents->setCurrentIndex(0);
     QCoreApplication::processEvents();
@@ -1173,6 +1515,290 @@ void tst_StyleWindowLegibility::extraControlsShow()
                                         at(e.spin, r), glyphMinimumFor(style), Shape, 3));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::standardDialogsRead_data()
+{
+    addWindowRows();
+}
+
+// Qt's standard dialogs: each text of the colour, font, input, progress,
+// file and wizard dialogs reads on what lies under it.
+void tst_StyleWindowLegibility::standardDialogsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    if (!m_standard) {
+        m_standard = std::make_unique<StandardDialogs>();
+        QVERIFY(m_standard->folder.isValid());
+        for (QWidget *window : m_standard->windows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        // The file list is read in the background.
+        auto *files = m_standard->file.findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(files != nullptr);
+        QTRY_COMPARE(files->model()->rowCount(files->rootIndex()), 2);
+    }
+    installRow(style, theme, direction, sheet);
+    StandardDialogs &s = *m_standard;
+    QStringList faults;
+    for (QWidget *window : s.windows()) {
+        QLineEdit *fileName = window == &s.file ? s.fileName() : nullptr;
+        // Qt's own Fusion draws no progress text right to left.
+        const bool progressText = style >= 0 || direction == Qt::LeftToRight;
+        const QList<TextSite> sites = textSitesIn(window, { fileName }, progressText);
+        if (sites.isEmpty())
+            faults << window->windowTitle() + QStringLiteral(": no text found to read");
+        for (const QString &fault : readTexts(window, sites, textMinimumFor(style)))
+            faults << QStringLiteral("%1: %2").arg(QLatin1String(window->metaObject()->className()), fault);
+    }
+    QLineEdit *fileName = s.fileName();
+    QVERIFY(fileName != nullptr);
+    for (const QString &fault : readTexts(&s.file, { { QStringLiteral("file name"), fileName,
+                                                        texted(fileName, fileName->text()) } },
+                                          textMinimumFor(style)))
+        faults << QStringLiteral("QFileDialog: ") + fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+Forms &tst_StyleWindowLegibility::forms()
+{
+    if (!m_forms) {
+        m_forms = std::make_unique<Forms>();
+        m_forms->window.show();
+        if (!QTest::qWaitForWindowExposed(&m_forms->window))
+            qWarning("the form was not shown");
+    }
+    // No editor has the keyboard: a blinking cursor would change the pictures.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    return *m_forms;
+}
+
+Choices &tst_StyleWindowLegibility::choices()
+{
+    if (!m_choices) {
+        m_choices = std::make_unique<Choices>();
+        m_choices->window.show();
+        if (!QTest::qWaitForWindowExposed(&m_choices->window))
+            qWarning("the choices were not shown");
+    }
+    return *m_choices;
+}
+
+void tst_StyleWindowLegibility::formTextsRead_data()
+{
+    addWindowRows();
+}
+
+// What a user types into each kind of text box reads on the box, on a
+// tool bar too; the calendar's month, days and chosen day read on their
+// fills.
+void tst_StyleWindowLegibility::formTextsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    Forms &f = forms();
+    QVERIFY(f.window.isVisible());
+    installRow(style, theme, direction, sheet);
+    QLineEdit *spinEditor = Forms::editorOf(f.spin);
+    QLineEdit *amountEditor = Forms::editorOf(f.amount);
+    QLineEdit *dateEditor = Forms::editorOf(f.date);
+    QVERIFY(spinEditor != nullptr && amountEditor != nullptr && dateEditor != nullptr);
+    QToolButton *month = f.calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    QToolButton *year = f.calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+    QVERIFY(month != nullptr && year != nullptr);
+    const auto plainText = [](auto *view, const QString &text) {
+        return [view, text](bool on) { view->setPlainText(on ? text : QString()); };
+    };
+    QStringList faults = readTexts(
+        &f.window,
+        { { QStringLiteral("typed into a line edit"), f.edit, typed(f.edit, QStringLiteral("Dana Meyer")) },
+          { QStringLiteral("typed into an editable combo box"), f.combo->lineEdit(),
+            typed(f.combo->lineEdit(), QStringLiteral("Zurich")) },
+          { QStringLiteral("typed into a font combo box"), f.fonts->lineEdit(),
+            typed(f.fonts->lineEdit(), QStringLiteral("Xyz")) },
+          { QStringLiteral("typed into a tool bar's combo box"), f.address->lineEdit(),
+            typed(f.address->lineEdit(), QStringLiteral("outbox")) },
+          { QStringLiteral("spin box"), spinEditor, texted(spinEditor, spinEditor->text()) },
+          { QStringLiteral("double spin box"), amountEditor, texted(amountEditor, amountEditor->text()) },
+          { QStringLiteral("date edit"), dateEditor, texted(dateEditor, dateEditor->text()) },
+          { QStringLiteral("text edit"), f.notes->viewport(), plainText(f.notes, QStringLiteral("Call back")) },
+          { QStringLiteral("plain text edit"), f.plain->viewport(), plainText(f.plain, QStringLiteral("Call back")) },
+          { QStringLiteral("calendar's month"), month, texted(month, month->text()) },
+          { QStringLiteral("calendar's year"), year, texted(year, year->text()) } },
+        textMinimumFor(style));
+
+    // The days are drawn by the calendar's view from its own model: told
+    // from the fill of their cells.
+    auto *days = f.calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days != nullptr);
+    const QModelIndex chosen = days->currentIndex();
+    QVERIFY(chosen.isValid());
+    QCOMPARE(chosen.data().toString(), QStringLiteral("13"));
+    const QModelIndex next = chosen.sibling(chosen.row(), chosen.column() + 1);
+    QCOMPARE(next.data().toString(), QStringLiteral("14"));
+    const QModelIndex dayName = chosen.sibling(0, chosen.column());
+    const QModelIndex week = chosen.sibling(chosen.row(), 0);
+    const QImage image = grabbed(days->viewport());
+    for (const auto &[name, index] : { std::pair<const char *, QModelIndex>{ "calendar's day", next },
+                                       std::pair<const char *, QModelIndex>{ "calendar's day name", dayName },
+                                       std::pair<const char *, QModelIndex>{ "calendar's week number", week } }) {
+        addFault(faults, inkTextFault(QLatin1String(name), image, days->visualRect(index), days->font(),
+                                      textMinimumFor(style)));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::choiceBesideItsText_data()
+{
+    addWindowRows();
+}
+
+// In a row of two choices each indicator lies next to its own text, on the
+// leading side (the left, the right right to left): the chosen dot shows the
+// choice made.
+void tst_StyleWindowLegibility::choiceBesideItsText()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    Choices &f = choices();
+    installRow(style, theme, direction, sheet);
+    const QList<QRadioButton *> radios = { f.first, f.second };
+    const Steady steady({ f.first, f.second });
+    f.first->setChecked(true);
+    const QImage firstChosen = grabbed(f.choices);
+    for (QRadioButton *radio : radios)
+        radio->setText(QString());
+    const QImage noText = grabbed(f.choices);
+    f.first->setText(QStringLiteral("Portrait"));
+    f.second->setText(QStringLiteral("Landscape"));
+    f.second->setChecked(true);
+    const QImage secondChosen = grabbed(f.choices);
+    f.first->setChecked(true);
+
+    // The bounds of what changed within a radio button's place.
+    const auto within = [&](const QImage &a, const QImage &b, QRadioButton *radio) {
+        const QRect place = devicePixels(radio->geometry(), a);
+        QRect bounds;
+        for (const QPoint &point : changedAt(a.copy(place), b.copy(place), 1.5))
+            bounds |= QRect(point + place.topLeft(), QSize(1, 1));
+        return bounds;
+    };
+    const bool rightToLeft = f.choices->layoutDirection() == Qt::RightToLeft;
+    QStringList faults;
+    QList<QRect> texts;
+    for (QRadioButton *radio : radios)
+        texts << within(noText, firstChosen, radio);
+    for (int i = 0; i < radios.size(); ++i) {
+        const QString name = radios.at(i)->text();
+        const QRect indicator = within(firstChosen, secondChosen, radios.at(i));
+        const QRect own = texts.at(i);
+        const QRect other = texts.at(1 - i);
+        if (indicator.isEmpty() || own.isEmpty()) {
+            faults << QStringLiteral("\"%1\": no indicator or text drawn").arg(name);
+            continue;
+        }
+        // Next to it: on its leading side, with the other choice's text not
+        // in between.
+        const bool leading = rightToLeft ? indicator.left() > own.right() : indicator.right() < own.left();
+        const bool between = !other.isEmpty()
+            && (rightToLeft ? other.left() > own.right() && other.right() < indicator.left()
+                            : other.right() < own.left() && other.left() > indicator.right());
+        if (!leading || between) {
+            faults << QStringLiteral("\"%1\": indicator at x %2-%3, its text at %4-%5, the other text at %6-%7")
+                          .arg(name)
+                          .arg(indicator.left())
+                          .arg(indicator.right())
+                          .arg(own.left())
+                          .arg(own.right())
+                          .arg(other.left())
+                          .arg(other.right());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::choiceScrollBarFollowsPointer_data()
+{
+    addWindowRows();
+}
+
+// A horizontal scroll bar across the window: at its minimum the handle lies
+// at the leading end, and dragged by the mouse through the window and back
+// it stays under the pointer, drawn there, its value following.
+void tst_StyleWindowLegibility::choiceScrollBarFollowsPointer()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    Choices &f = choices();
+    installRow(style, theme, direction, sheet);
+    ShownScrollBar *bar = f.scroll;
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    const auto part = [bar](QStyle::SubControl control) {
+        QStyleOptionSlider option;
+        bar->initStyleOption(&option);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    };
+    const QRect groove = part(QStyle::SC_ScrollBarGroove);
+    const QRect start = part(QStyle::SC_ScrollBarSlider);
+    QVERIFY2(start.width() > 6 && groove.width() > start.width() + 60,
+             qPrintable(QStringLiteral("handle %1 px in a groove of %2 px").arg(start.width()).arg(groove.width())));
+    const bool rightToLeft = bar->layoutDirection() == Qt::RightToLeft;
+    QStringList faults;
+    if (rightToLeft ? start.center().x() < groove.center().x() : start.center().x() > groove.center().x())
+        faults << QStringLiteral("at its minimum the handle lies at x %1-%2 of a groove at %3-%4")
+                      .arg(start.left())
+                      .arg(start.right())
+                      .arg(groove.left())
+                      .arg(groove.right());
+    // Off the handle's middle, where some styles draw a grip.
+    const int offset = start.width() / 3;
+    QPoint pointer(rightToLeft ? start.right() - offset : start.left() + offset, start.center().y());
+    QTest::mousePress(bar, Qt::LeftButton, {}, pointer);
+    const auto colourAt = [bar](const QPoint &point) {
+        const QImage image = bar->grab().toImage();
+        return image.pixel(devicePixels(QRect(point, QSize(1, 1)), image).topLeft());
+    };
+    const QRgb handle = colourAt(pointer);
+    const int room = groove.width() - start.width();
+    const int step = (rightToLeft ? -1 : 1) * qMax(4, room / 6);
+    int value = bar->value();
+    // The first step that loses the handle ends the drag.
+    const qsizetype before = faults.size();
+    for (int i = 0; i < 10 && faults.size() == before; ++i) {
+        const bool forth = i < 5;
+        pointer.rx() += forth ? step : -step;
+        QTest::mouseMove(bar, pointer);
+        QCoreApplication::processEvents();
+        const QRect now = part(QStyle::SC_ScrollBarSlider);
+        const QString where = QStringLiteral("%1 px %2: ").arg(qAbs(step) * (forth ? i + 1 : 9 - i)).arg(
+            forth ? QStringLiteral("into the drag") : QStringLiteral("on the way back"));
+        if (now.left() > pointer.x() || now.right() < pointer.x())
+            faults << where + QStringLiteral("the handle lies at x %1-%2, the pointer at %3, value %4")
+                                  .arg(now.left())
+                                  .arg(now.right())
+                                  .arg(pointer.x())
+                                  .arg(bar->value());
+        else if (contrast(colourAt(pointer), handle) >= 1.2)
+            faults << where + QStringLiteral("%1 drawn under the pointer, the handle %2")
+                                  .arg(QColor(colourAt(pointer)).name(), QColor(handle).name());
+        if (forth ? bar->value() <= value : bar->value() >= value)
+            faults << where + QStringLiteral("the value went from %1 to %2").arg(value).arg(bar->value());
+        value = bar->value();
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, pointer);
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 

@@ -4,7 +4,15 @@
 #include "fluentcolorizedstyle.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 class tst_FluentColorizedStyle : public QObject
 {
@@ -20,6 +28,8 @@ private Q_SLOTS:
     void customDesignFollowsTheWindow();
     void customLaysWhatWasSet_data();
     void customLaysWhatWasSet();
+    void typedTextReadsInEveryBox_data();
+    void typedTextReadsInEveryBox();
 };
 
 void tst_FluentColorizedStyle::startsLight()
@@ -170,6 +180,114 @@ void tst_FluentColorizedStyle::customLaysWhatWasSet()
     } else {
         QVERIFY(after.color(QPalette::Active, QPalette::Button) != item);
     }
+}
+
+namespace {
+
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_FluentColorizedStyle::typedTextReadsInEveryBox_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("box");
+    const QList<QPair<const char *, FluentColorizedStyle::Theme>> themes = {
+        { "Light", FluentColorizedStyle::Light }, { "Dark", FluentColorizedStyle::Dark },
+        { "Blue", FluentColorizedStyle::Blue },   { "LightBlue", FluentColorizedStyle::LightBlue },
+        { "Red", FluentColorizedStyle::Red }
+    };
+    for (const auto &[name, theme] : themes) {
+        for (const char *box : { "line edit", "editable combo box", "font combo box", "tool bar's combo box" })
+            QTest::addRow("%s, %s", name, box) << int(theme) << QString::fromLatin1(box);
+    }
+}
+
+// What a user types reads at 4.5:1 in every kind of text box, an editable
+// combo box's too, while a line edit keeps the theme's text colour on the
+// base.
+void tst_FluentColorizedStyle::typedTextReadsInEveryBox()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, box);
+    auto *style = new FluentColorizedStyle;
+    style->setTheme(FluentColorizedStyle::Theme(theme));
+    QApplication::setStyle(style);
+    QMainWindow window;
+    auto *bar = window.addToolBar(QStringLiteral("Address"));
+    auto *address = new QComboBox;
+    address->setEditable(true);
+    address->setMinimumWidth(160);
+    bar->addWidget(address);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    auto *edit = new QLineEdit;
+    auto *combo = new QComboBox;
+    combo->setEditable(true);
+    combo->addItems({ QStringLiteral("Berlin"), QStringLiteral("Zurich") });
+    auto *fonts = new QFontComboBox;
+    for (QWidget *widget : std::initializer_list<QWidget *>{ edit, combo, fonts })
+        layout->addWidget(widget);
+    window.setCentralWidget(central);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The line edit's text is the theme's, whatever a combo box's editor does.
+    const QColor themeText = QApplication::palette().color(QPalette::Active, QPalette::Text);
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), themeText);
+
+    QLineEdit *editor = box == QLatin1String("line edit")            ? edit
+        : box == QLatin1String("editable combo box")                  ? combo->lineEdit()
+        : box == QLatin1String("font combo box")                      ? fonts->lineEdit()
+                                                                      : address->lineEdit();
+    QVERIFY(editor != nullptr);
+    // The editor as it shows in its window, over what lies under it.
+    const auto shown = [&] {
+        const QImage image = window.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect place(editor->mapTo(&window, QPoint(0, 0)) * ratio, editor->size() * ratio);
+        return image.copy(place);
+    };
+    editor->clear();
+    QCoreApplication::processEvents();
+    const QImage empty = shown();
+    // Typed as a user types, the cursor away so that it does not blink in.
+    QTest::keyClicks(editor, QStringLiteral("Xylem"));
+    QCOMPARE(editor->text().left(5), QStringLiteral("Xylem"));
+    editor->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage typed = shown();
+    QCOMPARE(typed.size(), empty.size());
+    double best = 0;
+    QRgb ink = 0;
+    QRgb ground = 0;
+    for (int y = 0; y < typed.height(); ++y) {
+        for (int x = 0; x < typed.width(); ++x) {
+            const double c = contrast(typed.pixel(x, y), empty.pixel(x, y));
+            if (c > best) {
+                best = c;
+                ink = typed.pixel(x, y);
+                ground = empty.pixel(x, y);
+            }
+        }
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2 (%3:1)")
+                                         .arg(QColor(ink).name(), QColor(ground).name())
+                                         .arg(best, 0, 'f', 2)));
 }
 
 QTEST_MAIN(tst_FluentColorizedStyle)

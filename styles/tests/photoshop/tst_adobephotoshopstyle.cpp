@@ -109,22 +109,22 @@ void tst_AdobePhotoshopStyle::themePalettes_data()
     QTest::addRow("LightGray") << 0
                                << QStringList{ "#F0F0F0", "#292929", "#FCFCFC", "#F4F4F4", "#292929", "#F0F0F0",
                                                "#292929", "#FFFFFF", "#CCCCCC", "#CCCCCC", "#CCCCCC", "#CCCCCC",
-                                               "#B3B3B3", "#0078D7", "#E1E1E1", "#FCFCFC", "#292929" }
+                                               "#B3B3B3", "#0075D2", "#FFFFFF", "#FCFCFC", "#292929" }
                                << QStringList{ "#F0F0F0", "#F0F0F0", "#FAFAFA", "#A8A8A8" };
     QTest::addRow("Gray") << 1
                           << QStringList{ "#B8B8B8", "#333333", "#D1D1D1", "#F4F4F4", "#333333", "#B8B8B8", "#333333",
-                                          "#333333", "#949494", "#949494", "#949494", "#949494", "#D1D1D1", "#0078D7",
-                                          "#E1E1E1", "#D1D1D1", "#272727" }
+                                          "#333333", "#949494", "#949494", "#949494", "#949494", "#D1D1D1", "#0075D2",
+                                          "#FFFFFF", "#D1D1D1", "#272727" }
                           << QStringList{ "#B8B8B8", "#F0F0F0", "#BDBDBD", "#808080" };
     QTest::addRow("DarkGray") << 2
                               << QStringList{ "#535353", "#E1E1E1", "#454545", "#535353", "#E1E1E1", "#535353",
                                               "#E1E1E1", "#FFFFFF", "#383838", "#535353", "#3E3E3E", "#3E3E3E",
-                                              "#3E3E3E", "#0078D7", "#E1E1E1", "#535353", "#E1E1E1" }
+                                              "#3E3E3E", "#0075D2", "#FFFFFF", "#535353", "#E1E1E1" }
                               << QStringList{ "#4D4D4D", "#535353", "#4D4D4D", "#878787" };
     QTest::addRow("Black") << 3
                            << QStringList{ "#323232", "#E1E1E1", "#292929", "#353535", "#E1E1E1", "#323232",
                                            "#E1E1E1", "#E1E1E1", "#262626", "#262626", "#262626", "#262626",
-                                           "#3E3E3E", "#0078D7", "#E1E1E1", "#323232", "#E9E9E9" }
+                                           "#3E3E3E", "#0075D2", "#FFFFFF", "#323232", "#E9E9E9" }
                            << QStringList{ "#4D4D4D", "#535353", "#292929", "#878787" };
 }
 
