@@ -22,7 +22,12 @@ set(ORVANE_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:max_free_fill_size=1048576:free_fill_byte=202"
     "GLIBC_TUNABLES=glibc.malloc.perturb=170:glibc.malloc.tcache_count=0"
     "LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    # Qt Test's own watchdog ends a test function after five minutes, which a
+    # sweep under the sanitizers may need on a machine of two cores; CTest's
+    # timeout (ten minutes a program) bounds a test that hangs, and the
+    # watchdog, just before it, still prints where it hung.
+    "QTEST_FUNCTION_TIMEOUT=570000")
 
 # The receiver sweeps run their scenarios thousands of times, looking for
 # objects freed by a receiver and read afterwards. Stack-use-after-return
@@ -184,6 +189,19 @@ function(orvane_test_library)
     target_include_directories(OrvaneTestSupport INTERFACE "${ORVANE_SOURCE_ROOT}/tests/support")
 endfunction()
 
+# Labels every test of the calling folder with the library it belongs to
+# (the first folder below the source root), so that `ctest -L grid` runs the
+# grid's tests alone, those registered with add_test() included. Deferred to
+# the end of the folder, once, by the first orvane_add_test() there.
+function(_orvane_label_folder_tests)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    file(RELATIVE_PATH relative "${ORVANE_SOURCE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX REPLACE "/.*" "" label "${relative}")
+    if(tests AND label)
+        set_property(TEST ${tests} APPEND PROPERTY LABELS ${label})
+    endif()
+endfunction()
+
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
 # A Qt Test executable registered with CTest, run headless. The test's data
 # folder is given relative to the folder CTest runs it in, for the same reason.
@@ -208,6 +226,11 @@ function(orvane_add_test name)
         endif()
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    get_property(labelled DIRECTORY PROPERTY ORVANE_TESTS_LABELLED)
+    if(NOT labelled)
+        set_property(DIRECTORY PROPERTY ORVANE_TESTS_LABELLED TRUE)
+        cmake_language(DEFER CALL _orvane_label_folder_tests)
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
         ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
