@@ -202,6 +202,47 @@ function(_orvane_label_folder_tests)
     endif()
 endfunction()
 
+# The compile settings every test shares (a precompiled header must be made
+# with the options it is used with). `data_dir`: the test's data folder,
+# given relative to the folder CTest runs it in; none for the precompiled
+# header, whose users may each define it as they like.
+function(_orvane_test_compile_settings target)
+    cmake_parse_arguments(ARG "NO_DATA_DIR" "" "" ${ARGN})
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_FOREACH)
+    if(NOT ARG_NO_DATA_DIR)
+        file(RELATIVE_PATH data_dir "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/data")
+        target_compile_definitions(${target} PRIVATE ORVANE_TEST_DATA_DIR="${data_dir}")
+    endif()
+    if(ORVANE_SANITIZE)
+        # The undefined-behaviour checks belong in the libraries, where they
+        # stay; in the test code itself they cost a fifth of its compile time.
+        # AddressSanitizer stays on everywhere. Optimising test code, which
+        # runs once, costs another quarter and saves nothing measurable.
+        target_compile_options(${target} PRIVATE -fno-sanitize=undefined,float-cast-overflow -O0)
+        if(ORVANE_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            # Coverage is for the fuzzer to follow the libraries, not the tests.
+            target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+        endif()
+    endif()
+endfunction()
+
+# Qt's headers take more than half of a test's compile time. With
+# ORVANE_PRECOMPILED_TEST_HEADERS, the tests share one precompiled header of
+# them, parsed once. The compiler cache cannot reuse an object compiled
+# against a precompiled header in another checkout (the header records where
+# it was made), so scripts/test turns this on only while the cache is empty.
+function(_orvane_test_precompiled_headers target)
+    set(pch orvane_test_precompiled_headers)
+    if(NOT TARGET ${pch})
+        find_package(Qt6 REQUIRED COMPONENTS Widgets)
+        add_library(${pch} OBJECT "${ORVANE_SOURCE_ROOT}/tests/support/precompiled.cpp")
+        target_link_libraries(${pch} PRIVATE OrvaneTestLib Qt6::Widgets)
+        _orvane_test_compile_settings(${pch} NO_DATA_DIR)
+        target_precompile_headers(${pch} PRIVATE <QtTest/QtTest> <QtWidgets/QtWidgets>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
 # A Qt Test executable registered with CTest, run headless. The test's data
 # folder is given relative to the folder CTest runs it in, for the same reason.
@@ -210,20 +251,9 @@ function(orvane_add_test name)
     orvane_test_library()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE OrvaneTestLib ${ARG_LIBRARIES})
-    file(RELATIVE_PATH data_dir "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/data")
-    target_compile_definitions(${name} PRIVATE
-        QT_NO_KEYWORDS QT_NO_FOREACH
-        ORVANE_TEST_DATA_DIR="${data_dir}")
-    if(ORVANE_SANITIZE)
-        # The undefined-behaviour checks belong in the libraries, where they
-        # stay; in the test code itself they cost a fifth of its compile time.
-        # AddressSanitizer stays on everywhere. Optimising test code, which
-        # runs once, costs another quarter and saves nothing measurable.
-        target_compile_options(${name} PRIVATE -fno-sanitize=undefined,float-cast-overflow -O0)
-        if(ORVANE_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-            # Coverage is for the fuzzer to follow the libraries, not the tests.
-            target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
-        endif()
+    _orvane_test_compile_settings(${name})
+    if(ORVANE_PRECOMPILED_TEST_HEADERS)
+        _orvane_test_precompiled_headers(${name})
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     get_property(labelled DIRECTORY PROPERTY ORVANE_TESTS_LABELLED)
@@ -266,6 +296,20 @@ function(orvane_add_benchmark name)
         # A sanitizer build only checks that the benchmarks compile; timing
         # them is the optimised build's task.
         target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    endif()
+    if(ORVANE_PRECOMPILED_TEST_HEADERS)
+        # As the tests', with the benchmarks' own options.
+        set(pch orvane_bench_precompiled_headers)
+        if(NOT TARGET ${pch})
+            find_package(Qt6 REQUIRED COMPONENTS Widgets)
+            add_library(${pch} OBJECT "${ORVANE_SOURCE_ROOT}/tests/support/precompiled.cpp")
+            target_link_libraries(${pch} PRIVATE OrvaneTestLib Qt6::Widgets)
+            if(ORVANE_SANITIZE)
+                target_compile_options(${pch} PRIVATE -fno-sanitize=all)
+            endif()
+            target_precompile_headers(${pch} PRIVATE <QtTest/QtTest> <QtWidgets/QtWidgets>)
+        endif()
+        target_precompile_headers(${name} REUSE_FROM ${pch})
     endif()
     # scripts/bench runs <build>/bench/<name>, whatever folder defines it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
