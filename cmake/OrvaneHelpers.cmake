@@ -22,7 +22,12 @@ set(ORVANE_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:max_free_fill_size=1048576:free_fill_byte=202"
     "GLIBC_TUNABLES=glibc.malloc.perturb=170:glibc.malloc.tcache_count=0"
     "LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    # Qt Test's own watchdog ends a test function after five minutes, which a
+    # sweep under the sanitizers may need on a machine of two cores; CTest's
+    # timeout (ten minutes a program) bounds a test that hangs, and the
+    # watchdog, just before it, still prints where it hung.
+    "QTEST_FUNCTION_TIMEOUT=570000")
 
 # The receiver sweeps run their scenarios thousands of times, looking for
 # objects freed by a receiver and read afterwards. Stack-use-after-return
@@ -184,6 +189,60 @@ function(orvane_test_library)
     target_include_directories(OrvaneTestSupport INTERFACE "${ORVANE_SOURCE_ROOT}/tests/support")
 endfunction()
 
+# Labels every test of the calling folder with the library it belongs to
+# (the first folder below the source root), so that `ctest -L grid` runs the
+# grid's tests alone, those registered with add_test() included. Deferred to
+# the end of the folder, once, by the first orvane_add_test() there.
+function(_orvane_label_folder_tests)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    file(RELATIVE_PATH relative "${ORVANE_SOURCE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX REPLACE "/.*" "" label "${relative}")
+    if(tests AND label)
+        set_property(TEST ${tests} APPEND PROPERTY LABELS ${label})
+    endif()
+endfunction()
+
+# The compile settings every test shares (a precompiled header must be made
+# with the options it is used with). `data_dir`: the test's data folder,
+# given relative to the folder CTest runs it in; none for the precompiled
+# header, whose users may each define it as they like.
+function(_orvane_test_compile_settings target)
+    cmake_parse_arguments(ARG "NO_DATA_DIR" "" "" ${ARGN})
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_FOREACH)
+    if(NOT ARG_NO_DATA_DIR)
+        file(RELATIVE_PATH data_dir "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/data")
+        target_compile_definitions(${target} PRIVATE ORVANE_TEST_DATA_DIR="${data_dir}")
+    endif()
+    if(ORVANE_SANITIZE)
+        # The undefined-behaviour checks belong in the libraries, where they
+        # stay; in the test code itself they cost a fifth of its compile time.
+        # AddressSanitizer stays on everywhere. Optimising test code, which
+        # runs once, costs another quarter and saves nothing measurable.
+        target_compile_options(${target} PRIVATE -fno-sanitize=undefined,float-cast-overflow -O0)
+        if(ORVANE_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            # Coverage is for the fuzzer to follow the libraries, not the tests.
+            target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+        endif()
+    endif()
+endfunction()
+
+# Qt's headers take more than half of a test's compile time. With
+# ORVANE_PRECOMPILED_TEST_HEADERS, the tests share one precompiled header of
+# them, parsed once. The compiler cache cannot reuse an object compiled
+# against a precompiled header in another checkout (the header records where
+# it was made), so scripts/test turns this on only while the cache is empty.
+function(_orvane_test_precompiled_headers target)
+    set(pch orvane_test_precompiled_headers)
+    if(NOT TARGET ${pch})
+        find_package(Qt6 REQUIRED COMPONENTS Widgets)
+        add_library(${pch} OBJECT "${ORVANE_SOURCE_ROOT}/tests/support/precompiled.cpp")
+        target_link_libraries(${pch} PRIVATE OrvaneTestLib Qt6::Widgets)
+        _orvane_test_compile_settings(${pch} NO_DATA_DIR)
+        target_precompile_headers(${pch} PRIVATE <QtTest/QtTest> <QtWidgets/QtWidgets>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
 # A Qt Test executable registered with CTest, run headless. The test's data
 # folder is given relative to the folder CTest runs it in, for the same reason.
@@ -192,22 +251,16 @@ function(orvane_add_test name)
     orvane_test_library()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE OrvaneTestLib ${ARG_LIBRARIES})
-    file(RELATIVE_PATH data_dir "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/data")
-    target_compile_definitions(${name} PRIVATE
-        QT_NO_KEYWORDS QT_NO_FOREACH
-        ORVANE_TEST_DATA_DIR="${data_dir}")
-    if(ORVANE_SANITIZE)
-        # The undefined-behaviour checks belong in the libraries, where they
-        # stay; in the test code itself they cost a fifth of its compile time.
-        # AddressSanitizer stays on everywhere. Optimising test code, which
-        # runs once, costs another quarter and saves nothing measurable.
-        target_compile_options(${name} PRIVATE -fno-sanitize=undefined,float-cast-overflow -O0)
-        if(ORVANE_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-            # Coverage is for the fuzzer to follow the libraries, not the tests.
-            target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
-        endif()
+    _orvane_test_compile_settings(${name})
+    if(ORVANE_PRECOMPILED_TEST_HEADERS)
+        _orvane_test_precompiled_headers(${name})
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    get_property(labelled DIRECTORY PROPERTY ORVANE_TESTS_LABELLED)
+    if(NOT labelled)
+        set_property(DIRECTORY PROPERTY ORVANE_TESTS_LABELLED TRUE)
+        cmake_language(DEFER CALL _orvane_label_folder_tests)
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
         ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
@@ -243,6 +296,20 @@ function(orvane_add_benchmark name)
         # A sanitizer build only checks that the benchmarks compile; timing
         # them is the optimised build's task.
         target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    endif()
+    if(ORVANE_PRECOMPILED_TEST_HEADERS)
+        # As the tests', with the benchmarks' own options.
+        set(pch orvane_bench_precompiled_headers)
+        if(NOT TARGET ${pch})
+            find_package(Qt6 REQUIRED COMPONENTS Widgets)
+            add_library(${pch} OBJECT "${ORVANE_SOURCE_ROOT}/tests/support/precompiled.cpp")
+            target_link_libraries(${pch} PRIVATE OrvaneTestLib Qt6::Widgets)
+            if(ORVANE_SANITIZE)
+                target_compile_options(${pch} PRIVATE -fno-sanitize=all)
+            endif()
+            target_precompile_headers(${pch} PRIVATE <QtTest/QtTest> <QtWidgets/QtWidgets>)
+        endif()
+        target_precompile_headers(${name} REUSE_FROM ${pch})
     endif()
     # scripts/bench runs <build>/bench/<name>, whatever folder defines it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")

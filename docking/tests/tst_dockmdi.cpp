@@ -16,6 +16,7 @@
 #include "office2016style.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
+#include "x11windows.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
@@ -170,9 +171,16 @@ bool windowSystemClick(QWidget *widget, const QPoint &pos)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
+    // Aimed at the screen: wait until the window is where Qt believes it is.
+    QString why;
+    if (!X11Windows::waitForSettled(widget->window(), &why)) {
+        qCritical("%s", qPrintable(why));
+        return false;
+    }
     const QPoint global = orv_toNativeDPI(widget->mapToGlobal(pos), widget);
     return QProcess::execute(QStringLiteral("xdotool"),
-                             { QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) })
+                             { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                               QString::number(global.y()) })
         == 0
         && QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") }) == 0;
 }

@@ -15,6 +15,7 @@
 #include "office2016style.h"
 #include "visualstudio2019style.h"
 #include "windowtitlebar.h"
+#include "x11windows.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -599,7 +600,9 @@ void tst_DockWindow::frameCaptionButtons()
         if (styleWhileFloating)
             install();
         // A window manager may place the window before it takes the asked
-        // size, and the caption's buttons follow the width.
+        // size, and the caption's buttons follow the width: a click computed
+        // before its configure arrives lands where the button is not.
+        X11_WAIT_FOR_GEOMETRY(window, QRect(at, QSize(320, 260)));
         QTRY_COMPARE(window->geometry().topLeft(), at);
         QTRY_COMPARE(window->width(), 320);
         WindowTitleBar *frame = WindowTitleBar::find(window);
@@ -638,6 +641,7 @@ void tst_DockWindow::frameCaptionButtons()
             handle = window->windowHandle();
             // A window manager may show the new window before it takes the
             // asked width: click where its close button is then.
+            X11_WAIT_FOR_GEOMETRY(window, QRect(at, QSize(320, 260)));
             QTRY_COMPARE(window->width(), 320);
             frame = WindowTitleBar::find(window);
             QVERIFY(frame != nullptr);
@@ -751,6 +755,7 @@ void tst_DockWindow::captionLeftEndIsCaption()
     QVERIFY(window != nullptr);
     DockWidgetPanel *a = output.panel;
     window->setGeometry(700, 60, 320, 260);
+    X11_WAIT_FOR_GEOMETRY(window, QRect(700, 60, 320, 260));
     WindowTitleBar *frame = WindowTitleBar::find(window);
     QVERIFY(frame != nullptr);
     QTRY_VERIFY(frame->titleHeight() > 0);

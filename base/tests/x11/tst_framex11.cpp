@@ -4,6 +4,7 @@
 #include "dpihelpers.h"
 #include "windowtitlebar.h"
 #include "windowtitlebar_p.h"
+#include "x11windows.h"
 
 #include <QtCore/QProcess>
 #include <QtGui/QGuiApplication>
@@ -78,6 +79,9 @@ void tst_FrameX11::init()
     WindowTitleBar::get(m_window.get())->show();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 30000));
+    // Where the window manager put it, not where Qt first believed it was:
+    // the clicks below aim at the screen.
+    X11_WAIT_FOR_SETTLED(m_window.get());
     QVERIFY(WindowTitleBar::find(m_window.get())->isVisible());
 }
 
@@ -104,7 +108,7 @@ void tst_FrameX11::doubleClickMaximizes()
     const QSize normal = m_window->size();
     // The input tool moves in the X server's pixels, not in logical ones.
     const QPoint caption = orv_toNativeDPI(m_window->mapToGlobal(QPoint(200, 10)), m_window.get());
-    QVERIFY(xdotool({ QStringLiteral("mousemove"), number(caption.x()), number(caption.y()) }));
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), number(caption.x()), number(caption.y()) }));
     QVERIFY(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                       QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1") }));
     // Both presses reach the window: the first moved nothing.

@@ -1,0 +1,165 @@
+// Waits for what a test under a real X server and window manager depends on:
+// the server holding a window where Qt believes it is. Qt takes a geometry the
+// program asks for at once, while the window manager answers in its own time;
+// a click computed from Qt's view before that answer lands where the window
+// no longer is (or is not yet). Each wait is bounded and says what did not
+// arrive.
+#ifndef X11WINDOWS_H
+#define X11WINDOWS_H
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QRect>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include <cmath>
+
+namespace X11Windows {
+
+// A loaded machine may take its time; a lost answer must still end the test.
+constexpr int DefaultTimeout = 60000;
+
+inline bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+struct ServerState
+{
+    bool known = false;
+    bool viewable = false;
+    QRect geometry; // in the server's (native) pixels
+};
+
+// What the server itself holds for the window, asked by another client so
+// that nothing in Qt's own queue stands in between.
+inline ServerState serverState(const QWidget *window)
+{
+    ServerState state;
+    if (window == nullptr || window->windowHandle() == nullptr)
+        return state;
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"),
+                  { QStringLiteral("-id"), QString::number(window->windowHandle()->winId()) });
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return state;
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto field = [&out](const char *name, bool *ok) {
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        const QRegularExpressionMatch m = re.match(out);
+        *ok = *ok && m.hasMatch();
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    bool ok = true;
+    const int x = field("Absolute upper-left X", &ok);
+    const int y = field("Absolute upper-left Y", &ok);
+    const int w = field("Width", &ok);
+    const int h = field("Height", &ok);
+    state.known = ok;
+    state.viewable = out.contains(QLatin1String("IsViewable"));
+    state.geometry = QRect(x, y, w, h);
+    return state;
+}
+
+inline QRect toNative(const QRect &logical, const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
+                 qRound(logical.height() * ratio));
+}
+
+inline QString describe(const QRect &r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Waits until the server shows the window mapped with the geometry `wanted`
+// (logical pixels; a null position accepts any place, a null size any size)
+// and Qt, after a round trip to the server, sees the same. Answers false with
+// `why` naming what did not arrive.
+inline bool waitForGeometry(QWidget *window, const QRect &wanted, QString *why, int timeout = DefaultTimeout)
+{
+    if (!onX11())
+        return true;
+    QDeadlineTimer deadline(timeout);
+    ServerState state;
+    QRect seen;
+    const bool anyPlace = wanted.topLeft() == QPoint(-1, -1);
+    const bool anySize = !wanted.size().isValid();
+    for (;;) {
+        // Every configure the server sent before this point is delivered.
+        QGuiApplication::sync();
+        state = serverState(window);
+        seen = window->geometry();
+        const QRect native = toNative(seen, window);
+        const bool qtAgrees = state.known && state.geometry == native;
+        const bool placed = anyPlace || seen.topLeft() == wanted.topLeft();
+        const bool sized = anySize || seen.size() == wanted.size();
+        if (state.viewable && qtAgrees && placed && sized) {
+            // Once more: nothing the window manager sent since changes it.
+            QGuiApplication::sync();
+            if (window->geometry() == seen && serverState(window).geometry == native)
+                return true;
+        }
+        if (deadline.hasExpired())
+            break;
+        QTest::qWait(20);
+    }
+    if (why != nullptr) {
+        *why = QStringLiteral("the window manager's configure did not arrive within %1 ms: asked %2, Qt has %3, "
+                              "the server has %4%5")
+                   .arg(timeout)
+                   .arg(anyPlace || anySize ? QStringLiteral("%1%2")
+                                                  .arg(anySize ? QString() : QStringLiteral("%1x%2")
+                                                                                 .arg(wanted.width())
+                                                                                 .arg(wanted.height()))
+                                                  .arg(anyPlace ? QString()
+                                                                : QStringLiteral(" at %1,%2")
+                                                                      .arg(wanted.x())
+                                                                      .arg(wanted.y()))
+                                            : describe(wanted))
+                   .arg(describe(seen))
+                   .arg(state.known ? describe(state.geometry) : QStringLiteral("nothing (no answer)"))
+                   .arg(state.viewable ? QString() : QStringLiteral(", not mapped"));
+    }
+    return false;
+}
+
+// Waits until the window is mapped and the server and Qt agree on where it
+// is, wherever the window manager put it.
+inline bool waitForSettled(QWidget *window, QString *why, int timeout = DefaultTimeout)
+{
+    return waitForGeometry(window, QRect(QPoint(-1, -1), QSize()), why, timeout);
+}
+
+inline QRect anySize(const QPoint &at)
+{
+    return QRect(at, QSize());
+}
+
+inline QRect anyPlace(const QSize &size)
+{
+    return QRect(QPoint(-1, -1), size);
+}
+
+} // namespace X11Windows
+
+// In a test function: waits, and fails the test naming what did not arrive.
+#define X11_WAIT_FOR_GEOMETRY(window, wanted)                                                                         \
+    do {                                                                                                               \
+        QString x11Why;                                                                                                \
+        QVERIFY2(X11Windows::waitForGeometry((window), (wanted), &x11Why), qPrintable(x11Why));                       \
+    } while (false)
+
+#define X11_WAIT_FOR_SETTLED(window)                                                                                  \
+    do {                                                                                                               \
+        QString x11Why;                                                                                                \
+        QVERIFY2(X11Windows::waitForSettled((window), &x11Why), qPrintable(x11Why));                                   \
+    } while (false)
+
+#endif // X11WINDOWS_H
