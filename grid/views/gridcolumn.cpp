@@ -106,6 +106,8 @@ GridEditorRepository *GridColumn::editorRepository()
     // Receivers of the new repository may delete the grid with this column,
     // or give the column a repository of their own.
     const QPointer<GridColumn> self(this);
+    // The choice is made from the first row under the view's root, when there is one yet.
+    const bool withoutRows = chosenWithoutRows(view);
     const QPointer<GridEditorRepository> repository = view->createEditorRepository(this);
     if (!self) {
         delete repository.data();
@@ -118,7 +120,18 @@ GridEditorRepository *GridColumn::editorRepository()
         return m_editorRepository;
     }
     setEditorRepository(repository);
-    return self ? m_editorRepository : nullptr;
+    if (!self)
+        return nullptr;
+    m_editorChosenWithoutRows = withoutRows && m_editorRepository == repository;
+    return m_editorRepository;
+}
+
+bool GridColumn::chosenWithoutRows(GridViewBase *view) const
+{
+    if (m_editorType != GridEditor::Auto || !view || !view->modelController() || !m_dataBinding)
+        return false;
+    const QAbstractItemModel *model = view->model();
+    return model && !model->index(0, m_dataBinding->column(), view->modelController()->parentIndex()).isValid();
 }
 
 void GridColumn::setEditorRepository(GridEditorRepository *repository)
@@ -139,6 +152,7 @@ void GridColumn::setEditorRepository(GridEditorRepository *repository)
     if (m_dataBinding)
         m_dataBinding->removeDefaultValues();
     m_editorRepository = repository;
+    m_editorChosenWithoutRows = false;
     if (repository)
         repository->initialize(view, m_dataBinding);
 }

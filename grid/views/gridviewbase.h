@@ -490,6 +490,11 @@ private:
     void destroyFilterDialog();
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
+    // Posts and ends the edit of a record that no row shows any more; false when the edit is not such.
+    bool endEditOfHiddenRecord();
+    // Columns whose repository was chosen while the model had no rows choose again once it has some;
+    // false when a receiver deleted the view.
+    bool chooseEditorsFromFirstRow();
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;
