@@ -52,6 +52,8 @@ protected:
 private:
     ORV_DECLARE_PRIVATE(EmbedGraphicPrimitive)
     void registerWithControl();
+    void keepFocusWhileHidden(QWidget *widget);
+    void giveFocusBack(QWidget *widget);
 };
 
 #endif // EMBEDGRAPHICPRIMITIVE_H

@@ -41,6 +41,8 @@ public:
 
     QMargins widgetMargins;
     EmbededWidgetHolder *holder = nullptr;
+    // The widget was hidden with the keyboard focus, which the control took meanwhile.
+    bool focusAside = false;
 };
 
 #endif // EMBEDGRAPHICPRIMITIVE_P_H

@@ -126,12 +126,24 @@ GridEditorRepository *GridColumn::editorRepository()
     return m_editorRepository;
 }
 
+QModelIndex GridColumn::choiceProbe(GridViewBase *view) const
+{
+    if (!view || !view->modelController() || !view->model() || !m_dataBinding)
+        return QModelIndex();
+    return view->model()->index(0, m_dataBinding->column(), view->modelController()->parentIndex());
+}
+
 bool GridColumn::chosenWithoutRows(GridViewBase *view) const
 {
-    if (m_editorType != GridEditor::Auto || !view || !view->modelController() || !m_dataBinding)
-        return false;
-    const QAbstractItemModel *model = view->model();
-    return model && !model->index(0, m_dataBinding->column(), view->modelController()->parentIndex()).isValid();
+    return m_editorType == GridEditor::Auto && view && view->model() && !choiceProbe(view).isValid();
+}
+
+bool GridColumn::hasValueToChooseBy(GridViewBase *view) const
+{
+    // A row inserted empty (its values set right after) has nothing to choose by yet.
+    const QModelIndex probe = choiceProbe(view);
+    QVariant value;
+    return probe.isValid() && m_dataBinding->getValue(probe, m_dataBinding->displayRole(), value) && value.isValid();
 }
 
 void GridColumn::setEditorRepository(GridEditorRepository *repository)

@@ -124,7 +124,9 @@ protected:
     GridColumn(GridViewBase *view, int modelColumn, const QString &caption);
 
 private:
+    QModelIndex choiceProbe(GridViewBase *view) const;
     bool chosenWithoutRows(GridViewBase *view) const;
+    bool hasValueToChooseBy(GridViewBase *view) const;
     void cellButtonsChanged();
     int appendButton(CellButtonIcon kind, const QIcon &icon, Orvane::ItemPosition position,
                      CellButtonActivatePolicy policy, const QString &title, const QString &toolTip);

@@ -630,16 +630,18 @@ bool GridViewBase::endEditOfHiddenRecord()
     // ends, so that no editor is left over the row that took its place.
     GridEditor *editor = m_activeEditor;
     const QPointer<GridViewBase> self(this);
-    bool posted = false;
+    bool closed = false;
     {
         // The model's answer to the value comes back as a pass of its own once this one is over, with the
-        // edit ended.
+        // edit ended. Closing (not only posting) lets an editor that keeps its value in its widget until the
+        // edit stops (a delegate's) hand it over.
         GridViewUpdateLocker lock(this);
-        posted = postEditor();
+        closed = closeEditor();
+        // Refused (or kept by a receiver of editorStoping): the edit cannot stay over a row no one sees.
         if (self && m_activeEditor == editor)
             cancelEditing();
     }
-    if (self && !posted)
+    if (self && !closed)
         raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
     return true;
 }
@@ -675,9 +677,6 @@ bool GridViewBase::chooseEditorsFromFirstRow()
     };
     if (std::none_of(m_columns.cbegin(), m_columns.cend(), waiting))
         return true;
-    const QAbstractItemModel *model = this->model();
-    if (!model || !m_controller || model->rowCount(m_controller->parentIndex()) == 0)
-        return true;
     // Receivers of the editors' end and of the new repository may delete the view or change its columns.
     const QPointer<GridViewBase> self(this);
     const QList<QPointer<GridColumnBase>> columns(m_columns.cbegin(), m_columns.cend());
@@ -685,6 +684,8 @@ bool GridViewBase::chooseEditorsFromFirstRow()
         if (!base || !m_columns.contains(base.data()) || !waiting(base))
             continue;
         auto *column = static_cast<GridColumn *>(base.data());
+        if (!column->hasValueToChooseBy(this))
+            continue;
         column->m_editorChosenWithoutRows = false;
         column->setEditorType(GridEditor::Auto);
         if (!self)

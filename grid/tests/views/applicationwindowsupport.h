@@ -54,7 +54,7 @@ inline QList<GraphicPrimitive *> allPrimitives(GridBase *grid)
 class AppWindow
 {
 public:
-    static constexpr int Rows = 18;
+    static constexpr int Rows = 40;
     // In the tree this row has children, one of which is the edited record.
     static constexpr int ParentRow = 2;
     static constexpr int Children = 3;
@@ -147,10 +147,14 @@ public:
             errors.append(args->description());
             args->setHandled(true);
         });
-        QObject::connect(view, &GridViewBase::editorStarted, view,
-                         [this](EditorEventArgs *args) { m_editedRecord = args->row().modelIndex(0); });
-        QObject::connect(view, &GridViewBase::editorStoped, view,
-                         [this](EditorEventArgs *) { m_editedRecord = QPersistentModelIndex(); });
+        QObject::connect(view, &GridViewBase::editorStarted, view, [this](EditorEventArgs *args) {
+            m_editedRecord = args->row().modelIndex(0);
+            m_editedColumn = args->column();
+        });
+        QObject::connect(view, &GridViewBase::editorStoped, view, [this](EditorEventArgs *) {
+            m_editedRecord = QPersistentModelIndex();
+            m_editedColumn = nullptr;
+        });
         // The application's own settings of each repository the grid makes, whenever it makes one.
         QObject::connect(view, &GridViewBase::editorRepositoryCreated, view,
                          [this](const GridColumn *column, GridEditorRepository *repository) {
@@ -257,6 +261,7 @@ public:
 
     // The record whose cell the open edit belongs to (as editorStarted announced it); invalid without one.
     QModelIndex editedRecord() const { return m_editedRecord; }
+    const GridColumnBase *editedColumn() const { return m_editedColumn; }
 
     // Empty when no editor is open, or when the open one is shown over the record it edits; otherwise what
     // the user sees instead.
@@ -271,12 +276,24 @@ public:
         if (!cell)
             return QStringLiteral("an editor is open without its cell");
         const QModelIndex shown = cell->gridRow().modelIndex(0);
+        QWidget *widget = view->activeEditor() ? view->activeEditor()->getCellWidget() : nullptr;
+        if (!shown.isValid()) {
+            // The editor waits aside, hidden, while its record is out of view (scrolled away, sorted down).
+            if (widget && widget->isVisible())
+                return QStringLiteral("the editor of \"%1\" is shown for no record").arg(m_editedRecord.data().toString());
+            if (rowIndexOf(m_editedRecord) < 0)
+                return QStringLiteral("the editor of \"%1\" is open while no row shows it")
+                    .arg(m_editedRecord.data().toString());
+            if (!shownCellRect(grid, rowIndexOf(m_editedRecord), view->getColumnIndex(m_editedColumn)).isEmpty())
+                return QStringLiteral("the editor of \"%1\" is hidden while its cell is shown")
+                    .arg(m_editedRecord.data().toString());
+            return QString();
+        }
         if (shown != QModelIndex(m_editedRecord))
             return QStringLiteral("the editor of \"%1\" is over \"%2\"")
                 .arg(m_editedRecord.data().toString(), shown.data().toString());
         if (rowIndexOf(m_editedRecord) < 0)
             return QStringLiteral("the editor of \"%1\" is open while no row shows it").arg(m_editedRecord.data().toString());
-        QWidget *widget = view->activeEditor() ? view->activeEditor()->getCellWidget() : nullptr;
         if (widget && !widget->isVisible() && view->isRowShowing(view->getRow(rowIndexOf(m_editedRecord))))
             return QStringLiteral("the editor of a shown row is hidden");
         return QString();
@@ -471,6 +488,7 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     QStringList m_initial;
     QPersistentModelIndex m_editedRecord;
+    const GridColumnBase *m_editedColumn = nullptr;
 };
 
 #endif // APPLICATIONWINDOWSUPPORT_H

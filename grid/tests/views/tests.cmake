@@ -68,3 +68,8 @@ orvane_add_test(tst_gridmodelrefresh SOURCES views/tst_gridmodelrefresh.cpp view
 orvane_add_test(tst_gridapplicationwindow SOURCES views/tst_gridapplicationwindow.cpp views/applicationwindowsupport.h
     views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Moving through every view and editor kind in an application's window: no value changes, what was typed is
+# stored, the focus stays in the grid and no editor is left over another record.
+orvane_add_test(tst_gridmovingsweep SOURCES views/tst_gridmovingsweep.cpp views/applicationwindowsupport.h
+    views/editorkeyssupport.h views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
