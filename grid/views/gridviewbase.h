@@ -323,6 +323,13 @@ public:
 
     // The actions live from initialisation to finalisation; the application
     // may change their texts, icons, visibility and shortcuts.
+    // While the grid has the keyboard focus the keys of its enabled actions
+    // are the grid's (Ctrl+C copies its rows, F5 fits its columns), even where
+    // a window action shares the key; an open editor keeps its own copy, paste
+    // and delete keys. An application hands a key back to its own action by
+    // clearing the grid action's shortcut, for instance
+    // actions().value(CopyAction)->setShortcut(QKeySequence()), or by
+    // disabling the grid action.
     QHash<ActionType, QAction *> &actions() { return m_actions; }
 
     // Row removal: true when every row asked for was removed and committed.
