@@ -245,8 +245,9 @@ private:
 
 EditorKeys *editorKeysOf(QWidget *widget)
 {
+    // Looked up as a QObject: the filter has no meta-object of its own.
     static const QString name = QStringLiteral("orv_editorKeys");
-    return widget ? widget->findChild<EditorKeys *>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    return dynamic_cast<EditorKeys *>(widget ? widget->findChild<QObject *>(name, Qt::FindDirectChildrenOnly) : nullptr);
 }
 
 // Posts the open editor's value when the focus leaves the grid for another
