@@ -184,7 +184,6 @@ void EmbedGraphicPrimitive::setWidget(QWidget *w)
         current->hide();
     }
     d.holder->widget = w;
-    d.focusAside = false;
     if (w) {
         w->setFocusPolicy(Qt::NoFocus);
         w->setParent(c);
@@ -271,39 +270,25 @@ void EmbedGraphicPrimitive::paintEvent(QPainter &painter)
     d.holder->painting = false;
 }
 
-void EmbedGraphicPrimitive::keepFocusWhileHidden(QWidget *w)
+bool EmbedGraphicPrimitive::parkFocusedWidget(QWidget *w)
 {
-    // Hidden with the keyboard focus (its row scrolled or sorted out of view), the widget would hand it to
-    // the next widget of the window: the control keeps it until the widget shows again.
+    // Hidden with the keyboard focus (its row scrolled or sorted out of view), the widget would hand the
+    // focus to the next widget of the window, outside the grid. It stays shown instead, out of the
+    // control's view (it paints only through this primitive anyway), and keeps what the user types
+    // meanwhile; the clip pass puts it back when its place shows again.
     QWidget *focus = QApplication::focusWidget();
-    GraphicControl *c = control();
-    if (!c || !focus || (focus != w && !w->isAncestorOf(focus)))
-        return;
-    orv_d().focusAside = true;
-    QWidget *host = c->focusProxy();
-    if (host && host->focusProxy() == w)
-        host->setFocusProxy(nullptr);
-    (host ? host : static_cast<QWidget *>(c))->setFocus(Qt::OtherFocusReason);
-}
-
-void EmbedGraphicPrimitive::giveFocusBack(QWidget *w)
-{
-    orv_d().focusAside = false;
-    GraphicControl *c = control();
-    QWidget *host = c ? c->focusProxy() : nullptr;
-    QWidget *focus = QApplication::focusWidget();
-    if (!c || !focus || (focus != c && focus != host) || c->focusedGP() != this)
-        return;
-    if (host)
-        host->setFocusProxy(w);
-    w->setFocus(Qt::OtherFocusReason);
+    QWidget *parent = w->parentWidget();
+    if (!parent || !focus || (focus != w && !w->isAncestorOf(focus)))
+        return false;
+    w->clearMask();
+    w->move(-2 * w->width() - 16, -2 * w->height() - 16);
+    return true;
 }
 
 void EmbedGraphicPrimitive::focusInEvent(QFocusEvent *e)
 {
     QWidget *w = widget();
-    // A widget put aside hidden takes the focus once it shows again.
-    if (!w || orv_d().focusAside) {
+    if (!w) {
         GraphicPrimitive::focusInEvent(e);
         return;
     }
@@ -316,9 +301,6 @@ void EmbedGraphicPrimitive::focusInEvent(QFocusEvent *e)
 void EmbedGraphicPrimitive::focusOutEvent(QFocusEvent *e)
 {
     QWidget *w = widget();
-    // The focus moved on to another primitive: a hidden widget has no focus to take back.
-    if (GraphicControl *c = control(); c && c->focusedGP() && c->focusedGP() != this)
-        orv_d().focusAside = false;
     if (!w)
         return;
     const bool hadFocus = w->hasFocus();
@@ -364,15 +346,11 @@ void EmbedGraphicPrimitive::updateClip(const QRegion &region)
     if (!w)
         return;
     if (region.isEmpty() || !visibility()) {
-        if (!w->isHidden())
-            keepFocusWhileHidden(w);
-        w->hide();
+        if (w->isHidden() || !parkFocusedWidget(w))
+            w->hide();
         return;
     }
-    const bool showing = w->isHidden();
     w->show();
-    if (showing && orv_d().focusAside)
-        giveFocusBack(w);
     const QRect r = widgetRect();
     QRegion visiblePart = region.intersected(r);
     if (visiblePart.boundingRect() == r)

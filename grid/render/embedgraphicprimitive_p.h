@@ -41,8 +41,6 @@ public:
 
     QMargins widgetMargins;
     EmbededWidgetHolder *holder = nullptr;
-    // The widget was hidden with the keyboard focus, which the control took meanwhile.
-    bool focusAside = false;
 };
 
 #endif // EMBEDGRAPHICPRIMITIVE_P_H

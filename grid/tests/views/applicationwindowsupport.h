@@ -278,8 +278,9 @@ public:
         const QModelIndex shown = cell->gridRow().modelIndex(0);
         QWidget *widget = view->activeEditor() ? view->activeEditor()->getCellWidget() : nullptr;
         if (!shown.isValid()) {
-            // The editor waits aside, hidden, while its record is out of view (scrolled away, sorted down).
-            if (widget && widget->isVisible())
+            // The editor waits aside, out of view, while its record is out of view (scrolled away, sorted down).
+            if (widget && widget->isVisible() && widget->parentWidget()
+                && widget->geometry().intersects(widget->parentWidget()->rect()))
                 return QStringLiteral("the editor of \"%1\" is shown for no record").arg(m_editedRecord.data().toString());
             if (rowIndexOf(m_editedRecord) < 0)
                 return QStringLiteral("the editor of \"%1\" is open while no row shows it")
