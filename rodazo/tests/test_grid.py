@@ -448,6 +448,7 @@ def test_combo_box_items_role_is_a_number_of_the_module(app):
     import Velmora.OrvaneGrid as grid_module
     from Velmora.OrvaneGrid import GridComboBoxEditorRepository, GridEditor
     assert grid_module.GridComboBoxItemsRole == int(Qt.UserRole) + 100
+    assert isinstance(grid_module.GridComboBoxItemsRole, Qt.ItemDataRole)
     model = QStandardItemModel(1, 1)
     model.setData(model.index(0, 0), "Red")
     grid, view = table_grid(model)
@@ -458,6 +459,9 @@ def test_combo_box_items_role_is_a_number_of_the_module(app):
     colours = ["Red", "Green", "Blue"]
     repository.setDefaultValue(colours, grid_module.GridComboBoxItemsRole)
     assert repository.defaultValue(grid_module.GridComboBoxItemsRole) == colours
+    # A model's own list for a cell, under the same role.
+    model.setData(model.index(0, 0), ["Red", "Amber"], grid_module.GridComboBoxItemsRole)
+    assert model.index(0, 0).data(grid_module.GridComboBoxItemsRole) == ["Red", "Amber"]
 
 
 def test_row_pasted_into_a_python_model_with_default_values_keeps_the_values(app):
