@@ -76,10 +76,12 @@ void GridDelegateAdapterEditorRepository::queueClose(QWidget *editor, QAbstractI
     // The close runs later, as Qt's views do it; it is tied to the widget and
     // the editor it was asked for, so that it never closes an editor opened
     // in the meantime.
-    QPointer<QWidget> widget(editor);
+    // A close Qt's delegate queued itself may come after the widget is gone: the widget is looked up by
+    // its address alone before anything touches it.
     QPointer<GridDelegateAdapterEditor> owner(m_openWidgets.value(editor));
     if (!owner)
         return;
+    QPointer<QWidget> widget(editor);
     QMetaObject::invokeMethod(
         this,
         [this, widget, owner, hint]() {

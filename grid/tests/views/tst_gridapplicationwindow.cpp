@@ -25,10 +25,15 @@
 namespace {
 
 // The windows of the tests, one per view kind, opened once.
+std::map<int, std::unique_ptr<AppWindow>> &windows()
+{
+    static std::map<int, std::unique_ptr<AppWindow>> open;
+    return open;
+}
+
 AppWindow *windowFor(AppView kind)
 {
-    static std::map<int, std::unique_ptr<AppWindow>> windows;
-    std::unique_ptr<AppWindow> &window = windows[kind];
+    std::unique_ptr<AppWindow> &window = windows()[kind];
     if (!window) {
         window = std::make_unique<AppWindow>(kind);
         if (!window->open()) {
@@ -118,6 +123,8 @@ private Q_SLOTS:
         // Two shortcuts of one key make Qt run neither.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     }
+    // The windows go while the application is still there.
+    void cleanupTestCase() { windows().clear(); }
 
     // The focus walks through a column whose editors open as the focus comes (dates and times, check
     // boxes, colours, and a text or number column whose application asked for that): the keys that move

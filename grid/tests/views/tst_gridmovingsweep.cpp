@@ -64,10 +64,15 @@ const char *runName(Run run)
     return Names[run];
 }
 
+std::map<int, std::unique_ptr<AppWindow>> &windows()
+{
+    static std::map<int, std::unique_ptr<AppWindow>> open;
+    return open;
+}
+
 AppWindow *windowFor(Run run)
 {
-    static std::map<int, std::unique_ptr<AppWindow>> windows;
-    std::unique_ptr<AppWindow> &window = windows[run];
+    std::unique_ptr<AppWindow> &window = windows()[run];
     if (!window) {
         window = run == FilledLaterRun ? std::make_unique<AppWindow>(AppTable, true, true)
                                        : std::make_unique<AppWindow>(AppView(run));
@@ -263,6 +268,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     }
+    // The windows go while the application is still there.
+    void cleanupTestCase() { windows().clear(); }
 
     // The focus comes to a cell from the keyboard, as the moving keys bring it (opening the editors that
     // open so), and moves on: no value changes, and nothing changed waits in an editor either.
