@@ -88,6 +88,13 @@ public:
         if (!m_empty)
             fill();
         m_tester.reset(new QAbstractItemModelTester(&m_model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+        const auto changed = [this] { m_changed = true; };
+        QObject::connect(&m_model, &QAbstractItemModel::dataChanged, &m_model, changed);
+        QObject::connect(&m_model, &QAbstractItemModel::rowsInserted, &m_model, changed);
+        QObject::connect(&m_model, &QAbstractItemModel::rowsRemoved, &m_model, changed);
+        QObject::connect(&m_model, &QAbstractItemModel::rowsMoved, &m_model, changed);
+        QObject::connect(&m_model, &QAbstractItemModel::layoutChanged, &m_model, changed);
+        QObject::connect(&m_model, &QAbstractItemModel::modelReset, &m_model, changed);
         m_suppliers.setHorizontalHeaderLabels({QStringLiteral("key"), QStringLiteral("name")});
         const char *const names[] = {"Amber", "Birch", "Cobalt", "Fjord"};
         for (int i = 0; i < 4; ++i) {
@@ -225,6 +232,38 @@ public:
         return lines;
     }
 
+    // The model's values (edit role) cell by cell, children after their parent: what records() shows,
+    // taken without writing each value as text.
+    QVariantList values() const
+    {
+        QVariantList all;
+        forEachCell([&all](const QModelIndex &index) { all.append(index.data(Qt::EditRole)); });
+        return all;
+    }
+    // Values as text, one line a cell, to show where two takes differ.
+    static QStringList describe(const QVariantList &values)
+    {
+        QStringList lines;
+        for (const QVariant &value : values)
+            lines << QString::fromLatin1(value.metaType().name()) + QLatin1Char(':')
+                         + (value.metaType().id() == QMetaType::QByteArray
+                                ? QString::fromLatin1(value.toByteArray().toHex().left(24))
+                                : value.toString());
+        return lines;
+    }
+    // Whether the model holds the values given, each of the same type.
+    bool holds(const QVariantList &expected) const
+    {
+        const QVariantList now = values();
+        if (now.size() != expected.size())
+            return false;
+        for (int i = 0; i < now.size(); ++i) {
+            if (now.at(i).metaType() != expected.at(i).metaType() || now.at(i) != expected.at(i))
+                return false;
+        }
+        return true;
+    }
+
     // The sheet as it was opened: no editor, no filter or sort, the values it started with, the focus
     // on the first cell, nothing selected, no errors or commands run.
     void restore()
@@ -238,14 +277,17 @@ public:
             view()->filter()->setActive(false);
         if (nameColumn() && nameColumn()->sortOrder() != Orvane::SortNone)
             nameColumn()->setSortOrder(Orvane::SortNone);
-        if (records() != m_initial) {
+        // The cells a run changed get their values back one by one: reloading every row would lay the
+        // whole sheet out again for each run.
+        if (m_changed && !restoreCells()) {
             m_model.removeRows(0, m_model.rowCount());
             fill();
         }
-        if (m_kind == AppGrouped)
+        m_changed = false;
+        if (m_kind == AppGrouped && anyGroupCollapsed())
             view()->expandAll();
         expandParent();
-        if (QScrollBar *bar = view()->verticalScrollBar())
+        if (QScrollBar *bar = view()->verticalScrollBar(); bar && bar->value() != 0)
             bar->setValue(0);
         view()->setCellFocus(0, 0);
         view()->deselectAll();
@@ -411,11 +453,61 @@ private:
             m_model.appendRow(row);
         }
         m_initial = records();
+        m_initialCells.clear();
+        forEachCell([this](const QModelIndex &index) { m_initialCells.append(m_model.itemData(index)); });
+    }
+
+    // Every cell of the model, children after their parent.
+    template<typename Visit>
+    void forEachCell(Visit visit, const QModelIndex &parent = QModelIndex()) const
+    {
+        for (int r = 0; r < m_model.rowCount(parent); ++r) {
+            for (int c = 0; c < m_model.columnCount(parent); ++c)
+                visit(m_model.index(r, c, parent));
+            forEachCell(visit, m_model.index(r, 0, parent));
+        }
+    }
+
+    // Puts back the values of the cells that differ from those the sheet was filled with; false where the
+    // rows themselves changed (added, removed, moved) or a value would not come back.
+    bool restoreCells()
+    {
+        int cells = 0;
+        forEachCell([&cells](const QModelIndex &) { ++cells; });
+        if (cells != m_initialCells.size())
+            return false;
+        QList<QPersistentModelIndex> changed;
+        QList<QMap<int, QVariant>> values;
+        int i = 0;
+        forEachCell([&](const QModelIndex &index) {
+            const QMap<int, QVariant> &initial = m_initialCells.at(i++);
+            if (m_model.itemData(index) != initial) {
+                changed.append(index);
+                values.append(initial);
+            }
+        });
+        for (int c = 0; c < changed.size(); ++c) {
+            if (!changed.at(c).isValid() || !m_model.clearItemData(changed.at(c))
+                || !m_model.setItemData(changed.at(c), values.at(c)))
+                return false;
+        }
+        return records() == m_initial;
+    }
+
+    bool anyGroupCollapsed() const
+    {
+        for (int r = 0; r < view()->getRowCount(); ++r) {
+            const GridRow row = view()->getRow(r);
+            if (row.type() == GridRow::GroupRow && !row.isGroupExpanded())
+                return true;
+        }
+        return false;
     }
 
     void expandParent()
     {
-        if (m_kind == AppTree && m_model.rowCount() > ParentRow)
+        if (m_kind == AppTree && m_model.rowCount() > ParentRow
+            && !view()->modelController()->isExpanded(m_model.index(ParentRow, 0)))
             static_cast<GridTreeView *>(view())->expand(m_model.index(ParentRow, 0));
     }
 
@@ -488,6 +580,9 @@ private:
     QStyledItemDelegate m_delegate;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     QStringList m_initial;
+    QList<QMap<int, QVariant>> m_initialCells;
+    // The model changed since the sheet was last restored.
+    bool m_changed = true;
     QPersistentModelIndex m_editedRecord;
     const GridColumnBase *m_editedColumn = nullptr;
 };

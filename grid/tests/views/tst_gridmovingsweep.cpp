@@ -309,7 +309,7 @@ private Q_SLOTS:
         // As a moving key brings the focus.
         view->setCellFocus(w->rowIndexOf(record), column, Qt::NoModifier, GridEditor::ActivateByKeyboardFocus);
         QTRY_VERIFY(w->focusInGrid());
-        const QStringList before = w->records();
+        const QVariantList before = w->values();
         QString why;
         if (!move(w, Way(way), record, &why))
             QFAIL(qPrintable(why));
@@ -319,7 +319,9 @@ private Q_SLOTS:
         QVERIFY2(!view->activeEditor() || !view->activeEditor()->isContextModified(),
                  "moving changed the value of an open editor");
         view->hideEditor();
-        QCOMPARE(w->records(), before);
+        if (!w->holds(before))
+            QCOMPARE(AppWindow::describe(w->values()), AppWindow::describe(before));
+        QVERIFY2(w->holds(before), "a value changed its type, its text reading the same");
     }
 
     // The user types a new value and moves: the value reaches the record; for a scroll or a sort the
