@@ -69,6 +69,7 @@ enum Move
     MoveHome,
     MoveEnd,
     MoveCtrlEnd,
+    MoveCtrlHome,
     MoveLeft,
     MoveRight,
     MoveCount
@@ -76,7 +77,7 @@ enum Move
 
 const char *moveName(Move move)
 {
-    static const char *const Names[] = {"Down", "Up", "PageDown", "PageUp", "Home", "End", "Ctrl+End", "Left", "Right"};
+    static const char *const Names[] = {"Down", "Up", "PageDown", "PageUp", "Home", "End", "Ctrl+End", "Ctrl+Home", "Left", "Right"};
     return Names[move];
 }
 
@@ -90,6 +91,7 @@ void press(AppWindow *w, Move move)
     case MoveHome: keyClickFocused(w, Qt::Key_Home); break;
     case MoveEnd: keyClickFocused(w, Qt::Key_End); break;
     case MoveCtrlEnd: keyClickFocused(w, Qt::Key_End, Qt::ControlModifier); break;
+    case MoveCtrlHome: keyClickFocused(w, Qt::Key_Home, Qt::ControlModifier); break;
     case MoveLeft: keyClickFocused(w, Qt::Key_Left); break;
     case MoveRight: keyClickFocused(w, Qt::Key_Right); break;
     case MoveCount: break;
