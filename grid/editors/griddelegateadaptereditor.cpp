@@ -76,10 +76,12 @@ void GridDelegateAdapterEditorRepository::queueClose(QWidget *editor, QAbstractI
     // The close runs later, as Qt's views do it; it is tied to the widget and
     // the editor it was asked for, so that it never closes an editor opened
     // in the meantime.
-    QPointer<QWidget> widget(editor);
+    // A close Qt's delegate queued itself may come after the widget is gone: the widget is looked up by
+    // its address alone before anything touches it.
     QPointer<GridDelegateAdapterEditor> owner(m_openWidgets.value(editor));
     if (!owner)
         return;
+    QPointer<QWidget> widget(editor);
     QMetaObject::invokeMethod(
         this,
         [this, widget, owner, hint]() {
@@ -129,8 +131,7 @@ FakeDelegateModel::~FakeDelegateModel() = default;
 
 QModelIndex FakeDelegateModel::realIndex() const
 {
-    GridEditorSite *site = m_editor ? m_editor->site() : nullptr;
-    return site ? site->modelIndex() : QModelIndex();
+    return m_editor ? m_editor->realIndex() : QModelIndex();
 }
 
 bool FakeDelegateModel::isInside(const QModelIndex &index) const
@@ -247,9 +248,19 @@ QAbstractItemDelegate *GridDelegateAdapterEditor::delegate() const
 
 QAbstractItemModel *GridDelegateAdapterEditor::model() const { return m_model; }
 
-QModelIndex GridDelegateAdapterEditor::modelIndex() const
+QModelIndex GridDelegateAdapterEditor::realIndex() const
 {
     const QModelIndex real = site() ? site()->modelIndex() : QModelIndex();
+    // A row scrolled or sorted out of view leaves its cell without a row; the widget still holds what the
+    // user typed for the record, which it commits when the edit stops.
+    if (!real.isValid() && m_widget)
+        return m_editedIndex;
+    return real;
+}
+
+QModelIndex GridDelegateAdapterEditor::modelIndex() const
+{
+    const QModelIndex real = realIndex();
     return real.isValid() ? m_model->index(real.row(), real.column()) : QModelIndex();
 }
 
@@ -287,6 +298,7 @@ void GridDelegateAdapterEditor::createEditModeContext()
     m_widget = d->createEditor(site() ? site()->parent() : nullptr, QStyleOptionViewItem(), modelIndex());
     if (!m_widget)
         return;
+    m_editedIndex = site() ? site()->modelIndex() : QModelIndex();
     if (GridDelegateAdapterEditorRepository *repository = adapterRepository())
         repository->m_openWidgets.insert(m_widget, this);
     // As Qt's views do: the delegate sees the widget's keys and focus, and commits what the user typed.

@@ -6,6 +6,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QHash>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractItemDelegate>
 
@@ -110,9 +111,13 @@ private:
     void releaseWidget(bool destroying);
     GridDelegateAdapterEditorRepository *adapterRepository() const;
     QAbstractItemDelegate *delegate() const;
+    // The model cell the editor stands for: its cell's, or, while an open edit's row is out of view, the
+    // cell the edit was opened on.
+    QModelIndex realIndex() const;
 
     QWidget *m_widget;
     FakeDelegateModel *m_model;
+    QPersistentModelIndex m_editedIndex;
     friend class FakeDelegateModel;
     friend class GridDelegateAdapterEditorRepository;
 };

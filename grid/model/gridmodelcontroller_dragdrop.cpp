@@ -299,12 +299,27 @@ bool readItemList(const QMimeData *data, std::vector<ItemListCell> &cells, std::
     return !rowOrder.empty();
 }
 
-// Whether the rows a model inserted for an item list read back blank under
-// the edit role where the list carried values: Qt's own reading writes the
-// display role first, which a model whose setData takes only the edit role
-// refuses, and answers true all the same.
-bool droppedRowsReadBlank(const QAbstractItemModel *model, const QMimeData *data, const QList<QModelIndex> &dropped,
-                          int column)
+// Whether a pasted value reads back from the model as written: equal once
+// converted to the pasted value's type, so that "12" kept as 12 counts, and
+// so does a model that converts or rounds what it keeps the same way each time.
+bool readsBackAs(const QVariant &stored, const QVariant &pasted)
+{
+    if (!stored.isValid() || stored.isNull())
+        return false;
+    if (stored == pasted)
+        return true;
+    QVariant converted = stored;
+    return converted.convert(pasted.metaType()) && converted == pasted;
+}
+
+// Whether none of the rows a model inserted for an item list holds what was
+// dropped into it: Qt's own reading writes the display role first, which a
+// model whose setData takes only the edit role refuses, and answers true all
+// the same; the rows then hold whatever the model puts into new rows (blanks,
+// or defaults such as 0). A row counts as written when one of its non-empty
+// dropped values reads back under the edit role as that value.
+bool droppedRowsNotWritten(const QAbstractItemModel *model, const QMimeData *data, const QList<QModelIndex> &dropped,
+                           int column)
 {
     std::vector<ItemListCell> cells;
     std::map<int, int> rowOrder;
@@ -313,15 +328,13 @@ bool droppedRowsReadBlank(const QAbstractItemModel *model, const QMimeData *data
         return false;
     bool carried = false;
     for (const ItemListCell &cell : cells) {
-        if (!cell.value.isValid() || cell.value.isNull())
+        const bool emptyText = cell.value.typeId() == QMetaType::QString && cell.value.toString().isEmpty();
+        if (!cell.value.isValid() || cell.value.isNull() || emptyText)
             continue;
         carried = true;
         const QModelIndex row = dropped.at(rowOrder.at(cell.row));
         const QModelIndex index = model->index(row.row(), qMax(0, column) + cell.column - left, row.parent());
-        const QVariant value = index.data(Qt::EditRole);
-        // A model that keeps text reads an empty string in a cell never written.
-        const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-        if (value.isValid() && !value.isNull() && !emptyText)
+        if (readsBackAs(index.data(Qt::EditRole), cell.value))
             return false;
     }
     return carried;
@@ -523,9 +536,9 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
         if (!accepted && itemList && model == m_model && m_droppedIndexes.isEmpty()) {
             accepted = dropItemListByRow(data, row, column, parent);
         } else if (accepted && itemList && model == m_model
-                   && droppedRowsReadBlank(m_model, &itemListCopy, m_droppedIndexes, column)) {
-            // The model kept the rows but none of their values: they go, and
-            // the values are written row by row under the edit role instead.
+                   && droppedRowsNotWritten(m_model, &itemListCopy, m_droppedIndexes, column)) {
+            // The model kept the rows but none of the values dropped: they go,
+            // and the values are written row by row under the edit role instead.
             QList<QPersistentModelIndex> blank;
             for (const QModelIndex &index : std::as_const(m_droppedIndexes))
                 blank.append(index);

@@ -31,6 +31,7 @@
 #include "gridtableview.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
+#include "gridviews_p.h"
 #include "gridzoomindicatorprimitive.h"
 
 #include <QtCore/QCoreApplication>
@@ -1345,6 +1346,9 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     // it: the key then counts as taken, as Qt reads an ignored event's widget.
     const QPointer<GridViewBase> view(m_view);
     const Qt::KeyboardModifiers mods = e->modifiers();
+    // The key of one of the view's commands runs it, before any other meaning the key has here.
+    if (orv_runCommandForKey(view, e))
+        return;
     // A focused row without a focused column (a fresh grid's, one after a
     // reset) gets the first column, so that the key has a cell to work from.
     if (view->focusedColumnIndex() == -1 && view->focusedRow().isValid()) {
@@ -1439,8 +1443,12 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         }
         if (view && view->getRowCount() > 0) {
             const int row = e->key() == Qt::Key_Home ? 0 : view->getRowCount() - 1;
+            const GridEditor *before = view->activeEditor();
             if (view->setFocusedRowIndex(row, mods, GridEditor::ActivateByKeyPress) || !view)
                 e->accept();
+            // An editor this move opened is one the focus opened: it waits for the user to start editing.
+            if (view && view->activeEditor() && view->activeEditor() != before && view->isEditorStartedMarker())
+                orv_setEditorEngaged(view->activeEditor()->getCellWidget(), false);
         }
         break;
     case Qt::Key_F2:

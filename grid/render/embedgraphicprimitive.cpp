@@ -270,6 +270,21 @@ void EmbedGraphicPrimitive::paintEvent(QPainter &painter)
     d.holder->painting = false;
 }
 
+bool EmbedGraphicPrimitive::parkFocusedWidget(QWidget *w)
+{
+    // Hidden with the keyboard focus (its row scrolled or sorted out of view), the widget would hand the
+    // focus to the next widget of the window, outside the grid. It stays shown instead, out of the
+    // control's view (it paints only through this primitive anyway), and keeps what the user types
+    // meanwhile; the clip pass puts it back when its place shows again.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *parent = w->parentWidget();
+    if (!parent || !focus || (focus != w && !w->isAncestorOf(focus)))
+        return false;
+    w->clearMask();
+    w->move(-2 * w->width() - 16, -2 * w->height() - 16);
+    return true;
+}
+
 void EmbedGraphicPrimitive::focusInEvent(QFocusEvent *e)
 {
     QWidget *w = widget();
@@ -331,7 +346,8 @@ void EmbedGraphicPrimitive::updateClip(const QRegion &region)
     if (!w)
         return;
     if (region.isEmpty() || !visibility()) {
-        w->hide();
+        if (w->isHidden() || !parkFocusedWidget(w))
+            w->hide();
         return;
     }
     w->show();

@@ -52,6 +52,8 @@ protected:
 private:
     ORV_DECLARE_PRIVATE(EmbedGraphicPrimitive)
     void registerWithControl();
+    // Moves a widget that has the keyboard focus out of view instead of hiding it; false when it has none.
+    bool parkFocusedWidget(QWidget *widget);
 };
 
 #endif // EMBEDGRAPHICPRIMITIVE_H

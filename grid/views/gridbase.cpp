@@ -18,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScroller>
@@ -302,11 +303,26 @@ bool GridBase::event(QEvent *e)
         // bars, which this frame paints after the frame.
         orv_ensureRowsLayout(rootView());
         break;
-    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // Taken by nothing inside the grid: the key of one of the view's commands is the grid's while it
+        // has the focus, or an application action on the same key would make it ambiguous.
+        const QPointer<GridBase> self(this);
+        const bool result = m_viewport ? m_viewport->event(e) : AbstractScrollArea::event(e);
+        if (!self || e->isAccepted())
+            return result || !self;
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::ShortcutOverride) {
+            if (!orv_commandForKey(rootView(), key))
+                return result;
+            e->accept();
+            return true;
+        }
+        return orv_runCommandForKey(rootView(), key) || result;
+    }
     case QEvent::KeyRelease:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-    case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::InputMethod:
     case QEvent::InputMethodQuery:

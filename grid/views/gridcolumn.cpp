@@ -106,6 +106,8 @@ GridEditorRepository *GridColumn::editorRepository()
     // Receivers of the new repository may delete the grid with this column,
     // or give the column a repository of their own.
     const QPointer<GridColumn> self(this);
+    // The choice is made from the first row under the view's root, when there is one yet.
+    const bool withoutRows = chosenWithoutRows(view);
     const QPointer<GridEditorRepository> repository = view->createEditorRepository(this);
     if (!self) {
         delete repository.data();
@@ -118,7 +120,30 @@ GridEditorRepository *GridColumn::editorRepository()
         return m_editorRepository;
     }
     setEditorRepository(repository);
-    return self ? m_editorRepository : nullptr;
+    if (!self)
+        return nullptr;
+    m_editorChosenWithoutRows = withoutRows && m_editorRepository == repository;
+    return m_editorRepository;
+}
+
+QModelIndex GridColumn::choiceProbe(GridViewBase *view) const
+{
+    if (!view || !view->modelController() || !view->model() || !m_dataBinding)
+        return QModelIndex();
+    return view->model()->index(0, m_dataBinding->column(), view->modelController()->parentIndex());
+}
+
+bool GridColumn::chosenWithoutRows(GridViewBase *view) const
+{
+    return m_editorType == GridEditor::Auto && view && view->model() && !choiceProbe(view).isValid();
+}
+
+bool GridColumn::hasValueToChooseBy(GridViewBase *view) const
+{
+    // A row inserted empty (its values set right after) has nothing to choose by yet.
+    const QModelIndex probe = choiceProbe(view);
+    QVariant value;
+    return probe.isValid() && m_dataBinding->getValue(probe, m_dataBinding->displayRole(), value) && value.isValid();
 }
 
 void GridColumn::setEditorRepository(GridEditorRepository *repository)
@@ -139,6 +164,7 @@ void GridColumn::setEditorRepository(GridEditorRepository *repository)
     if (m_dataBinding)
         m_dataBinding->removeDefaultValues();
     m_editorRepository = repository;
+    m_editorChosenWithoutRows = false;
     if (repository)
         repository->initialize(view, m_dataBinding);
 }

@@ -49,7 +49,14 @@ public:
     GridModelDataBinding *dataBinding() const { return m_dataBinding; }
     GridEditor::Type editorType() const { return m_editorType; }
     void setEditorType(GridEditor::Type type);
+    // The column's repository, made on first use. With the Auto type it suits
+    // the value of the model's first row; made while the model has no rows,
+    // it is a text repository that the grid replaces by the one the first row
+    // asks for once rows arrive (editorRepositoryCreated is emitted again), so
+    // a pointer to it taken before then does not outlive that choice. A
+    // repository the application installed is never replaced.
     GridEditorRepository *editorRepository();
+    // Takes ownership.
     void setEditorRepository(GridEditorRepository *repository);
 
     Orvane::SortOrder sortOrder() const;
@@ -117,6 +124,9 @@ protected:
     GridColumn(GridViewBase *view, int modelColumn, const QString &caption);
 
 private:
+    QModelIndex choiceProbe(GridViewBase *view) const;
+    bool chosenWithoutRows(GridViewBase *view) const;
+    bool hasValueToChooseBy(GridViewBase *view) const;
     void cellButtonsChanged();
     int appendButton(CellButtonIcon kind, const QIcon &icon, Orvane::ItemPosition position,
                      CellButtonActivatePolicy policy, const QString &title, const QString &toolTip);
@@ -137,6 +147,9 @@ private:
     bool m_hidingOnGroupingEnabled;
     bool m_checkable;
     bool m_checked;
+    // The repository was chosen by the column's Auto type while the model had no rows: the first row that
+    // arrives chooses it again.
+    bool m_editorChosenWithoutRows = false;
     friend class GridViewBase;
     friend class GridColumnFilterPopup;
     Q_DISABLE_COPY(GridColumn)

@@ -21,6 +21,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QBitmap>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
 #include <functional>
@@ -106,6 +107,52 @@ GridRow rowOfPrimitive(GraphicPrimitive *primitive)
 }
 
 } // namespace
+
+bool orv_keyMatchesShortcut(const QAction *action, const QKeyEvent *key)
+{
+    if (!action || !key)
+        return false;
+    // Qt's shortcut map tries a keypad key without its keypad modifier too (keypad Delete fires Delete).
+    const QKeySequence pressed(key->keyCombination());
+    const QKeySequence plain(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const QList<QKeySequence> shortcuts = action->shortcuts();
+    for (const QKeySequence &shortcut : shortcuts) {
+        if (shortcut.matches(pressed) == QKeySequence::ExactMatch || shortcut.matches(plain) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
+QAction *orv_commandForKey(GridViewBase *view, const QKeyEvent *key)
+{
+    if (!view || !key || view->isDestroying() || key->key() == 0 || key->key() == Qt::Key_unknown)
+        return nullptr;
+    const QHash<GridViewBase::ActionType, QAction *> &actions = view->actions();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        QAction *action = it.value();
+        // A disabled or hidden action leaves its key to the application, as Qt's shortcut map does.
+        if (it.key() == GridViewBase::AlignmentGroupAction || !action || !action->isEnabled()
+            || !orv_keyMatchesShortcut(action, key))
+            continue;
+        // An open editor keeps its own copy, paste and delete keys, whether it uses them or not.
+        if (view->isEditing()
+            && (it.key() == GridViewBase::DeleteRowAction || it.key() == GridViewBase::CopyAction
+                || it.key() == GridViewBase::PasteAction))
+            return nullptr;
+        return action;
+    }
+    return nullptr;
+}
+
+bool orv_runCommandForKey(GridViewBase *view, QKeyEvent *key)
+{
+    QAction *action = orv_commandForKey(view, key);
+    if (!action)
+        return false;
+    key->accept();
+    action->trigger();
+    return true;
+}
 
 void GridViewBase::createActions()
 {

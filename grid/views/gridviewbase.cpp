@@ -270,6 +270,8 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         return;
     // The relayout (through the scroll bars) and the signals below run outside code that may delete the view.
     const QPointer<GridViewBase> self(this);
+    if (changes && !chooseEditorsFromFirstRow())
+        return;
     // A change the model sent lays the view out once per turn of the event loop (or before anything reads
     // the layout), so that rows arriving one by one are not laid out one by one; the rows, the focus, the
     // selection and the summaries follow at once.
@@ -298,6 +300,8 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         if (!self)
             return;
     }
+    if (changes && endEditOfHiddenRecord() && !self)
+        return;
 
     m_applyingStates = int(states);
     if (changes) {

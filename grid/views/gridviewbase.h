@@ -323,6 +323,13 @@ public:
 
     // The actions live from initialisation to finalisation; the application
     // may change their texts, icons, visibility and shortcuts.
+    // While the grid has the keyboard focus the keys of its enabled actions
+    // are the grid's (Ctrl+C copies its rows, F5 fits its columns), even where
+    // a window action shares the key; an open editor keeps its own copy, paste
+    // and delete keys. An application hands a key back to its own action by
+    // clearing the grid action's shortcut, for instance
+    // actions().value(CopyAction)->setShortcut(QKeySequence()), or by
+    // disabling the grid action.
     QHash<ActionType, QAction *> &actions() { return m_actions; }
 
     // Row removal: true when every row asked for was removed and committed.
@@ -490,6 +497,11 @@ private:
     void destroyFilterDialog();
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
+    // Posts and ends the edit of a record that no row shows any more; false when the edit is not such.
+    bool endEditOfHiddenRecord();
+    // Columns whose repository was chosen while the model had no rows choose again once it has some;
+    // false when a receiver deleted the view.
+    bool chooseEditorsFromFirstRow();
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;

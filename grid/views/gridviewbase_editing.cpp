@@ -12,12 +12,14 @@
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridpersistentrow.h"
+#include "gridviewprimitivebase.h"
 #include "gridviews_p.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
@@ -25,6 +27,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,24 +61,73 @@ bool isRowCommandKey(GridViewBase *view, const QKeyEvent *key)
 {
     if (key->matches(QKeySequence::SelectAll))
         return true;
-    // Qt's shortcut map tries a keypad key without its keypad modifier too (keypad Delete fires Delete):
-    // the editor keeps both forms.
-    const QKeySequence pressed(key->keyCombination());
-    const QKeySequence plain(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     const QHash<GridViewBase::ActionType, QAction *> &actions = view->actions();
     for (GridViewBase::ActionType type :
          {GridViewBase::DeleteRowAction, GridViewBase::CopyAction, GridViewBase::PasteAction}) {
-        const QAction *action = actions.value(type);
-        if (!action)
-            continue;
-        const QList<QKeySequence> shortcuts = action->shortcuts();
-        for (const QKeySequence &shortcut : shortcuts) {
-            if (shortcut.matches(pressed) == QKeySequence::ExactMatch
-                || shortcut.matches(plain) == QKeySequence::ExactMatch)
-                return true;
-        }
+        if (orv_keyMatchesShortcut(actions.value(type), key))
+            return true;
     }
     return false;
+}
+
+// Keys that move the grid's focus from cell to cell, with the modifiers that
+// keep them moves (Shift extends the selection, Ctrl goes to the ends).
+bool isCellMoveKey(const QKeyEvent *key)
+{
+    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isArrowKey(const QKeyEvent *key)
+{
+    return !(key->modifiers() & Qt::AltModifier)
+           && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left
+               || key->key() == Qt::Key_Right);
+}
+
+// Whether a key given to an editor starts the user's edit: a text or a key
+// that changes the value, F2, or an Alt key that opens the editor's popup;
+// not a modifier alone, a command (a copy, a function key the window uses)
+// or the keys that leave the editor.
+bool startsEditing(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_F2:
+        return true;
+    default:
+        break;
+    }
+    if (key->modifiers() & Qt::AltModifier)
+        return true;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)
+               || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+               || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord);
+    return !(key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
 }
 
 // The open editor's widget keeps the keys meant for it. Qt gives Tab to the
@@ -82,28 +135,68 @@ bool isRowCommandKey(GridViewBase *view, const QKeyEvent *key)
 // focus proxy: the grid would never see the key. And the row commands'
 // shortcuts would act on the rows under a widget that does not take the key
 // itself (a combo box, a check box): it takes them first.
-class EditorTabKeys : public QObject
+// An editor that opened because the focus came to its cell is passed over
+// until the user starts to edit (types, clicks into it, F2, Alt+Down): the
+// keys that move from cell to cell stay the grid's, or walking down a column
+// of dates would step each date the focus lands on. A button hosted in a cell
+// (a check box, a colour button) never takes the arrows, which would move
+// Qt's focus out of the grid.
+class EditorKeys : public QObject
 {
 public:
-    EditorTabKeys(GridViewBase *view, QWidget *widget)
+    EditorKeys(GridViewBase *view, QWidget *widget)
         : QObject(widget)
         , m_view(view)
+        , m_widget(widget)
     {
     }
+
+    void setEngaged(bool engaged) { m_engaged = engaged; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_view)
             return false;
-        if (event->type() == QEvent::ShortcutOverride) {
-            if (!m_view->isEditing() || !isRowCommandKey(m_view, static_cast<QKeyEvent *>(event)))
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // The row commands' keys are the editor's; the grid's other commands are the grid's, before a
+            // widget that would take the key as text (a drop-down's search) sees it.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!m_view->isEditing() || (!isRowCommandKey(m_view, key) && !orv_commandForKey(m_view, key)))
                 return false;
             event->accept();
             return true;
         }
-        if (event->type() != QEvent::KeyPress)
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+            m_engaged = true;
             return false;
-        auto *key = static_cast<QKeyEvent *>(event);
+        case QEvent::KeyPress:
+            return keyPress(watched, static_cast<QKeyEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool keyPress(QObject *watched, QKeyEvent *key)
+    {
+        const bool editing = m_view->isEditing() && m_view->activeEditor()
+                             && m_view->activeEditor()->getCellWidget() == m_widget;
+        if (editing && orv_runCommandForKey(m_view, key))
+            return true;
+        if (editing && isCellMoveKey(key) && (!m_engaged || (isArrowKey(key) && isButton(watched)))) {
+            key->accept();
+            // The move ends the edit and retires the widget (this filter is its child), or deletes the grid.
+            const QPointer<GridViewBase> view(m_view);
+            if (GridViewPrimitiveBase *layout = view->layout())
+                layout->keyPressEvent(key);
+            key->accept();
+            return true;
+        }
+        if (editing && startsEditing(key))
+            m_engaged = true;
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         const bool back = key->key() == Qt::Key_Backtab
@@ -123,7 +216,17 @@ public:
         return true;
     }
 
-private:
+    bool isButton(QObject *watched) const
+    {
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (qobject_cast<QAbstractButton *>(o))
+                return true;
+            if (o == m_widget)
+                break;
+        }
+        return false;
+    }
+
     static bool takesTab(QObject *watched)
     {
         for (QObject *o = watched; o; o = o->parent()) {
@@ -136,7 +239,16 @@ private:
     }
 
     QPointer<GridViewBase> m_view;
+    QWidget *m_widget;
+    bool m_engaged = true;
 };
+
+EditorKeys *editorKeysOf(QWidget *widget)
+{
+    // Looked up as a QObject: the filter has no meta-object of its own.
+    static const QString name = QStringLiteral("orv_editorKeys");
+    return dynamic_cast<EditorKeys *>(widget ? widget->findChild<QObject *>(name, Qt::FindDirectChildrenOnly) : nullptr);
+}
 
 // Posts the open editor's value when the focus leaves the grid for another
 // widget of the application, as Qt's item views commit theirs; the editor's
@@ -193,14 +305,18 @@ void orv_watchFocusLeavingGrid(GridViewBase *view)
         new EditorFocusLeave(view);
 }
 
-void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
+void orv_watchEditorKeys(GridViewBase *view, QWidget *widget, bool engaged)
 {
-    // Editors that keep their widget between edits (check boxes, bars) are watched once.
-    static const QString name = QStringLiteral("orv_editorTabKeys");
-    if (!view || !widget || widget->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+    if (!view || !widget)
         return;
-    auto *keys = new EditorTabKeys(view, widget);
-    keys->setObjectName(name);
+    // Editors that keep their widget between edits (check boxes, bars) are watched once.
+    if (EditorKeys *keys = editorKeysOf(widget)) {
+        keys->setEngaged(engaged);
+        return;
+    }
+    auto *keys = new EditorKeys(view, widget);
+    keys->setObjectName(QStringLiteral("orv_editorKeys"));
+    keys->setEngaged(engaged);
     widget->installEventFilter(keys);
     // The key goes to the widget that has the focus, which may be a part of the editor; its popups are
     // windows of their own and keep their keys.
@@ -209,6 +325,12 @@ void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
         if (part->window() == widget->window())
             part->installEventFilter(keys);
     }
+}
+
+void orv_setEditorEngaged(QWidget *widget, bool engaged)
+{
+    if (EditorKeys *keys = editorKeysOf(widget))
+        keys->setEngaged(engaged);
 }
 
 void GridViewBase::focusInEvent(QFocusEvent *)
@@ -325,7 +447,8 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
         return false;
     if (m_activeEditor != editor)
         return false;
-    orv_watchEditorTabKeys(this, editor->getCellWidget());
+    // An editor the focus opened on its way waits for the user before it takes the moving keys.
+    orv_watchEditorKeys(this, editor->getCellWidget(), !(activationPolicy & GridEditor::ActivateByKeyboardFocus));
     // The value is loaded only now: selected before, it would be the empty
     // widget's, and typing would merge the new value into the old one. A key
     // that opens the editor to be its first input starts a new value.
@@ -435,10 +558,12 @@ bool GridViewBase::postEditor()
         return true;
     if (!m_activeEditor->isContextModified())
         return true;
-    // The value belongs to the row the edit was opened on, wherever that row
-    // is now; a row that left the model or the visible rows takes it along.
+    // The value belongs to the record the edit was opened on, wherever its row
+    // is now, shown or hidden (a collapse, a filter); a record that left the
+    // model takes it along.
+    auto editingRecord = [this] { return m_editingRow ? m_editingRow->modelIndex() : QModelIndex(); };
     auto editingRow = [this] { return m_editingRow ? m_editingRow->row() : GridRow(); };
-    if (!editingRow().isValid())
+    if (!editingRecord().isValid())
         return true;
     GridEditor *editor = m_activeEditor;
     // Receivers of the signals below may end the edit (and so delete the
@@ -447,29 +572,36 @@ bool GridViewBase::postEditor()
     const bool valid = editor->validate();
     if (!self || !valid || m_activeEditor != editor)
         return false;
-    GridRow row = editingRow();
-    if (!row.isValid())
+    if (!editingRecord().isValid())
         return true;
     GridEditorSite *site = editor->site();
     if (!site || !m_controller)
         return false;
     const QVariant value = editor->getContextValue();
-    EditorEventArgs args(m_editingColumn, row, GridEditor::NotActivate);
+    EditorEventArgs args(m_editingColumn, editingRow(), GridEditor::NotActivate);
     Q_EMIT editorPosting(&args);
     if (!self || m_activeEditor != editor || !m_controller)
         return false;
-    row = editingRow();
-    if (!row.isValid())
+    if (!editingRecord().isValid())
         return true;
     GridModelDataBinding *binding = site->dataBinding();
     const Qt::ItemDataRole role = binding ? binding->editRole() : Qt::EditRole;
-    const QModelIndex index = binding ? row.modelIndex(binding->column()) : QModelIndex();
-    const bool stored = m_controller->setModelValue(index, role, value);
+    // The cell of the record in the binding's column: through the row where one shows the record.
+    const auto recordCell = [&]() {
+        const QModelIndex record = editingRecord();
+        if (!binding || !record.isValid())
+            return QModelIndex();
+        const GridRow row = editingRow();
+        return row.isValid() ? row.modelIndex(binding->column()) : record.sibling(record.row(), binding->column());
+    };
+    const bool shown = editingRow().isValid();
+    const bool stored = m_controller->setModelValue(recordCell(), role, value);
     // The model's receivers may have ended the edit (with its cell) or deleted the grid.
     if (!self)
         return true;
     if (!stored) {
-        if (m_activeEditor == editor)
+        // A hidden row's cell may show another record by now: its caller reports the refusal.
+        if (m_activeEditor == editor && shown)
             site->showHint(GridBase::tr_compatible("Can't set value to model."));
         return false;
     }
@@ -478,15 +610,40 @@ bool GridViewBase::postEditor()
         return true;
     // The model may store something else than it was given: show what it kept.
     if (binding) {
-        row = editingRow();
-        const QModelIndex stored = row.isValid() ? row.modelIndex(binding->column()) : QModelIndex();
-        if (stored.isValid())
-            editor->updateContext(stored.data(role));
+        const QModelIndex kept = recordCell();
+        if (kept.isValid())
+            editor->updateContext(kept.data(role));
         if (!self || !m_controller)
             return true;
     }
     if (m_controller->isNewRowMode())
         m_newRowModified = true;
+    return true;
+}
+
+bool GridViewBase::endEditOfHiddenRecord()
+{
+    if (!m_activeEditor || !m_editingRow || !m_controller || m_controller->isNewRowMode()
+        || !m_editingRow->modelIndex().isValid() || m_editingRow->row().isValid())
+        return false;
+    // The record is in the model, but no row shows it any more (its parent or its group collapsed, a filter
+    // hides it): what the user typed goes to the record, as when the focus leaves the grid, and the edit
+    // ends, so that no editor is left over the row that took its place.
+    GridEditor *editor = m_activeEditor;
+    const QPointer<GridViewBase> self(this);
+    bool closed = false;
+    {
+        // The model's answer to the value comes back as a pass of its own once this one is over, with the
+        // edit ended. Closing (not only posting) lets an editor that keeps its value in its widget until the
+        // edit stops (a delegate's) hand it over.
+        GridViewUpdateLocker lock(this);
+        closed = closeEditor();
+        // Refused (or kept by a receiver of editorStoping): the edit cannot stay over a row no one sees.
+        if (self && m_activeEditor == editor)
+            cancelEditing();
+    }
+    if (self && !closed)
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
     return true;
 }
 
@@ -510,6 +667,32 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
     if (repository)
         Q_EMIT editorRepositoryCreated(column, repository);
     return repository;
+}
+
+bool GridViewBase::chooseEditorsFromFirstRow()
+{
+    const auto waiting = [this](GridColumnBase *base) {
+        auto *column = qobject_cast<GridColumn *>(base);
+        // The column of an open edit keeps the editor the user works in until the edit ends.
+        return column && column->m_editorChosenWithoutRows && !(m_activeEditor && m_editingColumn == column);
+    };
+    if (std::none_of(m_columns.cbegin(), m_columns.cend(), waiting))
+        return true;
+    // Receivers of the editors' end and of the new repository may delete the view or change its columns.
+    const QPointer<GridViewBase> self(this);
+    const QList<QPointer<GridColumnBase>> columns(m_columns.cbegin(), m_columns.cend());
+    for (const QPointer<GridColumnBase> &base : columns) {
+        if (!base || !m_columns.contains(base.data()) || !waiting(base))
+            continue;
+        auto *column = static_cast<GridColumn *>(base.data());
+        if (!column->hasValueToChooseBy(this))
+            continue;
+        column->m_editorChosenWithoutRows = false;
+        column->setEditorType(GridEditor::Auto);
+        if (!self)
+            return false;
+    }
+    return true;
 }
 
 bool GridViewBase::validateEditor()

@@ -19,6 +19,8 @@ class GridViewBase;
 class GridViewPrimitiveBase;
 class ScrollableGraphicPrimitive;
 QT_BEGIN_NAMESPACE
+class QAction;
+class QKeyEvent;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -40,8 +42,21 @@ QSize orv_layoutSizeHint(const GridViewBase *view);
 QRect orv_columnsViewRect(const GridViewBase *view);
 
 // Tab and Backtab in the open editor's widget move to the next cell, as in
-// the grid, unless the widget takes them as text.
-void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget);
+// the grid, unless the widget takes them as text. Until the user engages an
+// editor that is not engaged yet (one the focus opened on its way), the keys
+// that move between cells are the grid's.
+void orv_watchEditorKeys(GridViewBase *view, QWidget *widget, bool engaged);
+void orv_setEditorEngaged(QWidget *widget, bool engaged);
+
+// The view's command whose shortcut the key is, while the grid has the focus:
+// an enabled action, and none of the row commands while an editor is open
+// (the editor keeps those keys). The grid answers Qt's ShortcutOverride for
+// such a key and runs the command itself, so that an application action on
+// the same key is not an ambiguous second shortcut.
+bool orv_keyMatchesShortcut(const QAction *action, const QKeyEvent *key);
+QAction *orv_commandForKey(GridViewBase *view, const QKeyEvent *key);
+// Runs that command and takes the key; false when there is none.
+bool orv_runCommandForKey(GridViewBase *view, QKeyEvent *key);
 
 void orv_repaintLayout(GridViewBase *view);
 void orv_repaintRows(GridViewBase *view);

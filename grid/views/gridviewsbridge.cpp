@@ -383,7 +383,18 @@ void orv_setFocusedPrimitive(GridViewBase *view)
         target = item->cellPrimitive(view->focusedColumnIndex());
     else if (item->isGroupRowItem())
         target = item->groupRow();
-    (target ? target : layout)->setFocus();
+    GraphicPrimitive *focus = target ? target : layout;
+    // The application moving the focused cell while the user works in another widget of the window (a
+    // search field) leaves the keyboard there: the cell takes it when the grid next gets the focus, and a
+    // Tab that then brings the user into the grid lands on it.
+    GridBase *grid = view->grid();
+    QWidget *keyboard = grid ? grid->window()->focusWidget() : nullptr;
+    GraphicControl *control = focus->control();
+    if (control && keyboard && keyboard != grid && !grid->isAncestorOf(keyboard)) {
+        control->setActiveGP(focus);
+        return;
+    }
+    focus->setFocus();
 }
 
 void orv_hideFooter(GridViewBase *view)

@@ -442,3 +442,85 @@ def test_about_to_be_sorted_reaches_a_python_receiver(app):
     assert heard == [False]
     ages = [controller.getGridRow(i).modelIndex(1).data() for i in range(controller.getGridRowCount())]
     assert ages == sorted(ages)
+
+
+def test_combo_box_items_role_is_a_number_of_the_module(app):
+    import Velmora.OrvaneGrid as grid_module
+    from Velmora.OrvaneGrid import GridComboBoxEditorRepository, GridEditor
+    assert grid_module.GridComboBoxItemsRole == int(Qt.UserRole) + 100
+    assert isinstance(grid_module.GridComboBoxItemsRole, Qt.ItemDataRole)
+    model = QStandardItemModel(1, 1)
+    model.setData(model.index(0, 0), "Red")
+    grid, view = table_grid(model)
+    column = view.getColumn(0)
+    column.setEditorType(GridEditor.Type.ComboBox)
+    repository = column.editorRepository()
+    assert isinstance(repository, GridComboBoxEditorRepository)
+    colours = ["Red", "Green", "Blue"]
+    repository.setDefaultValue(colours, grid_module.GridComboBoxItemsRole)
+    assert repository.defaultValue(grid_module.GridComboBoxItemsRole) == colours
+    # A model's own list for a cell, under the same role.
+    model.setData(model.index(0, 0), ["Red", "Amber"], grid_module.GridComboBoxItemsRole)
+    assert model.index(0, 0).data(grid_module.GridComboBoxItemsRole) == ["Red", "Amber"]
+
+
+def test_row_pasted_into_a_python_model_with_default_values_keeps_the_values(app):
+    from PySide6.QtCore import QAbstractTableModel
+    from Velmora.OrvaneGrid import GridViewOptions
+
+    class Orders(QAbstractTableModel):
+        """New rows hold defaults; setData takes the edit role only, as in Qt's examples."""
+
+        def __init__(self):
+            super().__init__()
+            self.rows = [["Ann", "Oslo", 3, 2.5], ["Bob", "Lyon", 1, 4.0]]
+
+        def rowCount(self, parent=QModelIndex()):
+            return 0 if parent.isValid() else len(self.rows)
+
+        def columnCount(self, parent=QModelIndex()):
+            return 0 if parent.isValid() else 4
+
+        def data(self, index, role=Qt.DisplayRole):
+            if not index.isValid() or role not in (Qt.DisplayRole, Qt.EditRole):
+                return None
+            return self.rows[index.row()][index.column()]
+
+        def setData(self, index, value, role=Qt.EditRole):
+            if role != Qt.EditRole or not index.isValid():
+                return False
+            self.rows[index.row()][index.column()] = value
+            self.dataChanged.emit(index, index)
+            return True
+
+        def headerData(self, section, orientation, role=Qt.DisplayRole):
+            if orientation == Qt.Horizontal and role == Qt.DisplayRole:
+                return ["name", "town", "qty", "price"][section]
+            return None
+
+        def flags(self, index):
+            return super().flags(index) | Qt.ItemIsEditable
+
+        def insertRows(self, row, count, parent=QModelIndex()):
+            self.beginInsertRows(parent, row, row + count - 1)
+            for _ in range(count):
+                self.rows.insert(row, ["", "", 0, 0.0])
+            self.endInsertRows()
+            return True
+
+        def removeRows(self, row, count, parent=QModelIndex()):
+            self.beginRemoveRows(parent, row, row + count - 1)
+            del self.rows[row:row + count]
+            self.endRemoveRows()
+            return True
+
+    model = Orders()
+    grid, view = table_grid(model)
+    errors = []
+    view.error.connect(lambda args: errors.append(args.description()))
+    view.options().setSelectionPolicy(GridViewOptions.SelectionPolicy.RowSelection)
+    assert view.setCellFocus(0, 0)
+    view.copy()
+    view.paste()
+    assert model.rows == [["Ann", "Oslo", 3, 2.5], ["Ann", "Oslo", 3, 2.5], ["Bob", "Lyon", 1, 4.0]]
+    assert errors == []

@@ -4,6 +4,11 @@
 #include "grideditorrepository.h"
 #include "gridmodeldatabinding.h"
 #include "gridstringeditor.h"
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridmemoeditor.h"
+#include "gridnumericeditor.h"
+#include "gridviewbase.h"
 
 #include <QtGui/QBitmap>
 #include <QtGui/QColor>
@@ -30,6 +35,24 @@ public:
     explicit KindRepository(const GridEditorChoice::Decision &d) : decision(d) {}
     GridEditorChoice::Decision decision;
 };
+
+// The kind of a library repository.
+GridEditor::Type kindOf(GridEditorRepository *r)
+{
+    if (qobject_cast<GridNumericEditorRepository *>(r))
+        return GridEditor::Numeric;
+    if (qobject_cast<GridCheckBoxEditorRepository *>(r))
+        return GridEditor::CheckBox;
+    if (qobject_cast<GridDateEditorRepository *>(r))
+        return GridEditor::Date;
+    if (qobject_cast<GridTimeEditorRepository *>(r))
+        return GridEditor::Time;
+    if (qobject_cast<GridMemoEditorRepository *>(r))
+        return GridEditor::Memo;
+    if (qobject_cast<GridStringEditorRepository *>(r))
+        return GridEditor::String;
+    return GridEditor::Custom;
+}
 
 } // namespace
 
@@ -150,6 +173,7 @@ private Q_SLOTS:
         QVERIFY(!GridEditorChoice::decide(GridEditor::Type(type), value, Qt::ItemIsEnabled).tristate);
     }
 
+    // With no row to look at, the choice is the text repository with its own defaults.
     void emptyModelGivesAStringRepository()
     {
         QStandardItemModel model(0, 1);
@@ -165,6 +189,88 @@ private Q_SLOTS:
         QCOMPARE(r->alignment(), Qt::AlignCenter);
         QCOMPARE(r->dataBinding(), &binding);
         delete r;
+    }
+
+    // A grid shown over a model without rows has a text repository for each automatic column until the
+    // first row arrives; that row then chooses each column's repository, announced again. A repository
+    // the application installed, or one of a type it named, stays.
+    void emptyModelChoosesAgainFromTheFirstRow_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<GridEditor::Type>("kind");
+        QTest::addColumn<int>("column"); // 0 automatic, 1 an installed repository, 2 a type named
+        QTest::newRow("double") << QVariant(12.5) << GridEditor::Numeric << 0;
+        QTest::newRow("int") << QVariant(4) << GridEditor::Numeric << 0;
+        QTest::newRow("bool") << QVariant(true) << GridEditor::CheckBox << 0;
+        QTest::newRow("date") << QVariant(QDate(2024, 5, 11)) << GridEditor::Date << 0;
+        QTest::newRow("time") << QVariant(QTime(9, 30)) << GridEditor::Time << 0;
+        QTest::newRow("text") << QVariant(QStringLiteral("x")) << GridEditor::String << 0;
+        QTest::newRow("double, repository installed") << QVariant(12.5) << GridEditor::String << 1;
+        QTest::newRow("double, type Memo named") << QVariant(12.5) << GridEditor::Memo << 2;
+    }
+
+    void emptyModelChoosesAgainFromTheFirstRow()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(GridEditor::Type, kind);
+        QFETCH(int, column);
+        QStandardItemModel model(0, 2);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *first = qobject_cast<GridColumn *>(view->getColumn(0));
+        QVERIFY(first);
+        KindRepository *installed = nullptr;
+        if (column == 1) {
+            installed = new KindRepository(GridEditorChoice::Decision());
+            first->setEditorRepository(installed);
+        } else if (column == 2) {
+            first->setEditorType(GridEditor::Memo);
+        }
+        QList<GridEditorRepository *> created;
+        QObject::connect(view, &GridViewBase::editorRepositoryCreated, view,
+                         [&created, first](const GridColumn *c, GridEditorRepository *r) {
+                             if (c == first)
+                                 created << r;
+                         });
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridEditorRepository *before = first->editorRepository();
+        QVERIFY(before);
+        if (column == 0)
+            QVERIFY(qobject_cast<GridStringEditorRepository *>(before));
+        const int announcedEmpty = int(created.size());
+        // Rows come as an application adds them: inserted empty, then given their values.
+        model.insertRow(0);
+        model.setData(model.index(0, 0), value);
+        model.insertRow(1);
+        model.setData(model.index(1, 0), value);
+        GridEditorRepository *after = first->editorRepository();
+        QVERIFY(after);
+        switch (column) {
+        case 0:
+            QCOMPARE(int(created.size()), announcedEmpty + 1);
+            QCOMPARE(created.constLast(), after);
+            QCOMPARE(kindOf(after), kind);
+            break;
+        case 1:
+            QCOMPARE(after, static_cast<GridEditorRepository *>(installed));
+            QVERIFY(created.isEmpty());
+            break;
+        default:
+            QCOMPARE(after, before);
+            QCOMPARE(kindOf(after), kind);
+            QVERIFY(created.isEmpty());
+            break;
+        }
+        // Chosen once: later rows change nothing.
+        const int announced = int(created.size());
+        model.insertRow(0);
+        model.setData(model.index(0, 0), QStringLiteral("text"));
+        QCOMPARE(first->editorRepository(), after);
+        QCOMPARE(int(created.size()), announced);
     }
 
     void integersAskForNoDecimals()

@@ -63,3 +63,13 @@ orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/
 # A configured grid whose model changes under it as live programs change theirs, compared with the query run afresh.
 orvane_add_test(tst_gridmodelrefresh SOURCES views/tst_gridmodelrefresh.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# A grid in an application's main window: its keys beside the window's menu shortcuts, editors the focus
+# opens, edits of rows a collapse or filter hides, a grid first shown over an empty SQL table.
+orvane_add_test(tst_gridapplicationwindow SOURCES views/tst_gridapplicationwindow.cpp views/applicationwindowsupport.h
+    views/editorkeyssupport.h views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Moving through every view and editor kind in an application's window: no value changes, what was typed is
+# stored, the focus stays in the grid and no editor is left over another record.
+orvane_add_test(tst_gridmovingsweep SOURCES views/tst_gridmovingsweep.cpp views/applicationwindowsupport.h
+    views/editorkeyssupport.h views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

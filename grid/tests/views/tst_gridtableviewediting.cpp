@@ -123,7 +123,8 @@ private Q_SLOTS:
     void cleanup() { QToolTip::hideText(); }
 
     // An open edit is written to the row it was opened on, wherever that row
-    // went; a row that left the model or the visible rows takes the edit with it.
+    // went; a row that left the model takes the edit with it, one a collapse
+    // hides gets it as the group closes.
     void editPostsToTheEditingRow_data()
     {
         QTest::addColumn<int>("change");
@@ -134,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("all rows removed, new ones added") << 3 << QList<int>();
         QTest::newRow("row inserted above") << 4 << QList<int>({4});
         QTest::newRow("row removed above") << 5 << QList<int>({2});
-        QTest::newRow("groups collapsed") << 6 << QList<int>();
+        QTest::newRow("groups collapsed") << 6 << QList<int>({3});
         QTest::newRow("nothing changed") << 7 << QList<int>({3});
     }
     void editPostsToTheEditingRow()

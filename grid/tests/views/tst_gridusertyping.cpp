@@ -374,6 +374,117 @@ private Q_SLOTS:
         }
     }
 
+    // A row copied and pasted into a model whose new rows hold default values (a to-do list's blank
+    // name and note, 0 and 0.0) and whose setData takes the edit role only: the new row holds the copied
+    // values, also where the model keeps them converted (numbers as text) or rounded, and it is
+    // pasted once.
+    void pasteRowIntoModelWithDefaults_data()
+    {
+        QTest::addColumn<int>("keeping");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("as given") << 0 << "Ann|Oslo|3|2.5";
+        QTest::newRow("numbers kept as text") << 1 << "Ann|Oslo|3|2.5";
+        QTest::newRow("prices rounded") << 2 << "Ann|Oslo|3|3";
+    }
+
+    void pasteRowIntoModelWithDefaults()
+    {
+        QFETCH(int, keeping);
+        QFETCH(QString, expected);
+        class Model : public QAbstractTableModel
+        {
+        public:
+            int rowCount(const QModelIndex &parent = QModelIndex()) const override
+            {
+                return parent.isValid() ? 0 : int(rows.size());
+            }
+            int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 4; }
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+                    return QVariant();
+                return rows.at(index.row()).at(index.column());
+            }
+            bool setData(const QModelIndex &index, const QVariant &value, int role) override
+            {
+                if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+                    return false;
+                QVariant kept = value;
+                if (keeping == 1 && index.column() >= 2)
+                    kept = value.toString();
+                else if (keeping == 2 && index.column() == 3)
+                    kept = double(qRound(value.toDouble()));
+                rows[index.row()][index.column()] = kept;
+                Q_EMIT dataChanged(index, index);
+                return true;
+            }
+            QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+            {
+                static const char *const names[] = {"name", "town", "qty", "price"};
+                if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+                    return QString::fromLatin1(names[section]);
+                return QAbstractTableModel::headerData(section, orientation, role);
+            }
+            Qt::ItemFlags flags(const QModelIndex &index) const override
+            {
+                const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+                return index.isValid() ? flags | Qt::ItemIsEditable : flags;
+            }
+            bool insertRows(int row, int count, const QModelIndex &parent) override
+            {
+                if (parent.isValid() || row < 0 || row > rows.size() || count < 1)
+                    return false;
+                beginInsertRows(parent, row, row + count - 1);
+                for (int i = 0; i < count; ++i)
+                    rows.insert(row, QVariantList{QString(), QString(), 0, 0.0});
+                endInsertRows();
+                return true;
+            }
+            bool removeRows(int row, int count, const QModelIndex &parent) override
+            {
+                if (parent.isValid() || row < 0 || count < 1 || row + count > rows.size())
+                    return false;
+                beginRemoveRows(parent, row, row + count - 1);
+                rows.remove(row, count);
+                endRemoveRows();
+                return true;
+            }
+            QList<QVariantList> rows{{QStringLiteral("Ann"), QStringLiteral("Oslo"), 3, 2.5},
+                                     {QStringLiteral("Bob"), QStringLiteral("Lyon"), 1, 4.0}};
+            int keeping = 0;
+        };
+        Model model;
+        model.keeping = keeping;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(view->setCellFocus(0, 0));
+        grid.setFocus();
+        QTRY_VERIFY(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QStringList rows;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList values;
+            for (int c = 0; c < 4; ++c)
+                values << model.index(r, c).data().toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        const QString first = rows.value(0);
+        QCOMPARE(rows, (QStringList{first, expected, QStringLiteral("Bob|Lyon|1|4")}));
+        QCOMPARE(errors, QStringList());
+    }
+
     // Spreadsheet text pasted from the text column on: a quoted field may hold
     // tabs, line ends and doubled quotes; anything else is read as it is.
     void pasteSpreadsheetText_data()
