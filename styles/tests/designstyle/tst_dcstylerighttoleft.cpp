@@ -18,6 +18,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QVBoxLayout>
@@ -168,6 +169,13 @@ public:
     using QScrollBar::initStyleOption;
 };
 
+class Slider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+    using QSlider::initStyleOption;
+};
+
 class SpinBox : public QSpinBox
 {
 public:
@@ -225,6 +233,8 @@ private Q_SLOTS:
     void cleanup();
     void horizontalScrollBarFollowsTheDrag_data();
     void horizontalScrollBarFollowsTheDrag();
+    void sliderFollowsTheDrag_data();
+    void sliderFollowsTheDrag();
     void radioDotBesideItsOwnText_data();
     void radioDotBesideItsOwnText();
     void checkBoxMarkBesideItsText_data();
@@ -319,6 +329,49 @@ void tst_DCStyleRightToLeft::horizontalScrollBarFollowsTheDrag()
     const QRect end = rect(QStyle::SC_ScrollBarSlider);
     QVERIFY(end.contains(pointer));
     QVERIFY2(drawnWhereMeasured(end), qPrintable(describe(end)));
+}
+
+void tst_DCStyleRightToLeft::sliderFollowsTheDrag_data()
+{
+    addDirectionRows();
+}
+
+// A slider turns its values over itself right to left (its minimum at the
+// right end): the style does not mirror it again, and a drag keeps the
+// handle under the pointer.
+void tst_DCStyleRightToLeft::sliderFollowsTheDrag()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(bool, rightToLeft);
+    install(factory);
+    QWidget window;
+    window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *slider = new Slider(Qt::Horizontal, &window);
+    slider->setRange(0, 10);
+    slider->setGeometry(0, 0, 300, slider->sizeHint().height());
+    window.resize(slider->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto handle = [&] {
+        QStyleOptionSlider option;
+        slider->initStyleOption(&option);
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    };
+    const QRect start = handle();
+    QVERIFY2(rightToLeft ? start.center().x() > slider->width() / 2 : start.center().x() < slider->width() / 2,
+             qPrintable(describe(start)));
+    QPoint pointer = start.center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, pointer);
+    QVERIFY(slider->isSliderDown());
+    const double perValue = double(slider->width() - start.width()) / 10;
+    for (int i = 0; i < 6; ++i) {
+        pointer.rx() += rightToLeft ? -15 : 15;
+        QTest::mouseMove(slider, pointer);
+        QVERIFY2(qAbs(handle().center().x() - pointer.x()) <= perValue / 2 + 2,
+                 qPrintable(QStringLiteral("pointer at %1, handle at %2").arg(pointer.x()).arg(describe(handle()))));
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, pointer);
+    QVERIFY(slider->value() > 0);
 }
 
 void tst_DCStyleRightToLeft::radioDotBesideItsOwnText_data()
