@@ -3,7 +3,7 @@
 // grows the process under every style by little more than under Fusion.
 #include "legibilitysupport.h"
 
-#include <QtGui/QImage>
+#include <QtCore/QBitArray>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -44,6 +44,8 @@ constexpr qint64 megabyte = 1024 * 1024;
 constexpr qint64 allowance = 20 * megabyte;
 // How many pages in a row a growth shows for before it counts.
 constexpr int settledPages = 4;
+// The window's height: a page of some hundreds of rows.
+constexpr int pageHeight = 6000;
 
 // The bytes the process holds in live allocations, -1 where that cannot be
 // told. Freed memory the allocator keeps aside does not count: only what
@@ -71,7 +73,41 @@ struct Scroll
     qint64 growth = 0;
     // The last row shown when the scroll ended.
     int lastRow = -1;
+    // The rows whose number was painted.
+    QBitArray painted;
 };
+
+// A table's row numbers that note which of them were painted: the sweep
+// paints only the header, and proves it reached every row.
+class RowNumbers : public QHeaderView
+{
+public:
+    explicit RowNumbers(QBitArray *painted)
+        : QHeaderView(Qt::Vertical), m_painted(painted)
+    {
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        if (logicalIndex >= 0 && logicalIndex < m_painted->size())
+            m_painted->setBit(logicalIndex);
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
+
+private:
+    QBitArray *m_painted;
+};
+
+// The first row whose number the scroll did not paint, -1 when none.
+int firstUnpainted(const Scroll &scroll)
+{
+    for (int row = 0; row < scroll.painted.size(); ++row) {
+        if (!scroll.painted.testBit(row))
+            return row;
+    }
+    return scroll.painted.isEmpty() ? 0 : -1;
+}
 
 } // namespace
 
@@ -98,9 +134,11 @@ void tst_StyleMemory::initTestCase()
 {
     if (heapInUse() < 0)
         QSKIP("the allocator does not tell what the process holds here");
-    // An empty column: the row numbers come from the header, as in any
-    // table whose model names no rows.
-    m_model = std::make_unique<QStandardItemModel>(rowCount, 1);
+    // The row numbers come from the header, as in any table whose model
+    // names no rows. No columns: what a style keeps for cells does not grow
+    // with the rows (it is kept per column), and the sweep paints only what
+    // it measures.
+    m_model = std::make_unique<QStandardItemModel>(rowCount, 0);
 }
 
 void tst_StyleMemory::cleanupTestCase()
@@ -112,15 +150,16 @@ void tst_StyleMemory::cleanupTestCase()
 Scroll tst_StyleMemory::scrollTable(qint64 bound)
 {
     Scroll result;
+    result.painted.resize(rowCount);
     QTableView view;
+    view.setVerticalHeader(new RowNumbers(&result.painted));
     view.setModel(m_model.get());
-    view.resize(200, 2000);
+    // A tall window: many rows a page, few pages to the end.
+    view.resize(160, pageHeight);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         return result;
-    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     // The first page: what the style keeps for any table, whatever its length.
-    view.render(&image);
     QCoreApplication::processEvents();
     const qint64 start = heapInUse();
     // What the process holds for a few pages in a row: a reading of one
@@ -133,10 +172,10 @@ Scroll tst_StyleMemory::scrollTable(qint64 bound)
         if (recent.size() == settledPages)
             result.growth = qMax(result.growth, *std::min_element(recent.cbegin(), recent.cend()));
     };
+    // Each page is painted as the window shows it once the event loop runs.
     QScrollBar *bar = view.verticalScrollBar();
     for (int value = bar->pageStep(); result.growth <= bound; value += bar->pageStep()) {
         bar->setValue(qMin(value, bar->maximum()));
-        view.render(&image);
         QCoreApplication::processEvents();
         note();
         if (bar->value() == bar->maximum())
@@ -144,7 +183,7 @@ Scroll tst_StyleMemory::scrollTable(qint64 bound)
     }
     // The last page shown on: what stays once the user reached the end.
     for (int i = 0; i < settledPages; ++i) {
-        view.render(&image);
+        view.verticalHeader()->viewport()->update();
         QCoreApplication::processEvents();
         note();
     }
@@ -174,6 +213,7 @@ void tst_StyleMemory::rowNumbersScrolledToTheEnd()
         LegibilitySupport::installRow(-1, -1);
         const Scroll fusion = scrollTable(LLONG_MAX);
         QCOMPARE(fusion.lastRow, rowCount - 1);
+        QCOMPARE(firstUnpainted(fusion), -1);
         m_fusionGrowth = fusion.growth;
     }
     LegibilitySupport::installRow(style, theme);
@@ -186,6 +226,8 @@ void tst_StyleMemory::rowNumbersScrolledToTheEnd()
                                 .arg(rowCount)
                                 .arg(megabytes(m_fusionGrowth))));
     QCOMPARE(scroll.lastRow, rowCount - 1);
+    // Every row number was drawn on the way down.
+    QCOMPARE(firstUnpainted(scroll), -1);
 }
 
 QTEST_MAIN(tst_StyleMemory)

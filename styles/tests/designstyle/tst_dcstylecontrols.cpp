@@ -714,7 +714,9 @@ void tst_DCStyleControls::rowNumbersKeepABoundedSetOfInstances()
     auto *header = new Header(Qt::Vertical);
     view.setVerticalHeader(header);
     view.setModel(&model);
-    view.resize(200, 600);
+    // Tall enough for some dozens of rows a page, fewer than the sections
+    // that have an instance of their own.
+    view.resize(200, 1800);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const DCStylePrivate *d = DCStylePrivate::get(style);
@@ -725,12 +727,12 @@ void tst_DCStyleControls::rowNumbersKeepABoundedSetOfInstances()
     QScrollBar *bar = view.verticalScrollBar();
     for (int value = 0; value < 3000; value += bar->pageStep()) {
         bar->setValue(value);
-        view.grab();
+        header->grab();
     }
     const qsizetype afterThousands = entries();
     for (int value = 3000; value < 12000; value += bar->pageStep()) {
         bar->setValue(value);
-        view.grab();
+        header->grab();
     }
     QVERIFY2(entries() <= afterThousands,
              qPrintable(QStringLiteral("%1 entries after 3,000 rows, %2 after 12,000").arg(afterThousands).arg(entries())));
@@ -741,7 +743,7 @@ void tst_DCStyleControls::rowNumbersKeepABoundedSetOfInstances()
     // and last of the table keep their position's look.
     for (int top : { 0, 7000, model.rowCount() - 1 }) {
         view.scrollTo(model.index(top, 0), QAbstractItemView::PositionAtTop);
-        view.grab();
+        header->grab();
         const int first = header->logicalIndexAt(0);
         const int last = header->logicalIndexAt(header->viewport()->height() - 1) < 0
             ? model.rowCount() - 1
