@@ -7,6 +7,7 @@
 #include "materialwidget.h"
 #include "nativetitlebarfont_p.h"
 #include "nativewindowhelpers.h"
+#include "pixmapiconengine_p.h"
 #include "styleoptionwindowframe.h"
 #include "styleoptionwindowtitlebar.h"
 
@@ -225,8 +226,11 @@ void WindowTitleBarPrivate::updateStyle()
     }
 
     m_icon = m_window->windowIcon();
+    // The suite's own logo files nothing in the application's pixmap cache:
+    // Qt's engine would file it again under every theme's palette.
     if (m_icon.isNull())
-        m_icon = QIcon(QPixmap(QStringLiteral(":/res/orvanelogo32x32.png")));
+        m_icon = PixmapIconEngine::icon(QPixmap(QStringLiteral(":/res/orvanelogo32x32.png")),
+                                        PixmapIconEngine::GeneratedModes);
 
     if (m_extendedView.isNull()) {
         m_extendedView = new ExendedView(this, m_window);

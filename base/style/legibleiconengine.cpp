@@ -1,16 +1,102 @@
 #include "legibleiconengine_p.h"
 
 #include "paintinghelpers_p.h"
+#include "pixmapiconengine_p.h"
 
+#include <QtCore/QCache>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QToolBar>
 
+#include <utility>
+
 namespace {
 // A glyph or the cue of a state reads at 3:1.
 constexpr double glyphMinimum = 3.0;
+
+// The tool bar an icon of the owner stands on, if any.
+const QToolBar *legibleToolBarOf(const QWidget *owner)
+{
+    if (owner == nullptr)
+        return nullptr;
+    if (const auto *bar = qobject_cast<const QToolBar *>(owner))
+        return bar;
+    return qobject_cast<const QToolBar *>(owner->parentWidget());
+}
+
+// What a drawn icon depends on: its source, the palette it is read against,
+// where it stands (a tool bar's panel is its style's drawing, in that bar's
+// state), its size, mode and state.
+struct LegibleDrawnKey
+{
+    qint64 source = 0;
+    QPalette palette;
+    const QStyle *barStyle = nullptr;
+    int barState = -1; // -1 off a tool bar
+    QSize size;
+    qreal ratio = 1;
+    int mode = 0;
+    int state = 0;
+
+    bool operator==(const LegibleDrawnKey &other) const
+    {
+        return source == other.source && size == other.size && ratio == other.ratio && mode == other.mode
+            && state == other.state && barStyle == other.barStyle && barState == other.barState
+            && palette == other.palette;
+    }
+};
+
+size_t qHash(const LegibleDrawnKey &key, size_t seed = 0)
+{
+    const QPalette &p = key.palette;
+    return qHashMulti(seed, key.source, key.size.width(), key.size.height(), qRound(key.ratio * 100), key.mode,
+                      key.state, key.barState, p.color(QPalette::Active, QPalette::Window).rgba(),
+                      p.color(QPalette::Active, QPalette::WindowText).rgba());
+}
+
+// The icons drawn so far, for every engine: a list repaints the same few
+// icons at the same size again and again. Bounded, and emptied when the
+// application's palette changes, as every theme switch changes it: what
+// reads on one theme's grounds is drawn again for the next. Not the
+// application's pixmap cache, which the application keeps its own in.
+struct LegibleDrawnCache
+{
+    QCache<LegibleDrawnKey, QPixmap> pixmaps { 4096 }; // kilobytes
+    qint64 applicationPalette = 0;
+
+    // Null where the cache is not to be used: away from the GUI thread, or
+    // once the application is going.
+    static LegibleDrawnCache *instance()
+    {
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (application == nullptr || ended || QThread::currentThread() != application->thread())
+            return nullptr;
+        if (cache == nullptr) {
+            cache = new LegibleDrawnCache;
+            // Freed with the application, while its pixmaps still can be.
+            qAddPostRoutine([] {
+                ended = true;
+                delete std::exchange(cache, nullptr);
+            });
+        }
+        const qint64 palette = QGuiApplication::palette().cacheKey();
+        if (cache->applicationPalette != palette) {
+            cache->pixmaps.clear();
+            cache->applicationPalette = palette;
+        }
+        return cache;
+    }
+
+    static LegibleDrawnCache *cache;
+    static bool ended;
+};
+
+LegibleDrawnCache *LegibleDrawnCache::cache = nullptr;
+bool LegibleDrawnCache::ended = false;
 
 QColor blended(const QColor &from, const QColor &to, qreal amount)
 {
@@ -105,9 +191,7 @@ QPixmap outlinedPixmap(const QPixmap &pixmap, const QColor &ink)
 QList<QColor> iconGrounds(const QPalette &palette, const QWidget *owner)
 {
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
-    const QToolBar *bar = owner == nullptr ? nullptr
-        : qobject_cast<const QToolBar *>(owner) != nullptr ? qobject_cast<const QToolBar *>(owner)
-                                                            : qobject_cast<const QToolBar *>(owner->parentWidget());
+    const QToolBar *bar = legibleToolBarOf(owner);
     if (bar == nullptr)
         return { window, palette.color(QPalette::Active, QPalette::Button) };
     // A tool bar's panel is what its style draws, in the window's colour or
@@ -173,17 +257,48 @@ QPixmap LegibleIconEngine::drawn(const QSize &logical, QIcon::Mode mode, QIcon::
 {
     if (logical.isEmpty())
         return QPixmap();
-    const QPalette palette = m_owner ? m_owner->palette() : QGuiApplication::palette();
+    const QWidget *owner = m_owner.data();
+    LegibleDrawnKey key;
+    key.source = m_source.cacheKey();
+    key.palette = owner != nullptr ? owner->palette() : QGuiApplication::palette();
+    if (const QToolBar *bar = legibleToolBarOf(owner)) {
+        key.barStyle = bar->style();
+        key.barState = (bar->isEnabled() ? 1 : 0) | (bar->isActiveWindow() ? 2 : 0);
+    }
+    key.size = logical;
+    key.ratio = ratio;
+    key.mode = int(mode);
+    key.state = int(state);
+    LegibleDrawnCache *cache = LegibleDrawnCache::instance();
+    if (cache != nullptr) {
+        if (const QPixmap *kept = cache->pixmaps.object(key))
+            return *kept;
+    }
+    const QPixmap result = draw(key.palette, logical, mode, state, ratio);
+    if (cache != nullptr && !result.isNull()) {
+        const qint64 bytes = qint64(result.width()) * result.height() * qMax(1, result.depth() / 8);
+        cache->pixmaps.insert(key, new QPixmap(result), qMax<qint64>(1, bytes / 1024));
+    }
+    return result;
+}
+
+QPixmap LegibleIconEngine::draw(const QPalette &palette, const QSize &logical, QIcon::Mode mode, QIcon::State state,
+                                qreal ratio) const
+{
+    const QWidget *owner = m_owner.data();
     const QPixmap normal = m_source.pixmap(logical, ratio, QIcon::Normal, state);
-    if (normal.isNull() || pixmapReadsOn(normal, iconGrounds(palette, m_owner), glyphMinimum))
+    if (normal.isNull() || pixmapReadsOn(normal, iconGrounds(palette, owner), glyphMinimum))
         return mode == QIcon::Normal ? normal : m_source.pixmap(logical, ratio, mode, state);
     // A picture in colours (a message's sign) keeps them inside an outline;
-    // a glyph in one colour takes the ink.
+    // a glyph in one colour takes the ink. The outlined picture's other
+    // modes are made as Qt makes them, without filing them anywhere.
     if (pixmapIsColourful(normal)) {
-        const QPixmap outlined = outlinedPixmap(normal, legibleIconInk(palette, QIcon::Normal, m_owner));
-        return mode == QIcon::Normal ? outlined : QIcon(outlined).pixmap(logical, ratio, mode, state);
+        const QPixmap outlined = outlinedPixmap(normal, legibleIconInk(palette, QIcon::Normal, owner));
+        return mode == QIcon::Normal
+            ? outlined
+            : PixmapIconEngine::icon(outlined, PixmapIconEngine::GeneratedModes).pixmap(logical, ratio, mode, state);
     }
-    return tintedPixmap(normal, legibleIconInk(palette, mode, m_owner));
+    return tintedPixmap(normal, legibleIconInk(palette, mode, owner));
 }
 
 void LegibleIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

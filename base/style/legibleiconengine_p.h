@@ -36,7 +36,10 @@ ORVANE_BASE_EXPORT QColor legibleIconInk(const QPalette &palette, QIcon::Mode mo
 // An icon drawn as its source draws it where that reads on the grounds of
 // the owner's palette (the application's without an owner) as it is when
 // the icon is drawn, else in a legible ink: an icon a widget keeps follows
-// every theme switch after. Keeps nothing in the application's pixmap cache.
+// every theme switch after. Keeps nothing in the application's pixmap cache;
+// what it draws is kept in a bounded cache of its own, by palette, the kind
+// of ground it stands on, size, mode and state, until the application's
+// palette changes.
 class ORVANE_BASE_EXPORT LegibleIconEngine final : public QIconEngine
 {
 public:
@@ -54,6 +57,8 @@ public:
 
 private:
     QPixmap drawn(const QSize &logical, QIcon::Mode mode, QIcon::State state, qreal ratio) const;
+    QPixmap draw(const QPalette &palette, const QSize &logical, QIcon::Mode mode, QIcon::State state,
+                 qreal ratio) const;
 
     QIcon m_source;
     QPointer<const QWidget> m_owner;

@@ -250,6 +250,20 @@ void destroyNativeWindow(QWidget *widget)
 }
 } // namespace
 
+// A popup's native window made again for new frame flags: at once while it
+// is hidden; an open one when it closes, so that the popup and its owner
+// (a combo box that opens it again) never lose it while shown.
+void DCStylePrivate::remakeNativeWindow(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_WState_Created))
+        return;
+    if (!widget->isVisible()) {
+        destroyNativeWindow(widget);
+        return;
+    }
+    remakeWhenHidden.insert(widget);
+}
+
 static bool isPopupWindow(const QWidget *widget)
 {
     return widget->inherits("QTipLabel") || widget->inherits("ToolTip") || widget->inherits("QMenu")
@@ -300,11 +314,16 @@ void DCStyle::polish(QWidget *widget)
     }
     const bool popup = isPopupWindow(widget);
     if (popup) {
+        const Qt::WindowFlags flags = widget->windowFlags();
+        const bool translucent = widget->testAttribute(Qt::WA_TranslucentBackground);
         setFrameFlags(widget, Qt::FramelessWindowHint | (menuDropShadow() ? Qt::WindowFlags() : Qt::NoDropShadowWindowHint));
         widget->setAttribute(Qt::WA_TranslucentBackground);
         widget->setAttribute(Qt::WA_NoSystemBackground);
-        // The native window takes the new flags when it is made again.
-        destroyNativeWindow(widget);
+        // The native window takes the new flags when it is made again. One
+        // that has them already stays: a theme switch (previewed from the
+        // open popup itself) keeps the popup open.
+        if (widget->windowFlags() != flags || !translucent)
+            d.remakeNativeWindow(widget);
     }
     if (popup || qobject_cast<QScrollBar *>(widget)) {
         widget->setAutoFillBackground(false);
@@ -364,6 +383,11 @@ void DCStyle::unpolish(QWidget *widget)
         return;
     DCStylePrivate &d = orv_d();
     d.releaseWidget(widget);
+    // A theme switch unpolishes and polishes again at once: a popup keeps
+    // its set-up and the save of what it had before, and an open one its
+    // native window, so that it stays open.
+    if (d.updateDepth > 0 && isPopupWindow(widget))
+        return;
     const auto it = d.polishSaves.constFind(widget);
     if (it == d.polishSaves.cend())
         return;
@@ -495,7 +519,18 @@ bool DCStyle::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Hide:
+        if (!d.remakeWhenHidden.isEmpty() && d.remakeWhenHidden.remove(watched)) {
+            // After the hide has run its course.
+            const QPointer<QWidget> popup(static_cast<QWidget *>(watched));
+            QMetaObject::invokeMethod(this, [popup] {
+                if (!popup.isNull() && !popup->isVisible() && popup->testAttribute(Qt::WA_WState_Created))
+                    destroyNativeWindow(popup.data());
+            }, Qt::QueuedConnection);
+        }
+        break;
     case QEvent::Destroy:
+        d.remakeWhenHidden.remove(watched);
         d.releaseWidget(watched);
         d.dropPolishSave(watched);
         break;

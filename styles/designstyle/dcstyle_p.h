@@ -16,6 +16,7 @@
 #include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QSet>
 #include <QtGui/QTransform>
 #include <QtWidgets/QStyleOption>
 
@@ -128,6 +129,10 @@ public:
     enum Family { PrimitiveFamily, ControlFamily, ComplexFamily };
     // Suite ids the design styles add of their own.
     enum : uint { PE_ToolBoxPanel = 0x0f000014, PE_RibbonStatusBarItem = 0x0f000015 };
+    // How many sections (header sections, tabs) of one widget have an
+    // instance of their own; farther ones share, so that scrolling through
+    // any number of rows keeps a bounded set.
+    enum { SectionSlots = 128 };
 
     DCStylePrivate();
     ~DCStylePrivate() override;
@@ -213,6 +218,8 @@ public:
     // The request and its instance, not yet fitted; widget becomes the option's style object.
     DCStyleDrawRequest lookupRequest(Family family, const QWidget *&widget, int element,
                                      const QStyleOption *option, bool measure = false) const;
+    // Whether the element is laid out mirrored for a right-to-left option.
+    static bool mirrorsRightToLeft(Family family, int element);
     // True when fitting for the option leaves no trace on the instance that a
     // later fit for another option would not set again.
     static bool measureLeavesNoTrace(const QStyleOption *option);
@@ -288,6 +295,9 @@ public:
     // Notes what the style left on the widget once it polished it.
     void notePolished(QWidget *widget);
     bool paintMenuBar(QWidget *menuBar, QPaintEvent *event) const;
+    // Makes the popup's native window again for the frame flags it took:
+    // now if it is hidden, else once it hides.
+    void remakeNativeWindow(QWidget *widget);
 
     // Units and pixels.
     double unitFactor(const QWidget *widget) const;
@@ -312,6 +322,8 @@ public:
     DCStyleResource *resource = nullptr;
     mutable QHash<const QObject *, DCStyleWidgetCache> widgetCaches;
     QHash<const QObject *, DCStylePolishSave> polishSaves;
+    // Open popups whose native window is made again when they hide.
+    QSet<const QObject *> remakeWhenHidden;
     // Whether each component of the loaded design can be fitted; emptied with the design.
     mutable QHash<const dc::StyleComponent *, bool> usableComponents;
     // Unpainted instances, one per component, that the measures of widgets

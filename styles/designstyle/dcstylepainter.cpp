@@ -253,6 +253,7 @@ DCStylePainter::DCStylePainter(StyleObjectTree *tree, bool animated, DCStylePain
     : StyleObjectPainter(tree)
     , m_content(content)
     , m_ground(groundBehind(content != nullptr ? content->widget : nullptr))
+    , m_mirrored(content != nullptr && (content->flags & DCStylePaintContent::Mirrored))
 {
     if (tree != nullptr) {
         if (IStyleAnimationEngine *engine = tree->animationEngine())
@@ -307,6 +308,10 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
         if (option.alignment() != Qt::Alignment(info->alignment)) {
             option.setAlignment(Qt::Alignment(info->alignment));
             document->setDefaultTextOption(option);
+        }
+        if (m_mirrored) {
+            painter->translate(r.left() + r.right(), 0);
+            painter->scale(-1, 1);
         }
         painter->translate(r.topLeft());
         document->drawContents(painter, QRectF(QPointF(0, 0), r.size()));
@@ -364,6 +369,13 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
             shown = QFontMetricsF(used).elidedText(shown, m_content->elideMode, info->contentRect.width(),
                                                    Qt::TextShowMnemonic);
     }
+    // In a mirrored component the text keeps its place and reads upright:
+    // turned over once more about its own rectangle.
+    painter->save();
+    if (m_mirrored) {
+        painter->translate(info->contentRect.left() + info->contentRect.right(), 0);
+        painter->scale(-1, 1);
+    }
     const QFont saved = info->font;
     const int savedAlignment = info->alignment;
     info->font = used;
@@ -378,9 +390,35 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
         info->alignment = int(alignment);
     }
     dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap);
+    painter->restore();
     info->font = saved;
     info->alignment = savedAlignment;
     info->contentRect = designed;
+}
+
+void DCStylePainter::draw(QPainter *painter, StyleObject *object, const QRegion *clip)
+{
+    // A check mark reads the same way in either direction, as Qt's styles
+    // draw it: the indicator moves to the other side but stays upright.
+    static const QString indicator = QStringLiteral("[CheckIndicator]");
+    static const QString mark = QStringLiteral("[Mark]");
+    if (!m_mirrored || object == nullptr || (object->name() != indicator && object->name() != mark)) {
+        StyleObjectPainter::draw(painter, object, clip);
+        return;
+    }
+    StyleObjectPaintInfo *info = updatedPaintInfo(object, GeometryPart);
+    if (info == nullptr) {
+        StyleObjectPainter::draw(painter, object, clip);
+        return;
+    }
+    const QRectF r = info->contentRect;
+    painter->save();
+    painter->translate(r.left() + r.right(), 0);
+    painter->scale(-1, 1);
+    m_mirrored = false;
+    StyleObjectPainter::draw(painter, object, nullptr);
+    m_mirrored = true;
+    painter->restore();
 }
 
 void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QRegion *clip)

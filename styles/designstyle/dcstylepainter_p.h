@@ -43,6 +43,9 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStyleDrawRequest
     int modifier = 0;
     quint64 partMask = 0;
     quint64 visiblePartMask = 0;
+    // Laid out mirrored, for a right-to-left option: the fit turns the
+    // component over left to right within the option's rectangle.
+    bool mirrored = false;
     // One state per part bit, by the bit's index; a fixed table spares every
     // request an allocation.
     enum { PartCount = 35 };
@@ -57,7 +60,9 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStyleDrawRequest
 // What a widget contributes to one paint.
 struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
 {
-    enum Flag { WordWrap = 0x1, Clip = 0x2 };
+    // Mirrored: the component is drawn turned over left to right; its text
+    // and indicators are drawn upright where they lie.
+    enum Flag { WordWrap = 0x1, Clip = 0x2, Mirrored = 0x4 };
 
     QWidget *widget = nullptr;
     QRectF rect;
@@ -120,6 +125,7 @@ public:
     DCStylePainter(dc::StyleObjectTree *tree, bool animated, DCStylePaintContent *content);
     ~DCStylePainter() override;
 
+    void draw(QPainter *painter, dc::StyleObject *object, const QRegion *clip) override;
     void drawObject(QPainter *painter, dc::StyleObject *object, const QRegion *clip) override;
 
 private:
@@ -130,6 +136,9 @@ private:
     // What lies under the text: the opaque fill of the state being drawn,
     // else the widget's background; invalid when unknown.
     QColor m_ground;
+    // Whether what is drawn now lies turned over: a mirrored component, and
+    // not within one of its parts already set upright.
+    bool m_mirrored = false;
 };
 
 #endif // DCSTYLEPAINTER_P_H

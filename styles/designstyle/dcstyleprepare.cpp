@@ -309,7 +309,11 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
     if (request.rotation != 0)
         size.transpose();
     instance->setContentRect(QRectF(QPointF(0, 0), size), 0);
-    const QTransform transform = localTransform(instance, true);
+    QTransform transform = localTransform(instance, true);
+    // Turned over within the rectangle: every part, and so every measure,
+    // lies where a right-to-left layout wants it.
+    if (request.mirrored)
+        transform *= QTransform(-1, 0, 0, 1, rect.left() + rect.right(), 0);
 
     if (option != nullptr && option->version > 100
         && (option->type == QStyleOption::SO_TitleBar || option->type == QStyleOption::SO_Frame)) {
@@ -505,9 +509,22 @@ void DCStylePrivate::paintRequest(QPainter *painter, const DCStyleDrawRequest &r
     const double k = unitFactor(widget);
     const QTransform world = painter->worldTransform();
     instance->offset = QPointF(world.dx() / k, world.dy() / k);
+    instance->mirrored = request.mirrored;
+    if (request.mirrored && option != nullptr) {
+        content.flags |= DCStylePaintContent::Mirrored;
+        // The line the fit turned the component over, in units.
+        const QRectF rect(option->rect);
+        instance->mirrorAxis = (rect.left() + rect.right()) / (2 * k);
+    } else {
+        instance->mirrored = false;
+    }
     DCStylePainter designPainter(instance->tree(), q->isAnimationEnabled(), &content);
     placeChildButtons(request, option, widget);
     painter->save();
+    // Text laid out for the option's direction whatever the painter's: it
+    // keeps to the indicator beside it.
+    if (request.mirrored)
+        painter->setLayoutDirection(Qt::RightToLeft);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->scale(k, k);

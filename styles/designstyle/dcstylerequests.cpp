@@ -92,6 +92,22 @@ int positionModifier(int position)
     }
 }
 
+// The instance slot of a section. A widget keeps an instance for each
+// section it shows at once, not for each it ever showed: sections this many
+// places apart are never in view together and share one. A header's
+// sections are counted where they show, which moving them changes.
+int sectionSlot(const QWidget *widget, int section)
+{
+    if (section < 0)
+        return section;
+    if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+        const int visual = header->visualIndex(section);
+        if (visual >= 0)
+            section = visual;
+    }
+    return section % DCStylePrivate::SectionSlots;
+}
+
 } // namespace
 
 QStyle::State DCStylePrivate::effectiveState(const QStyleOption *option) const
@@ -805,6 +821,25 @@ DCStyleDrawRequest DCStylePrivate::resolveMeasure(Family family, const QWidget *
     return request;
 }
 
+bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
+{
+    // What Qt's styles place by QStyle::visualRect: scroll-bar parts, the
+    // indicators beside a text, the arrows of spin and combo boxes. A
+    // slider is not: QSlider turns its own values over.
+    if (family == ComplexFamily) {
+        switch (uint(element)) {
+        case S::CC_ScrollBar:
+        case S::CC_SpinBox:
+        case S::CC_ComboBox:
+        case S::CC_GroupBox:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return family == ControlFamily && (element == S::CE_CheckBox || element == S::CE_RadioButton);
+}
+
 bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)
 {
     // These size, place, show or round parts from the option alone, or only
@@ -835,13 +870,15 @@ DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&
     case ControlFamily: buildControlRequest(request, widget, element, option); break;
     case PrimitiveFamily: buildPrimitiveRequest(request, widget, element, option); break;
     }
+    request.mirrored = option != nullptr && option->direction == Qt::RightToLeft
+        && mirrorsRightToLeft(family, request.element);
     if (resource == nullptr || resource->designTree() == nullptr)
         return request;
     DCStyleWidgetCache &cache = widgetCache(widget);
     QHash<DCStyleRequestKey, StyleComponentRoot *> &hash =
             family == ComplexFamily ? cache.complexes : family == ControlFamily ? cache.controls : cache.primitives;
-    const DCStyleRequestKey key { request.element, request.section, request.variant, request.modifier,
-                                  request.partMask };
+    const DCStyleRequestKey key { request.element, sectionSlot(widget, request.section), request.variant,
+                                  request.modifier, request.partMask };
     auto it = hash.find(key);
     // A shared instance answers measures only; painting, which applies
     // states and runs animations, gets the widget its own.

@@ -55,6 +55,8 @@ bool StyleObjectTreeEx::requestUpdate(StyleObject *object)
         if (StyleShape *shape = style_cast<StyleShape>(object)) {
             const QRectF total = shape->boundingRect().united(shape->contentRect());
             rect = sceneTransform(object, nullptr).mapRect(total);
+            if (root->mirrored)
+                rect.moveLeft(2 * root->mirrorAxis - rect.right());
         }
         if (m_resource)
             Q_EMIT m_resource->repaintWidget(static_cast<QWidget *>(root->target), root->offset, rect);

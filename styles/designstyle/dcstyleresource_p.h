@@ -31,6 +31,10 @@ public:
 
     QObject *target = nullptr; // not owned
     QPointF offset;            // where the copy sits in the target, in units
+    // Painted turned over about this vertical line (in units, before the
+    // offset): the parts it asks to repaint lie mirrored there.
+    bool mirrored = false;
+    double mirrorAxis = 0;
 };
 
 // Makes every parent-less component a StyleComponentRoot and turns the

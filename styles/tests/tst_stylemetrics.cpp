@@ -377,6 +377,8 @@ std::unique_ptr<QMainWindow> pixmapCacheWindow(int kind)
         window->setCentralWidget(area);
     } else {
         window->setCentralWidget(new QPlainTextEdit);
+        // The ribbon draws the window's caption itself.
+        static_cast<RibbonMainWindow *>(window.get())->ribbonBar()->setFrameThemeEnabled(true);
     }
     window->resize(260, 480);
     return window;

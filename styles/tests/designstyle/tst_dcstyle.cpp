@@ -5,6 +5,7 @@
 #include "dcstyle.h"
 #include "dcstyle_p.h"
 #include "designstyles_p.h"
+#include "fluentcolorizedstyle.h"
 #include "microsoft365style.h"
 #include "windowsuistyle.h"
 
@@ -221,6 +222,8 @@ private Q_SLOTS:
     void missingPartMetricFallsBackToEngine();
     void titleBarHintWithoutDesign();
     void polishPopupsAndViews();
+    void themePreviewKeepsThePopup_data();
+    void themePreviewKeepsThePopup();
     void toolBoxTabsHaveFixedHeight();
     void destroyedWidgetEmptiesItsCache();
     void themeSwitchesLeaveOneDestroyedReceiver();
@@ -740,6 +743,99 @@ void tst_DCStyle::polishPopupsAndViews()
     list.setStyle(nullptr);
     bar.setStyle(nullptr);
     delete fusion;
+}
+
+void tst_DCStyle::themePreviewKeepsThePopup_data()
+{
+    QTest::addColumn<std::function<DCStyle *()>>("factory");
+    QTest::addColumn<bool>("menu");
+    const QList<QPair<const char *, std::function<DCStyle *()>>> styles = {
+        { "WindowsUI", [] { return new WindowsUIStyle; } },
+        { "Microsoft365", [] { return new Microsoft365Style; } },
+        { "colourised", [] { return new FluentColorizedStyle; } },
+    };
+    for (const auto &style : styles) {
+        QTest::addRow("%s, combo box", style.first) << style.second << false;
+        QTest::addRow("%s, menu", style.first) << style.second << true;
+    }
+}
+
+// An application previews a theme while the user moves through a popup (a
+// combo box's list on highlighted, a menu's action on hovered): the popup
+// stays open on screen, and the combo box and the menu open again after.
+void tst_DCStyle::themePreviewKeepsThePopup()
+{
+    QFETCH(std::function<DCStyle *()>, factory);
+    QFETCH(bool, menu);
+    DCStyle *style = factory();
+    QApplication::setStyle(style);
+    const auto plainAgain = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    const QMetaEnum themes = style->metaObject()->property(style->metaObject()->indexOfProperty("theme")).enumerator();
+    int previews = 0;
+    const auto preview = [&] {
+        ++previews;
+        style->setProperty("theme", themes.value(previews % 2));
+    };
+    const auto shown = [](QWidget *popup) {
+        return popup->isVisible() && popup->windowHandle() != nullptr && popup->windowHandle()->isVisible();
+    };
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("Blue"), QStringLiteral("Red") });
+    layout->addWidget(combo);
+    window.resize(240, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (!menu) {
+        connect(combo, &QComboBox::highlighted, this, preview);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QTRY_VERIFY(shown(combo->view()->window()));
+        QWidget *popup = combo->view()->window();
+        const int before = previews;
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QCOMPARE(previews, before + 2);
+        QCoreApplication::processEvents();
+        QVERIFY2(shown(popup), "the preview closed the list");
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        // The next click opens the list again.
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QTRY_VERIFY(shown(combo->view()->window()));
+        combo->hidePopup();
+        QTRY_VERIFY(!combo->view()->window()->isVisible());
+        // Leaving the style after the switches gives the list its own set-up back.
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(!popup->testAttribute(Qt::WA_TranslucentBackground));
+        return;
+    }
+    auto *popup = new QMenu(&window);
+    QList<QAction *> actions;
+    for (const char *text : { "Light", "Dark", "Blue" }) {
+        actions.append(popup->addAction(QString::fromLatin1(text)));
+        connect(actions.last(), &QAction::hovered, this, preview);
+    }
+    popup->popup(window.mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(shown(popup));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    for (QAction *action : std::as_const(actions)) {
+        QVERIFY2(shown(popup), "the preview closed the menu");
+        QTest::mouseMove(popup->windowHandle(), popup->actionGeometry(action).center());
+    }
+    QTRY_VERIFY(previews >= 2);
+    QCoreApplication::processEvents();
+    QVERIFY2(shown(popup), "the preview closed the menu");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    popup->popup(window.mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(shown(popup));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    popup->hide();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(!popup->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!(popup->windowFlags() & Qt::FramelessWindowHint));
 }
 
 void tst_DCStyle::toolBoxTabsHaveFixedHeight()

@@ -21,6 +21,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <functional>
@@ -190,6 +192,8 @@ private Q_SLOTS:
     void toolButtonShowsWhatItsStyleSays();
     void checkableListItems_data();
     void checkableListItems();
+    void rowNumbersKeepABoundedSetOfInstances_data();
+    void rowNumbersKeepABoundedSetOfInstances();
 };
 
 void tst_DCStyleControls::sliderHandleFollowsValue_data()
@@ -679,6 +683,88 @@ void tst_DCStyleControls::checkableListItems()
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QVERIFY(list.item(0)->checkState() != Qt::Unchecked);
     list.setStyle(nullptr);
+}
+
+namespace {
+// A header whose sections' options a test builds as the header paints them.
+class Header : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+    using QHeaderView::initStyleOptionForIndex;
+};
+} // namespace
+
+void tst_DCStyleControls::rowNumbersKeepABoundedSetOfInstances_data()
+{
+    addStyleRows();
+}
+
+// A table's row numbers scrolled through thousands of rows: the header keeps
+// a bounded set of instances, and every row number in view still has one of
+// its own, with its own state and hover animation.
+void tst_DCStyleControls::rowNumbersKeepABoundedSetOfInstances()
+{
+    QFETCH(StyleFactory, factory);
+    DCStyle *style = factory();
+    QApplication::setStyle(style);
+    const auto plainAgain = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    QStandardItemModel model(20000, 1);
+    QTableView view;
+    auto *header = new Header(Qt::Vertical);
+    view.setVerticalHeader(header);
+    view.setModel(&model);
+    // Tall enough for some dozens of rows a page, fewer than the sections
+    // that have an instance of their own.
+    view.resize(200, 1800);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const DCStylePrivate *d = DCStylePrivate::get(style);
+    const auto entries = [&] {
+        const DCStyleWidgetCache cache = d->widgetCaches.value(header);
+        return cache.primitives.size() + cache.controls.size() + cache.complexes.size();
+    };
+    QScrollBar *bar = view.verticalScrollBar();
+    for (int value = 0; value < 3000; value += bar->pageStep()) {
+        bar->setValue(value);
+        header->grab();
+    }
+    const qsizetype afterThousands = entries();
+    for (int value = 3000; value < 12000; value += bar->pageStep()) {
+        bar->setValue(value);
+        header->grab();
+    }
+    QVERIFY2(entries() <= afterThousands,
+             qPrintable(QStringLiteral("%1 entries after 3,000 rows, %2 after 12,000").arg(afterThousands).arg(entries())));
+    // A few hundred, whatever the rows seen.
+    QVERIFY2(afterThousands <= 512, qPrintable(QString::number(afterThousands)));
+
+    // The sections in view, each with an instance of its own; the first
+    // and last of the table keep their position's look.
+    for (int top : { 0, 7000, model.rowCount() - 1 }) {
+        view.scrollTo(model.index(top, 0), QAbstractItemView::PositionAtTop);
+        header->grab();
+        const int first = header->logicalIndexAt(0);
+        const int last = header->logicalIndexAt(header->viewport()->height() - 1) < 0
+            ? model.rowCount() - 1
+            : header->logicalIndexAt(header->viewport()->height() - 1);
+        QVERIFY(first >= 0 && last > first);
+        QSet<const void *> instances;
+        for (int section = first; section <= last; ++section) {
+            QStyleOptionHeader option;
+            header->initStyleOptionForIndex(&option, section);
+            const QWidget *widget = header;
+            const DCStyleDrawRequest request =
+                    d->lookupRequest(DCStylePrivate::ControlFamily, widget, QStyle::CE_Header, &option);
+            QVERIFY(request.component != nullptr);
+            instances.insert(request.component);
+            if (section == 0)
+                QCOMPARE(request.modifier, 32);
+            else if (section == model.rowCount() - 1)
+                QCOMPARE(request.modifier, 128);
+        }
+        QCOMPARE(instances.size(), last - first + 1);
+    }
 }
 
 QTEST_MAIN(tst_DCStyleControls)
