@@ -218,6 +218,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     clearModelGroups();
     m_hiddenGroupKeys.clear();
     clearFilters();
+    m_filterColumnBindings.clear();
     m_summary->clear();
     clearDataBindings();
     m_gridRowCount = 0;
@@ -346,8 +347,15 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     applyChanges();
 
     ++m_updateCount;
-    m_filter->clear();
-    m_filter->m_active = false;
+    // The conditions on the binding's column go with it; those on other
+    // columns stay as the user set them.
+    const int column = binding->column();
+    if (column >= 0)
+        moveFilterColumns([column](int c) { return c == column ? -1 : c; });
+    if (!m_filter->condition() || m_filter->condition()->count() == 0) {
+        m_filter->clear();
+        m_filter->m_active = false;
+    }
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();

@@ -388,6 +388,9 @@ bool applyPopupConditions(GridFilter *filter, const QList<GridColumn *> &columns
         GridModelDataBinding *binding = column->dataBinding();
         if (!binding || binding->column() < 0)
             continue;
+        // The popup's condition tests the column where it is now, not where it was when it was applied.
+        if (GridFilterValueCondition *own = column->filterPopupCondition())
+            own->setModelColumn(binding->column());
         root.reset(GridColumnConditions::withPart(root.get(), binding->column(), column->filterPopupCondition(),
                                                   filter));
         if (!root)
