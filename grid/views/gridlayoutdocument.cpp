@@ -335,13 +335,15 @@ bool GridViewBase::saveToXML(IXmlStreamWriter *writer, int options)
     writer->writeStartElement(QStringLiteral("Orvane:GridStorage"));
     writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
     writer->writeAttribute(QStringLiteral("version"), QStringLiteral("2.3"));
-    saveLayoutToXML(writer, options);
-    // A section that could not be written whole leaves the document broken:
-    // the save fails, and a file saved to stays as it was.
-    const bool sections = saveMiscToXML(writer, options);
+    // A section that could not be written whole fails the save, and the
+    // document is left unended: a writer that owns its file puts it in place
+    // only at the document's end, so the file saved before stays as it was,
+    // and what a device took is refused when read.
+    if (!saveLayoutToXML(writer, options) || !saveMiscToXML(writer, options))
+        return false;
     writer->writeEndElement();
     writer->writeEndDocument();
-    return sections && !writer->hasError();
+    return !writer->hasError();
 }
 
 bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
