@@ -1202,5 +1202,41 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
         if (!guard)
             return false;
     }
-    return GridTableView::applyLayout(data);
+    if (!GridTableView::applyLayout(data))
+        return false;
+    // A band of the view that took columns of a band it lacks has a width the
+    // document gave it for other columns: it takes the width of its columns as
+    // the document gives them, and the bands above it the width of theirs.
+    QSet<GridTableBand *> widened;
+    for (const GridLayoutColumnData &c : data.columns) {
+        auto *column = qobject_cast<GridBandedTableColumn *>(c.column);
+        if (c.missingBand && column && alive.contains(c.column))
+            widened.insert(GridTableBand::getParentBand(column));
+    }
+    widened.remove(nullptr);
+    if (widened.isEmpty() || !header)
+        return guard;
+    // The width of an item's children: the widest of its rows.
+    const auto childrenWidth = [](const GridGroupColumnHeaderItem *band) {
+        QHash<int, double> rows;
+        for (GridColumnHeaderItem *child : band->children()) {
+            if (child->isVisible())
+                rows[child->rowIndex()] += child->widthFactor();
+        }
+        double widest = 0.0;
+        for (double row : std::as_const(rows))
+            widest = qMax(widest, row);
+        return widest;
+    };
+    for (GridTableBand *band : std::as_const(widened)) {
+        for (GridColumnHeaderItem *item = header->findItem(band); item; item = item->parent()) {
+            if (!item->isGroup())
+                break;
+            const double width = childrenWidth(static_cast<GridGroupColumnHeaderItem *>(item));
+            if (width > 0.0)
+                item->setWidthFactor(width);
+        }
+    }
+    requestUpdateLayout(true);
+    return guard;
 }
