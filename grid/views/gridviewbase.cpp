@@ -1007,8 +1007,9 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
                                    || pressedOutsideNewRow(m_grid, m_layout));
     // Receivers of every step below may delete the view (with its grid) or replace its model.
     const QPointer<GridViewBase> self(this);
-    // The value posted may take the target out of the rows shown (a filter no
-    // longer keeps it): the row that takes its place, or the one before it
+    // The value posted, or the model's own answer to the submission, may take
+    // the target out of the rows shown (a filter no longer keeps it, the
+    // model let it go): the row that takes its place, or the one before it
     // when it was the last, takes the focus instead.
     std::optional<GridPersistentRow> following;
     std::optional<GridPersistentRow> preceding;

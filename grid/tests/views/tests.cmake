@@ -63,3 +63,10 @@ orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/
 # A configured grid whose model changes under it as live programs change theirs, compared with the query run afresh.
 orvane_add_test(tst_gridmodelrefresh SOURCES views/tst_gridmodelrefresh.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Edits posted and rows left while the model changes itself, live tables
+# refreshed under filters and popups, layouts saved when a section fails.
+orvane_add_test(tst_gridchangesweep SOURCES views/tst_gridchangesweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid OrvaneFastInfoset Qt6::Gui Qt6::Widgets Qt6::Sql)
+if(TEST tst_gridchangesweep)
+    set_tests_properties(tst_gridchangesweep PROPERTIES TIMEOUT 1800)
+endif()
