@@ -88,7 +88,12 @@ QVariant orv_pictureEditValue(GridEditorRepository *repository, const QPixmap &p
 // The repositories of the built-in kinds; null for a kind the library does not make.
 GridEditorRepository *orv_createBuiltinRepository(const GridEditorChoice::Decision &decision);
 
-// Decimals the library chooses for a number column, which a later value with a fraction overrides in its text.
-void orv_setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals);
+class GridEditorKindsPrivate
+{
+public:
+    // Decimals the library chooses for a number column, which a later value
+    // with a fraction overrides in its text.
+    static void setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals);
+};
 
 #endif // GRIDEDITORKINDS_P_H

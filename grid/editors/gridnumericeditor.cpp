@@ -88,7 +88,7 @@ int GridNumericEditorRepository::decimalsFor(const QVariant &value) const
     return std::isfinite(v) && v != std::trunc(v) ? qMax(m_decimals, 2) : m_decimals;
 }
 
-void orv_setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals)
+void GridEditorKindsPrivate::setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals)
 {
     repository->setDecimals(decimals);
     repository->m_automaticDecimals = true;

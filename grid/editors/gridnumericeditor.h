@@ -66,7 +66,7 @@ private:
     // was an integer: a later value with a fraction still shows it.
     bool m_automaticDecimals = false;
 
-    friend void orv_setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals);
+    friend class GridEditorKindsPrivate;
 };
 
 // A number column shown as a progress bar that stays in the cell; 0 to 100 by default.
