@@ -1049,6 +1049,9 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         GridRow row = targetValid ? persistentTarget.row() : target;
         if (targetValid && !row.isValid() && following)
             row = following->row().isValid() ? following->row() : preceding->row();
+        // A reset on submit leaves nothing to follow: the row now at the place chosen.
+        if (targetValid && !row.isValid() && getRowCount() > 0)
+            row = getRow(qBound(0, rowIndex, getRowCount() - 1));
         if (m_controller->setFocusCell(row, columnIndex))
             m_states |= FocusChanged;
         else if (toggle)

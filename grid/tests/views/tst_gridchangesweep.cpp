@@ -618,6 +618,7 @@ private Q_SLOTS:
             QTest::keyClick(viewport, vertical ? Qt::Key_Right : Qt::Key_Down);
         }
         QCOMPARE(orders.checkWhole(), QString());
+        QVERIFY(view->getRow(view->focusedRowIndex()).isValid());
         if (!byClick)
             QVERIFY2(orders.shown(view->focusedRowIndex(), "id").toInt() != id,
                      qPrintable(QStringLiteral("focus stays on order %1 at row %2").arg(id).arg(view->focusedRowIndex())));
