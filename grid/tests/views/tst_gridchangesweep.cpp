@@ -473,7 +473,8 @@ struct Orders
     // grid paints, every group row with its caption.
     QString checkWhole() const
     {
-        grid->grab();
+        // Painted now, into the window it is shown in: every group row draws its caption.
+        grid->repaint();
         GridViewBase *v = view();
         GridRowsLayoutEngine *engine = v->layout() ? v->layout()->rowsLayoutEngine() : nullptr;
         for (int i = 0; engine && i < engine->itemCount(); ++i) {
@@ -509,6 +510,14 @@ private Q_SLOTS:
 
     // The offscreen platform's notes on what popups ask of it are not the grid's.
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support).*"))); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            m_orders.reset();
+    }
+
+    void cleanupTestCase() { m_orders.reset(); }
 
     // A value typed into a cell, Enter, then Down or a click on another row:
     // the model holds the value and the grid stays whole, whatever the model
@@ -550,18 +559,31 @@ private Q_SLOTS:
         QFETCH(bool, summaries);
         QFETCH(QString, edited);
         QFETCH(bool, byClick);
-        Orders orders;
-        QVERIFY(orders.dir.isValid());
-        QVERIFY(orders.open(modelKind, viewKind));
-        orders.groupAndSum(grouped, summaries);
-        orders.grid->show();
-        QVERIFY(QTest::qWaitForWindowExposed(orders.grid.get()));
+        // The rows of one order book (view, model, grouping and summaries)
+        // run one after the other in the same grid, as a user edits one row
+        // after another; a row that fails leaves the next a fresh one.
+        const QByteArray key = QByteArray::number(viewKind) + ' ' + QByteArray::number(modelKind) + ' '
+                               + QByteArray::number(grouped) + ' ' + QByteArray::number(summaries);
+        if (!m_orders || m_ordersKey != key) {
+            m_orders.reset();
+            m_ordersKey = key;
+            m_orders = std::make_unique<Orders>();
+            QVERIFY(m_orders->dir.isValid());
+            QVERIFY(m_orders->open(modelKind, viewKind));
+            m_orders->groupAndSum(grouped, summaries);
+            m_orders->grid->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_orders->grid.get()));
+        }
+        Orders &orders = *m_orders;
         GridViewBase *view = orders.view();
         QWidget *viewport = orders.grid->gridViewport();
         const QByteArray name = edited.toLatin1();
         GridColumn *column = orders.column(name.constData());
 
-        const int first = orders.dataRowFrom(0);
+        // The first data row shown that is not the focused one.
+        int first = orders.dataRowFrom(0);
+        if (first >= 0 && first == view->focusedRowIndex())
+            first = orders.dataRowFrom(first + 1);
         QVERIFY(first >= 0);
         const int id = orders.shown(first, "id").toInt();
         const QRect cell = shownCellRect(orders.grid.get(), first, column->index());
@@ -892,6 +914,11 @@ private Q_SLOTS:
         QVERIFY(!next.rootView()->filter()->isActive());
         QCOMPARE(next.rootView()->getRowCount(), 4);
     }
+
+private:
+    // The order book the rows of one kind share.
+    std::unique_ptr<Orders> m_orders;
+    QByteArray m_ordersKey;
 };
 
 QTEST_MAIN(tst_GridChangeSweep)

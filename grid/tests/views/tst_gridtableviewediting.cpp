@@ -123,21 +123,6 @@ private:
 private Q_SLOTS:
     void cleanup() { QToolTip::hideText(); }
 
-    // An open edit is written to the row it was opened on, wherever that row
-    // went; a row that left the model or the visible rows takes the edit with it.
-    void editPostsToTheEditingRow_data()
-    {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<QList<int>>("written");
-        QTest::newRow("edited row removed") << 0 << QList<int>();
-        QTest::newRow("rows around it removed") << 1 << QList<int>();
-        QTest::newRow("all rows removed") << 2 << QList<int>();
-        QTest::newRow("all rows removed, new ones added") << 3 << QList<int>();
-        QTest::newRow("row inserted above") << 4 << QList<int>({4});
-        QTest::newRow("row removed above") << 5 << QList<int>({2});
-        QTest::newRow("groups collapsed") << 6 << QList<int>();
-        QTest::newRow("nothing changed") << 7 << QList<int>({3});
-    }
     // A number column chosen from its first value: one whose first value is
     // an integer shows whole numbers as integers, and a later double with a
     // fraction with it, up to two places; decimals the application set are
@@ -199,6 +184,21 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(1, 0)), QVariant(12.754));
     }
 
+    // An open edit is written to the row it was opened on, wherever that row
+    // went; a row that left the model or the visible rows takes the edit with it.
+    void editPostsToTheEditingRow_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QList<int>>("written");
+        QTest::newRow("edited row removed") << 0 << QList<int>();
+        QTest::newRow("rows around it removed") << 1 << QList<int>();
+        QTest::newRow("all rows removed") << 2 << QList<int>();
+        QTest::newRow("all rows removed, new ones added") << 3 << QList<int>();
+        QTest::newRow("row inserted above") << 4 << QList<int>({4});
+        QTest::newRow("row removed above") << 5 << QList<int>({2});
+        QTest::newRow("groups collapsed") << 6 << QList<int>();
+        QTest::newRow("nothing changed") << 7 << QList<int>({3});
+    }
     void editPostsToTheEditingRow()
     {
         QFETCH(int, change);
