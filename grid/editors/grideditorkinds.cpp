@@ -106,13 +106,13 @@ GridEditorRepository *orv_createBuiltinRepository(const GridEditorChoice::Decisi
     case GridEditor::Numeric: {
         auto *repository = new GridNumericEditorRepository;
         if (decision.integerDecimals)
-            repository->setDecimals(0);
+            GridEditorKindsPrivate::setAutomaticDecimals(repository, 0);
         return repository;
     }
     case GridEditor::ProgressBar: {
         auto *repository = new GridProgressEditorRepository;
         if (decision.integerDecimals)
-            repository->setDecimals(0);
+            GridEditorKindsPrivate::setAutomaticDecimals(repository, 0);
         return repository;
     }
     case GridEditor::CheckBox: {

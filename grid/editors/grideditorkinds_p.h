@@ -18,6 +18,7 @@
 #include <QtWidgets/QWidget>
 
 class GridEditorRepository;
+class GridNumericEditorRepository;
 
 // Switches a widget's updates off while a value is pushed into it.
 class OrvUpdatesDisabler
@@ -86,5 +87,13 @@ QVariant orv_pictureEditValue(GridEditorRepository *repository, const QPixmap &p
 
 // The repositories of the built-in kinds; null for a kind the library does not make.
 GridEditorRepository *orv_createBuiltinRepository(const GridEditorChoice::Decision &decision);
+
+class GridEditorKindsPrivate
+{
+public:
+    // Decimals the library chooses for a number column, which a later value
+    // with a fraction overrides in its text.
+    static void setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals);
+};
 
 #endif // GRIDEDITORKINDS_P_H

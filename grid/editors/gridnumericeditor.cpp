@@ -76,7 +76,22 @@ void GridNumericEditorRepository::setSuffix(const QString &suffix)
 void GridNumericEditorRepository::setDecimals(int decimals)
 {
     m_decimals = decimals;
+    m_automaticDecimals = false;
     changed();
+}
+
+int GridNumericEditorRepository::decimalsFor(const QVariant &value) const
+{
+    if (!m_automaticDecimals || value.userType() != QMetaType::Double)
+        return m_decimals;
+    const double v = value.toDouble();
+    return std::isfinite(v) && v != std::trunc(v) ? qMax(m_decimals, 2) : m_decimals;
+}
+
+void GridEditorKindsPrivate::setAutomaticDecimals(GridNumericEditorRepository *repository, int decimals)
+{
+    repository->setDecimals(decimals);
+    repository->m_automaticDecimals = true;
 }
 
 void GridNumericEditorRepository::setSingleStep(double step)
@@ -107,9 +122,24 @@ QString GridNumericEditorRepository::convertToText(const QVariant &value)
     case QMetaType::ULongLong:
         number = locale().toString(value.toULongLong());
         break;
-    case QMetaType::Double:
-        number = locale().toString(value.toDouble(), 'f', m_decimals);
+    case QMetaType::Double: {
+        const double v = value.toDouble();
+        const int decimals = decimalsFor(value);
+        if (decimals != m_decimals) {
+            // Up to two places: 12.754 shows 12.75, 3.5 shows 3.5.
+            number = locale().toString(v, 'f', decimals);
+            const QString point = locale().decimalPoint();
+            if (number.contains(point)) {
+                while (number.endsWith(QLatin1Char('0')))
+                    number.chop(1);
+                if (number.endsWith(point))
+                    number.chop(point.size());
+            }
+        } else {
+            number = locale().toString(v, 'f', m_decimals);
+        }
         break;
+    }
     default:
         number = value.toString();
         break;
@@ -279,12 +309,24 @@ void GridNumericEditor::setValueToWidget(const QVariant &value)
     GridEditorUpdateContextGuard guard(this);
     m_loaded = value;
     applyRange();
+    applyDecimals();
     const double v = value.toDouble();
     const double current = m_spinBox->value();
     if (std::isnan(v) || std::isnan(current) || v != current) {
         OrvUpdatesDisabler updates(m_spinBox);
         m_spinBox->setValue(v);
     }
+    m_loadedShown = m_spinBox->value();
+}
+
+void GridNumericEditor::applyDecimals()
+{
+    auto *repository = qobject_cast<GridNumericEditorRepository *>(editorRepository());
+    if (!m_spinBox || !repository)
+        return;
+    const int decimals = repository->decimalsFor(m_loaded);
+    if (m_spinBox->decimals() != decimals)
+        m_spinBox->setDecimals(decimals);
 }
 
 void GridNumericEditor::repositoryUpdated()
@@ -300,8 +342,7 @@ void GridNumericEditor::repositoryUpdated()
         m_spinBox->setPrefix(repository->prefix());
     if (m_spinBox->suffix() != repository->suffix())
         m_spinBox->setSuffix(repository->suffix());
-    if (m_spinBox->decimals() != repository->decimals())
-        m_spinBox->setDecimals(repository->decimals());
+    applyDecimals();
     if (m_spinBox->singleStep() != repository->singleStep())
         m_spinBox->setSingleStep(repository->singleStep());
     if (m_spinBox->wrapping() != repository->wrapping())
@@ -314,7 +355,12 @@ void GridNumericEditor::repositoryUpdated()
 
 void GridNumericEditor::valueChanged(double value)
 {
-    editingValueUpdated(QVariant(value));
+    // The spin box tells its value again on Enter: while it still shows the
+    // loaded value, rounded to its decimals, that value is what stays.
+    bool number = false;
+    m_loaded.toDouble(&number);
+    const bool loaded = number && !std::isnan(value) && value == m_loadedShown;
+    editingValueUpdated(loaded ? m_loaded : QVariant(value));
 }
 
 void GridNumericEditor::focusInEvent(QFocusEvent *e)

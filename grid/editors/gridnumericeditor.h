@@ -42,10 +42,16 @@ public:
     void setSingleStep(double step);
     bool wrapping() const { return m_wrapping; }
     void setWrapping(bool wrapping);
+    // The decimals a value is shown and edited with: those set, or, where the
+    // library chose none for a column of integers, up to two for a value with
+    // a fraction.
+    int decimalsFor(const QVariant &value) const;
 
 protected:
     // Integers as integers, doubles with the decimals, in the repository's
-    // locale, between the prefix and the suffix.
+    // locale, between the prefix and the suffix. Where the decimals are the
+    // library's choice for a column of integers, a double with a fraction
+    // shows it, up to two places.
     QString convertToText(const QVariant &value) override;
 
 private:
@@ -56,6 +62,11 @@ private:
     int m_decimals;
     double m_singleStep;
     bool m_wrapping;
+    // The decimals were chosen by the library for a column whose first value
+    // was an integer: a later value with a fraction still shows it.
+    bool m_automaticDecimals = false;
+
+    friend class GridEditorKindsPrivate;
 };
 
 // A number column shown as a progress bar that stays in the cell; 0 to 100 by default.
@@ -107,9 +118,13 @@ private Q_SLOTS:
 
 private:
     void applyRange();
+    void applyDecimals();
 
     QDoubleSpinBox *m_spinBox;
     QVariant m_loaded;
+    // The loaded value as the spin box shows it, rounded to its decimals:
+    // while it shows that, it stands for the loaded value itself.
+    double m_loadedShown = 0.0;
 };
 
 // Shows the number as a progress bar bounded to the range; in edit mode a

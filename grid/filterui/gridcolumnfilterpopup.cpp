@@ -208,8 +208,6 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
                 SLOT(selectionChanged(GridSelection*,GridSelection*)));
     if (m_view)
         m_styled = m_view->options().columnFilterPopupStyled();
-    // After a reset the listed values may be gone: an open popup closes (once
-    // the model's signal is over) and the next one lists the values anew.
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     if (QAbstractItemModel *source = controller ? controller->model() : nullptr) {
         // Values edited, added or taken away since the list was made: the next
@@ -218,18 +216,25 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
         connect(source, &QAbstractItemModel::dataChanged, this, changed);
         connect(source, &QAbstractItemModel::rowsInserted, this, changed);
         connect(source, &QAbstractItemModel::rowsRemoved, this, changed);
-        connect(source, &QAbstractItemModel::columnsInserted, this, changed);
-        connect(source, &QAbstractItemModel::columnsRemoved, this, changed);
-        connect(source, &QAbstractItemModel::modelReset, this, [this] {
+        // A live table refreshed (a query run again) or its columns changed
+        // while the popup is open: the popup stays, lists the values afresh
+        // once the model's signal is over, and keeps what the user ticked.
+        const auto refreshed = [this] {
             m_stale = true;
-            if (isVisible())
+            if (isVisible() && !m_refillPosted) {
+                m_refillPosted = true;
                 QMetaObject::invokeMethod(
-                    this, [this] {
-                        if (isVisible())
-                            cancelClick();
+                    this,
+                    [this] {
+                        m_refillPosted = false;
+                        refillOpen();
                     },
                     Qt::QueuedConnection);
-        });
+            }
+        };
+        connect(source, &QAbstractItemModel::columnsInserted, this, refreshed);
+        connect(source, &QAbstractItemModel::columnsRemoved, this, refreshed);
+        connect(source, &QAbstractItemModel::modelReset, this, refreshed);
     }
 }
 
@@ -267,6 +272,33 @@ QPen GridColumnFilterPopup::borderPen() const
 }
 
 void GridColumnFilterPopup::updateValues(bool rebuild)
+{
+    fill(rebuild, nullptr, nullptr);
+}
+
+void GridColumnFilterPopup::refillOpen()
+{
+    if (!isVisible())
+        return;
+    // The column is gone with the change: nothing is applied.
+    GridModelDataBinding *binding = m_column ? m_column->dataBinding() : nullptr;
+    if (!m_view || !binding || binding->column() < 0) {
+        close();
+        return;
+    }
+    QList<QVariant> ticked;
+    QList<QVariant> saved;
+    for (int i = 0; i < m_model->entries.size(); ++i) {
+        const FilterValueModel::Entry &entry = m_model->entries.at(i);
+        if (entry.checked)
+            ticked.append(entry.value);
+        if (i < m_savedChecks.size() && m_savedChecks.at(i))
+            saved.append(entry.value);
+    }
+    fill(true, &ticked, &saved);
+}
+
+void GridColumnFilterPopup::fill(bool rebuild, const QList<QVariant> *userTicks, const QList<QVariant> *savedTicks)
 {
     GridViewBase *view = m_view;
     GridColumn *column = m_column;
@@ -308,18 +340,24 @@ void GridColumnFilterPopup::updateValues(bool rebuild)
     const std::unique_ptr<GridFilterValueCondition> ticked =
         inForce ? GridColumnConditions::equalValues(filter->condition(), modelColumn) : nullptr;
     m_hasCondition = inForce && GridColumnConditions::hasPart(filter->condition(), modelColumn);
-    if (tickValues(ticked.get()))
+    // A refill of an open popup keeps the user's ticks, not the condition's.
+    if (!userTicks && tickValues(ticked.get()))
         rebuild = true;
     GridModelController *controller = view->modelController();
     GridFilter *find = controller ? controller->findFilter() : nullptr;
     if (find && find->isActive() && find->condition())
         others.append(find->condition()->clone());
-    collect(rebuild, others);
+    collect(rebuild || userTicks, others, userTicks);
     qDeleteAll(others);
 
     m_savedChecks.clear();
+    ValueSet saved;
+    if (savedTicks) {
+        for (const QVariant &value : *savedTicks)
+            saved.insert(value);
+    }
     for (const FilterValueModel::Entry &entry : std::as_const(m_model->entries))
-        m_savedChecks.append(entry.checked);
+        m_savedChecks.append(savedTicks ? saved.contains(entry.value) : entry.checked);
     updateOkButton();
     ColumnFilterMenuArgs args(view, column, m_model);
     Q_EMIT view->columnFilterMenuUpdated(&args);
@@ -352,7 +390,8 @@ bool GridColumnFilterPopup::tickValues(const GridFilterValueCondition *list)
     return added;
 }
 
-void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterCondition *> &others)
+void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterCondition *> &others,
+                                    const QList<QVariant> *userTicks)
 {
     GridViewBase *view = m_view;
     GridModelController *controller = view ? view->modelController() : nullptr;
@@ -370,16 +409,24 @@ void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterConditio
     const QModelIndex root = controller->parentIndex();
     if (rebuild) {
         // The ticks go with their values; a ticked value no longer in the
-        // column stays listed, so that it can be unticked.
+        // column stays listed, so that it can be unticked. The user's ticks
+        // of an open popup stay on the values the column still has.
         ValueSet ticked;
-        for (const FilterValueModel::Entry &entry : std::as_const(m_model->entries)) {
-            if (entry.checked)
-                ticked.insert(entry.value);
+        if (userTicks) {
+            for (const QVariant &value : *userTicks)
+                ticked.insert(value);
+        } else {
+            for (const FilterValueModel::Entry &entry : std::as_const(m_model->entries)) {
+                if (entry.checked)
+                    ticked.insert(entry.value);
+            }
         }
         ValueSet all;
         walkRows(model, root, binding, role, tree, {}, all);
-        for (const QVariant &value : ticked.values())
-            all.insert(value);
+        if (!userTicks) {
+            for (const QVariant &value : ticked.values())
+                all.insert(value);
+        }
         QList<QPair<ValueOrder, int>> keyed;
         keyed.reserve(all.size());
         for (int i = 0; i < all.size(); ++i)

@@ -104,8 +104,12 @@ protected:
 private:
     void updateOkButton();
     void updateShape(const QSize &size);
-    void collect(bool rebuild, const QList<class GridFilterCondition *> &others);
+    // userTicks, when given, are the ticks to keep instead of the condition's; savedTicks those Cancel restores.
+    void fill(bool rebuild, const QList<QVariant> *userTicks, const QList<QVariant> *savedTicks);
+    void collect(bool rebuild, const QList<class GridFilterCondition *> &others, const QList<QVariant> *userTicks);
     bool tickValues(const class GridFilterValueCondition *list);
+    // Lists the values of an open popup again after its model was refreshed.
+    void refillOpen();
 
     QPointer<GridViewBase> m_view;
     QPointer<GridColumn> m_column;
@@ -120,6 +124,7 @@ private:
     QList<bool> m_savedChecks;
     // The model was reset: the values listed may be gone.
     bool m_stale = false;
+    bool m_refillPosted = false;
     // The filter in force has a condition on the column.
     bool m_hasCondition = false;
 };

@@ -3,6 +3,7 @@
 #include "autooverridecursor.h"
 #include "gridfilter.h"
 #include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
 #include "gridmodelgroupbuilder_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodeldatabindinglist_p.h"
@@ -27,6 +28,21 @@
 #include <vector>
 
 namespace {
+
+// Whether each condition of the tree names the column it tests.
+bool testsKnownColumns(const GridFilterCondition *condition)
+{
+    if (!condition || dynamic_cast<const GridFilterValueCondition *>(condition))
+        return true;
+    const auto *group = dynamic_cast<const GridFilterGroupCondition *>(condition);
+    if (!group)
+        return false;
+    for (int i = 0; i < group->count(); ++i) {
+        if (!testsKnownColumns(group->getCondition(i)))
+            return false;
+    }
+    return true;
+}
 
 const int WaitCursorThreshold = 1000;
 
@@ -218,6 +234,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     clearModelGroups();
     m_hiddenGroupKeys.clear();
     clearFilters();
+    m_filterColumnBindings.clear();
     m_summary->clear();
     clearDataBindings();
     m_gridRowCount = 0;
@@ -346,8 +363,17 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     applyChanges();
 
     ++m_updateCount;
-    m_filter->clear();
-    m_filter->m_active = false;
+    // The conditions on the binding's column go with it; those on other
+    // columns stay as the user set them. A filter with conditions that do not
+    // name their column may test this one: it goes whole.
+    const int column = binding->column();
+    const bool known = testsKnownColumns(m_filter->condition());
+    if (column >= 0)
+        moveFilterColumns([column](int c) { return c == column ? -1 : c; });
+    if (!known || !m_filter->condition() || m_filter->condition()->count() == 0) {
+        m_filter->clear();
+        m_filter->m_active = false;
+    }
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();

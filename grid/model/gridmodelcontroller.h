@@ -8,6 +8,7 @@
 #include "gridrow.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QMimeData>
@@ -307,6 +308,13 @@ private:
     void dropLostNewRow();
     void finishReset();
     bool hasActiveFilter() const;
+    // The filters' value conditions follow their columns: map gives a
+    // column's number after a change of the model's columns, -1 for a column
+    // that went, whose conditions are dropped. True when one was dropped.
+    bool moveFilterColumns(const std::function<int(int)> &map);
+    // Before a reset: the binding of each column a filter condition tests,
+    // which tells where the column is once the bindings are re-attached.
+    void noteFilterColumns();
     // Whether a row the view's filter refuses is kept for a descendant that
     // passes (tree views); whether such a descendant exists.
     bool keepsParentsOfMatches() const;
@@ -381,6 +389,8 @@ private:
     QPersistentModelIndex m_rootIndex;
     QList<QMetaObject::Connection> m_modelConnections;
     QList<PendingKind> m_pendingModelChanges;
+    // The bindings noted by noteFilterColumns(), by the column they had.
+    QHash<int, GridModelDataBinding *> m_filterColumnBindings;
     bool m_unpairedCheckPosted;
     bool m_layoutSaved;
     bool m_sortCancelled;

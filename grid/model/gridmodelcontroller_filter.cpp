@@ -1,7 +1,12 @@
 #include "gridmodelcontroller.h"
 
 #include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfilterhistory.h"
+#include "gridfiltervaluecondition.h"
+#include "gridmodeldatabindinglist_p.h"
 #include "gridpersistentrow.h"
+#include "gridsummary.h"
 #include "gridviewinterface.h"
 
 // The controller's three filters (the view's, the master-detail relation's and
@@ -68,4 +73,77 @@ bool GridModelController::hasPassingDescendant(const QModelIndex &index) const
             return true;
     }
     return false;
+}
+
+namespace {
+
+void collectFilterColumns(const GridFilterCondition *condition, QSet<int> &columns)
+{
+    if (const auto *value = dynamic_cast<const GridFilterValueCondition *>(condition)) {
+        columns.insert(value->modelColumn());
+    } else if (const auto *group = dynamic_cast<const GridFilterGroupCondition *>(condition)) {
+        for (int i = 0; i < group->count(); ++i)
+            collectFilterColumns(group->getCondition(i), columns);
+    }
+}
+
+bool moveConditionColumns(GridFilterGroupCondition *group, const std::function<int(int)> &map)
+{
+    bool dropped = false;
+    for (int i = group ? group->count() - 1 : -1; i >= 0; --i) {
+        GridFilterCondition *child = group->getCondition(i);
+        if (auto *value = dynamic_cast<GridFilterValueCondition *>(child)) {
+            const int column = value->modelColumn() < 0 ? -1 : map(value->modelColumn());
+            if (column < 0) {
+                group->removeCondition(i);
+                dropped = true;
+            } else {
+                value->setModelColumn(column);
+            }
+        } else if (auto *subgroup = dynamic_cast<GridFilterGroupCondition *>(child)) {
+            dropped = moveConditionColumns(subgroup, map) || dropped;
+        }
+    }
+    return dropped;
+}
+
+} // namespace
+
+bool GridModelController::moveFilterColumns(const std::function<int(int)> &map)
+{
+    bool dropped = false;
+    for (GridFilter *f : {m_filter, m_relationFilter, m_findFilter}) {
+        // A condition in force that goes changes which rows pass.
+        if (moveConditionColumns(f->condition(), map) && f->isActive())
+            dropped = true;
+        if (GridFilterHistory *history = f->history()) {
+            for (int i = 0; i < history->count(); ++i)
+                moveConditionColumns(history->getCondition(i), map);
+        }
+    }
+    if (dropped) {
+        m_changes |= ControllerLayoutChanged | ControllerModelRowsChanged;
+        m_groupingChanged = true;
+        m_summary->markChanged();
+    }
+    return dropped;
+}
+
+void GridModelController::noteFilterColumns()
+{
+    m_filterColumnBindings.clear();
+    QSet<int> columns;
+    for (const GridFilter *f : {m_filter, m_relationFilter, m_findFilter}) {
+        collectFilterColumns(f->condition(), columns);
+        if (const GridFilterHistory *history = f->history()) {
+            for (int i = 0; i < history->count(); ++i)
+                collectFilterColumns(history->getCondition(i), columns);
+        }
+    }
+    // The binding a column has, or one made for it: the filter makes one for
+    // every column it tests anyway.
+    for (int column : std::as_const(columns)) {
+        if (GridModelDataBinding *binding = column >= 0 ? m_dataBindings->getOrCreate(this, column) : nullptr)
+            m_filterColumnBindings.insert(column, binding);
+    }
 }

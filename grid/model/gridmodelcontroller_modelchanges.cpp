@@ -129,6 +129,7 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
         return;
     ++m_updateCount;
     insertDataBindings(start, count);
+    moveFilterColumns([start, count](int column) { return column >= start ? column + count : column; });
     for (int c = start; c < start + count; ++c)
         m_viewInterface->columnInserted(c);
     --m_updateCount;
@@ -165,6 +166,9 @@ void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int sta
             m_dataBindings->orphan(binding);
     }
     m_dataBindings->remove(start, end - start + 1);
+    moveFilterColumns([start, end](int column) {
+        return column < start ? column : column <= end ? -1 : column - (end - start + 1);
+    });
     --m_updateCount;
     applyChanges();
 }
@@ -366,6 +370,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
 
 void GridModelController::modelAboutToBeReset()
 {
+    noteFilterColumns();
     m_dataBindings->detach(m_model);
     openModelChange(PendingReset);
     m_viewInterface->modelReset(false);
@@ -377,6 +382,15 @@ void GridModelController::finishReset()
 {
     const QList<GridModelDataBinding *> orphans =
         m_dataBindings->reattach(m_model, getModelColumnCount());
+    // The filters' conditions go where their columns' bindings went, before
+    // the bindings of columns that are gone are let go.
+    const QHash<int, GridModelDataBinding *> filterColumns = std::exchange(m_filterColumnBindings, {});
+    if (!filterColumns.isEmpty()) {
+        moveFilterColumns([this, &filterColumns](int column) {
+            GridModelDataBinding *binding = filterColumns.value(column, nullptr);
+            return binding && m_dataBindings->isLive(binding) ? binding->column() : -1;
+        });
+    }
     m_summary->markChanged();
     m_changes |= ControllerDataChanged;
     for (GridModelDataBinding *binding : orphans) {
@@ -400,6 +414,7 @@ void GridModelController::modelReset()
 {
     if (!takeModelChange(PendingReset)) {
         // A reset without announcement: detach now, as the announcement would have.
+        noteFilterColumns();
         m_dataBindings->detach(m_model);
         m_viewInterface->modelReset(false);
         ++m_updateCount;

@@ -50,6 +50,11 @@ public:
     void release(GridModelDataBinding *binding);
     // Unbinds a binding that no view column owns; it lives on until the list goes.
     void orphan(GridModelDataBinding *binding);
+    // Whether the binding is one of this list's and not deleted yet.
+    bool isLive(const GridModelDataBinding *binding) const
+    {
+        return m_liveBindings.contains(const_cast<GridModelDataBinding *>(binding));
+    }
 
     // Across a model reset: bindings are detached under their column's header
     // text and re-attached to the columns that carry the same text afterwards.

@@ -14,6 +14,7 @@ GridRow::GridRow()
     , m_rowIndex(-1)
     , m_group(nullptr)
     , m_stamp(0)
+    , m_groupsStamp(0)
 {
 }
 
@@ -34,7 +35,7 @@ int GridRow::rowIndex() const
 
 GridModelGroup *GridRow::modelGroup() const
 {
-    return m_group;
+    return liveGroup();
 }
 
 bool GridRow::isValid() const
@@ -52,6 +53,7 @@ void GridRow::initialize(GridModelController *controller, GridRow::Type type,
     m_group = group;
     m_rowIndex = rowIndex;
     m_stamp = controller ? controller->m_rowsStamp : 0;
+    m_groupsStamp = controller ? controller->m_groupsGeneration : 0;
     m_cachedIndex = QModelIndex();
     m_cachedParent = QModelIndex();
 }
@@ -61,9 +63,13 @@ int GridRow::record() const
     if (!m_controller)
         return -1;
     if (m_group) {
+        // Grouped otherwise since the row was made: the record now at its place.
+        const GridModelGroup *group = liveGroup();
+        if (!group)
+            return m_controller->recordOfGridRow(m_rowIndex);
         if (m_type == GroupRow)
-            return m_group->firstRecord;
-        return m_group->firstRecord + (m_rowIndex - m_group->rowIndex - 1);
+            return group->firstRecord;
+        return group->firstRecord + (m_rowIndex - group->rowIndex - 1);
     }
     const int atEnd = m_controller->getPinnedGridRowAtEndCount();
     const int gridRows = m_controller->m_gridRowCount;
@@ -109,27 +115,31 @@ GridCell GridRow::cell(int index) const
 
 int GridRow::depth() const
 {
-    return m_group && isValid() ? m_group->depth : -1;
+    const GridModelGroup *group = liveGroup();
+    return group ? group->depth : -1;
 }
 
 int GridRow::groupColumn() const
 {
-    if (!isValid() || !m_group || !m_group->dataBinding)
+    const GridModelGroup *group = liveGroup();
+    if (!group || !group->dataBinding)
         return -1;
-    return m_group->dataBinding->column();
+    return group->dataBinding->column();
 }
 
-bool GridRow::groupInList() const
+GridModelGroup *GridRow::liveGroup() const
 {
-    if (!isValid() || !m_group)
-        return false;
+    if (!m_group || !isValid() || m_groupsStamp != m_controller->m_groupsGeneration)
+        return nullptr;
     const QList<GridModelGroup> &groups = m_controller->m_groups;
     if (groups.isEmpty())
-        return false;
-    // A pointer kept across a regrouping no longer points into the list.
+        return nullptr;
+    // The list may have been copied away from under the pointer without a
+    // regrouping (a copy shared it, then it was written to).
     const std::less_equal<const GridModelGroup *> notAfter;
-    return notAfter(groups.constData(), m_group)
-        && notAfter(m_group, groups.constData() + groups.size() - 1);
+    if (!notAfter(groups.constData(), m_group) || !notAfter(m_group, groups.constData() + groups.size() - 1))
+        return nullptr;
+    return m_group;
 }
 
 GridRow GridRow::groupRowAt(int listIndex) const
@@ -142,51 +152,53 @@ GridRow GridRow::groupRowAt(int listIndex) const
 
 GridRow GridRow::groupRow() const
 {
-    if (!groupInList())
-        return GridRow();
-    return groupRowAt(m_group->listIndex);
+    const GridModelGroup *group = liveGroup();
+    return group ? groupRowAt(group->listIndex) : GridRow();
 }
 
 GridRow GridRow::parentGroupRow() const
 {
-    if (!groupInList())
-        return GridRow();
-    return groupRowAt(m_group->parentListIndex);
+    const GridModelGroup *group = liveGroup();
+    return group ? groupRowAt(group->parentListIndex) : GridRow();
 }
 
 QVariant GridRow::groupValue() const
 {
-    if (!isValid() || !m_group || !m_group->dataBinding)
+    const GridModelGroup *group = liveGroup();
+    if (!group || !group->dataBinding)
         return QVariant();
     QVariant value;
-    m_group->dataBinding->getValue(m_controller->m_records->modelIndex(m_group->firstRecord, 0),
-                                   Qt::DisplayRole, value);
+    group->dataBinding->getValue(m_controller->m_records->modelIndex(group->firstRecord, 0), Qt::DisplayRole,
+                                 value);
     return value;
 }
 
 bool GridRow::isGroupExpanded() const
 {
-    return m_group && isValid() ? m_group->expanded : true;
+    const GridModelGroup *group = liveGroup();
+    return group ? group->expanded : true;
 }
 
 bool GridRow::setGroupExpanded(bool expanded)
 {
-    if (!m_group || !isValid() || m_group->expanded == expanded)
+    GridModelGroup *group = liveGroup();
+    if (!group || group->expanded == expanded)
         return false;
     if (expanded)
-        m_controller->expandGroup(m_group, false);
+        m_controller->expandGroup(group, false);
     else
-        m_controller->collapseGroup(m_group, false);
+        m_controller->collapseGroup(group, false);
     return true;
 }
 
 bool GridRow::last() const
 {
-    if (!m_group || !isValid())
+    const GridModelGroup *group = liveGroup();
+    if (!group)
         return false;
     if (m_type == GroupRow)
-        return m_group->last;
-    return m_rowIndex == m_group->rowIndex + 1 + m_group->lastRecord - m_group->firstRecord;
+        return group->last;
+    return m_rowIndex == group->rowIndex + 1 + group->lastRecord - group->firstRecord;
 }
 
 Orvane::ItemPosition GridRow::pinnedPosition() const
@@ -224,6 +236,7 @@ void GridRow::reset()
     m_rowIndex = -1;
     m_group = nullptr;
     m_stamp = 0;
+    m_groupsStamp = 0;
     m_cachedIndex = QModelIndex();
     m_cachedParent = QModelIndex();
 }

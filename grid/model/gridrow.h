@@ -17,7 +17,10 @@ struct GridModelGroup;
 // or reset or changes its rows or columns, a row made before is stale:
 // isValid() answers false, its group is no longer read, and modelIndex()
 // answers the model's row now at its place, never an index cached before the
-// change. A row must not outlive its controller.
+// change. Its group is read only while the controller's groups are those the
+// row was made with: after a regrouping the row answers as a row without
+// group (no depth, no group column or value). A row must not outlive its
+// controller.
 class ORVANE_GRID_EXPORT GridRow
 {
 public:
@@ -65,7 +68,8 @@ protected:
 private:
     static bool compareByRecord(int rowIndex, int record, void *controller);
     GridRow groupRowAt(int listIndex) const;
-    bool groupInList() const;
+    // The row's group while the controller still holds it, else nullptr.
+    GridModelGroup *liveGroup() const;
 
     GridModelController *m_controller;
     Type m_type;
@@ -75,6 +79,9 @@ private:
     GridModelGroup *m_group;
     // The controller's rows stamp when the row was made.
     quint64 m_stamp;
+    // The controller's groups generation when the row was made: a regrouping
+    // frees the groups m_group points into.
+    quint64 m_groupsStamp;
 
     friend class GridModelController;
     friend class GridPersistentRow;

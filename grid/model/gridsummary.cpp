@@ -134,6 +134,7 @@ void GridSummary::setGroupSetting(GridModelDataBinding *groupDataBinding,
                 if (group->settings.at(i).dataBinding == dataBinding) {
                     group->settings.removeAt(i);
                     markChanged();
+                    m_controller->m_changes |= GridModelController::ControllerDataChanged;
                     break;
                 }
             }
@@ -170,6 +171,9 @@ void GridSummary::setGroupSetting(GridModelDataBinding *groupDataBinding,
     if (!replaced)
         group->settings.append(setting);
     markChanged();
+    // The group rows are laid out again: in-row summaries place the group's
+    // caption by the columns that show a value.
+    m_controller->m_changes |= GridModelController::ControllerDataChanged;
     m_controller->endUpdate();
 }
 

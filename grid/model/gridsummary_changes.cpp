@@ -211,6 +211,9 @@ GridSummary::Changes *GridSummary::pendingChanges(int recordsBefore)
         m_pending = std::make_unique<Changes>();
         m_pending->recordsBefore = recordsBefore;
         m_pending->groups = m_controller->m_groups;
+        // A copy of its own: sharing would let the controller's next write to
+        // a group move its list away from the rows that point into it.
+        m_pending->groups.detach();
     }
     return m_pending.get();
 }

@@ -7,6 +7,7 @@
 #include "gridmodelgroup.h"
 #include "gridprimitivehelpers.h"
 #include "gridrowslayoutengine.h"
+#include "gridsummary.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
@@ -183,6 +184,62 @@ void GridTableSummaryLayoutEngine::layout()
         ScrollableGraphicPrimitive::setFixedGPY(cell, horizontal ? true : fixed);
         cell->setMasked(!fixed);
     }
+    if (inRow)
+        spanCaption(horizontal);
+}
+
+// In the group row the caption runs from its cell up to the first column that
+// shows a group summary value, or across the whole row when none does; the
+// cells it runs over show nothing and give way to it.
+void GridTableSummaryLayoutEngine::spanCaption(bool horizontal)
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    GridSummary *summary = controller ? controller->summary() : nullptr;
+    if (!summary || !m_item)
+        return;
+    const GridRow row = m_view->getRow(m_item->rowIndex());
+    GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
+    if (!group)
+        return;
+    const auto showsValue = [summary, group](GridColumnBase *column) {
+        auto *data = qobject_cast<GridColumn *>(column);
+        GridModelDataBinding *binding = data ? data->dataBinding() : nullptr;
+        return binding && summary->getGroupSummaryValue(group, binding).type != GridSummary::None;
+    };
+    const auto start = [horizontal](const QRect &r) { return horizontal ? r.left() : r.top(); };
+    const auto end = [horizontal](const QRect &r) { return horizontal ? r.right() : r.bottom(); };
+    GridSummaryCellPrimitive *caption = nullptr;
+    for (GridSummaryCellPrimitive *cell : std::as_const(m_cells)) {
+        if (cell->visibility() && cell->showsCaption())
+            caption = cell;
+    }
+    if (!caption || showsValue(caption->column()))
+        return;
+    const QRect own = caption->rect();
+    // The nearest value after the caption, else the end of the row.
+    int limit = -1;
+    int last = end(own);
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        GridSummaryCellPrimitive *cell = it.value();
+        if (cell == caption || !cell->visibility() || start(cell->rect()) <= start(own))
+            continue;
+        last = qMax(last, end(cell->rect()));
+        if (showsValue(it.key()) && (limit < 0 || start(cell->rect()) < limit))
+            limit = start(cell->rect());
+    }
+    const int spanEnd = limit < 0 ? last : limit - 1;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        GridSummaryCellPrimitive *cell = it.value();
+        if (cell != caption && cell->visibility() && start(cell->rect()) > start(own)
+            && start(cell->rect()) <= spanEnd)
+            cell->setVisibility(false);
+    }
+    QRect spanned = own;
+    if (horizontal)
+        spanned.setRight(qMax(own.right(), spanEnd));
+    else
+        spanned.setBottom(qMax(own.bottom(), spanEnd));
+    caption->setRect(spanned);
 }
 
 void GridCardSummaryLayoutEngine::layout()

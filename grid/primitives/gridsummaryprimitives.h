@@ -69,6 +69,9 @@ public:
     using GridSummaryLayoutEngine::GridSummaryLayoutEngine;
     void layout() override;
     int rowIndent() const;
+
+private:
+    void spanCaption(bool horizontal);
 };
 
 // Stacks one 170-pixel line per configured summary at the right edge of a card row.

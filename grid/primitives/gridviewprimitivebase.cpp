@@ -389,6 +389,9 @@ bool applyPopupConditions(GridFilter *filter, const QList<GridColumn *> &columns
         GridModelDataBinding *binding = column->dataBinding();
         if (!binding || binding->column() < 0)
             continue;
+        // The popup's condition tests the column where it is now, not where it was when it was applied.
+        if (GridFilterValueCondition *own = column->filterPopupCondition())
+            own->setModelColumn(binding->column());
         root.reset(GridColumnConditions::withPart(root.get(), binding->column(), column->filterPopupCondition(),
                                                   filter));
         if (!root)
@@ -1030,6 +1033,16 @@ void GridViewPrimitiveBase::updateRowsLayout(bool force)
         || m_view->isUpdating())
         return;
     m_rowsLayoutPending = false;
+    // Items and heights a postponed pass owes are renewed before the rows are
+    // laid out: the rows may be other rows now (a regrouping), and the pass
+    // that owes them finds nothing pending once this one ran.
+    bool refocus = false;
+    if (!m_layingOut && std::exchange(m_rowItemsPending, false)) {
+        refocus = control() && control()->focusedGP();
+        engine->resetItems();
+    }
+    if (!m_layingOut && std::exchange(m_rowHeightsPending, false))
+        resetRowHeights();
     if (force)
         ++m_rowsLayoutPasses;
     GridModelController *controller = m_view->modelController();
@@ -1064,6 +1077,9 @@ void GridViewPrimitiveBase::updateRowsLayout(bool force)
             postFetchMoreRows();
     }
     engine->endLayout();
+    // Renewing the items took the keyboard focus off the focused cell.
+    if (refocus && control() && !control()->focusedGP())
+        m_view->updateFocusedGP();
 }
 
 void GridViewPrimitiveBase::postFetchMoreRows()

@@ -335,13 +335,15 @@ bool GridViewBase::saveToXML(IXmlStreamWriter *writer, int options)
     writer->writeStartElement(QStringLiteral("Orvane:GridStorage"));
     writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
     writer->writeAttribute(QStringLiteral("version"), QStringLiteral("2.3"));
-    saveLayoutToXML(writer, options);
-    // A section that could not be written whole leaves the document broken:
-    // the save fails, and a file saved to stays as it was.
-    const bool sections = saveMiscToXML(writer, options);
+    // A section that could not be written whole fails the save, and the
+    // document is left unended: a writer that owns its file puts it in place
+    // only at the document's end, so the file saved before stays as it was,
+    // and what a device took is refused when read.
+    if (!saveLayoutToXML(writer, options) || !saveMiscToXML(writer, options))
+        return false;
     writer->writeEndElement();
     writer->writeEndDocument();
-    return sections && !writer->hasError();
+    return !writer->hasError();
 }
 
 bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
@@ -1200,5 +1202,41 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
         if (!guard)
             return false;
     }
-    return GridTableView::applyLayout(data);
+    if (!GridTableView::applyLayout(data))
+        return false;
+    // A band of the view that took columns of a band it lacks has a width the
+    // document gave it for other columns: it takes the width of its columns as
+    // the document gives them, and the bands above it the width of theirs.
+    QSet<GridTableBand *> widened;
+    for (const GridLayoutColumnData &c : data.columns) {
+        auto *column = qobject_cast<GridBandedTableColumn *>(c.column);
+        if (c.missingBand && column && alive.contains(c.column))
+            widened.insert(GridTableBand::getParentBand(column));
+    }
+    widened.remove(nullptr);
+    if (widened.isEmpty() || !header)
+        return guard;
+    // The width of an item's children: the widest of its rows.
+    const auto childrenWidth = [](const GridGroupColumnHeaderItem *band) {
+        QHash<int, double> rows;
+        for (GridColumnHeaderItem *child : band->children()) {
+            if (child->isVisible())
+                rows[child->rowIndex()] += child->widthFactor();
+        }
+        double widest = 0.0;
+        for (double row : std::as_const(rows))
+            widest = qMax(widest, row);
+        return widest;
+    };
+    for (GridTableBand *band : std::as_const(widened)) {
+        for (GridColumnHeaderItem *item = header->findItem(band); item; item = item->parent()) {
+            if (!item->isGroup())
+                break;
+            const double width = childrenWidth(static_cast<GridGroupColumnHeaderItem *>(item));
+            if (width > 0.0)
+                item->setWidthFactor(width);
+        }
+    }
+    requestUpdateLayout(true);
+    return guard;
 }

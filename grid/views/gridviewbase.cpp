@@ -996,7 +996,10 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
     if (!m_controller)
         return false;
     const GridRow target = getRow(rowIndex);
-    if (!target.isValid() && m_options && m_options->keepFocusedRow())
+    // Read now: the submission below may change the model's rows, after which
+    // the row made here answers as stale whatever row it was.
+    const bool targetValid = target.isValid();
+    if (!targetValid && m_options && m_options->keepFocusedRow())
         return false;
     // Closing the editor or submitting may reorder the rows: the target is followed by its model row.
     const GridPersistentRow persistentTarget(target);
@@ -1008,12 +1011,13 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
                                    || pressedOutsideNewRow(m_grid, m_layout));
     // Receivers of every step below may delete the view (with its grid) or replace its model.
     const QPointer<GridViewBase> self(this);
-    // The value posted may take the target out of the rows shown (a filter no
-    // longer keeps it): the row that takes its place, or the one before it
+    // The value posted, or the model's own answer to the submission, may take
+    // the target out of the rows shown (a filter no longer keeps it, the
+    // model let it go): the row that takes its place, or the one before it
     // when it was the last, takes the focus instead.
     std::optional<GridPersistentRow> following;
     std::optional<GridPersistentRow> preceding;
-    if (cellChanges && isEditing() && target.isValid()) {
+    if (cellChanges && targetValid) {
         following.emplace(getRow(rowIndex + 1));
         preceding.emplace(getRow(rowIndex - 1));
     }
@@ -1040,15 +1044,18 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
     // Moving onto the focused cell with a selecting event (Ctrl+Space, a
     // Ctrl-click on it) toggles its selection, as a move onto another cell does.
     const bool toggle = !cellChanges && (activationPolicy & GridEditor::SelectCurrentEvent)
-                        && (modifiers & Qt::ControlModifier) && target.isValid() && m_options
+                        && (modifiers & Qt::ControlModifier) && targetValid && m_options
                         && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection;
     {
         GridViewUpdateLocker lock(this);
         m_focusActivationPolicy = int(activationPolicy);
         m_focusModifiers = modifiers;
-        GridRow row = target.isValid() ? persistentTarget.row() : target;
-        if (target.isValid() && !row.isValid() && following)
+        GridRow row = targetValid ? persistentTarget.row() : target;
+        if (targetValid && !row.isValid() && following)
             row = following->row().isValid() ? following->row() : preceding->row();
+        // A reset on submit leaves nothing to follow: the row now at the place chosen.
+        if (targetValid && !row.isValid() && getRowCount() > 0)
+            row = getRow(qBound(0, rowIndex, getRowCount() - 1));
         if (m_controller->setFocusCell(row, columnIndex))
             m_states |= FocusChanged;
         else if (toggle)

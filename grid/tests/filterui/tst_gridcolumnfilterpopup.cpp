@@ -378,8 +378,8 @@ private Q_SLOTS:
         popup->close();
     }
 
-    // Values a reset took away are not offered: the open popup closes, the next lists the new values.
-    void modelResetClosesTheOpenPopup()
+    // Values a reset took away are not offered: the open popup stays and lists the new values, as the next one does.
+    void modelResetRelistsTheOpenPopup()
     {
         struct Cities : QAbstractTableModel
         {
@@ -413,7 +413,9 @@ private Q_SLOTS:
         QVERIFY(popup && popup->isVisible());
         QCOMPARE(popup->visibleValues(), QList<QVariant>({QStringLiteral("Oslo"), QStringLiteral("Rome")}));
         model.replace({QStringLiteral("Bern"), QStringLiteral("Kyiv")});
-        QTRY_VERIFY(!popup || !popup->isVisible());
+        QTRY_COMPARE(popup->visibleValues(), QList<QVariant>({QStringLiteral("Bern"), QStringLiteral("Kyiv")}));
+        QVERIFY(popup && popup->isVisible());
+        popup->close();
         column->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
         popup = qobject_cast<GridColumnFilterPopup *>(column->filterPopup());
         QVERIFY(popup && popup->isVisible());

@@ -73,3 +73,10 @@ orvane_add_test(tst_gridapplicationwindow SOURCES views/tst_gridapplicationwindo
 orvane_add_test(tst_gridmovingsweep SOURCES views/tst_gridmovingsweep.cpp views/applicationwindowsupport.h
     views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Edits posted and rows left while the model changes itself, live tables
+# refreshed under filters and popups, layouts saved when a section fails.
+orvane_add_test(tst_gridchangesweep SOURCES views/tst_gridchangesweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid OrvaneFastInfoset Qt6::Gui Qt6::Widgets Qt6::Sql)
+if(TEST tst_gridchangesweep)
+    set_tests_properties(tst_gridchangesweep PROPERTIES TIMEOUT 1800)
+endif()

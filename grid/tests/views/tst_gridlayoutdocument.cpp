@@ -3,6 +3,7 @@
 #include "gridbandedtableview.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
+#include "grideventargs.h"
 #include "gridfilter.h"
 #include "gridfindpanelprimitive.h"
 #include "gridfiltergroupcondition.h"
@@ -691,6 +692,111 @@ private Q_SLOTS:
         QCOMPARE(loaded->caseSensitivity(), Qt::CaseSensitive);
         QVERIFY(loaded->isFilterChecked());
         QCOMPARE(g.save(), first);
+    }
+
+    // A layout of a version with three bands, read by one whose banded view
+    // has a single band: the bands it lacks are skipped and reported, and the
+    // columns' own settings (widths, sort, visibility) are applied all the same.
+    void columnSettingsApplyWhateverBandsAreSkipped_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("banded") << false;
+        QTest::newRow("vertical banded") << true;
+    }
+
+    void columnSettingsApplyWhateverBandsAreSkipped()
+    {
+        QFETCH(bool, vertical);
+        const Grid::GridViewType type = vertical ? Grid::BandedTableViewVertical : Grid::BandedTableView;
+        const auto make = [type](QStandardItemModel *model, int bands) {
+            auto grid = std::make_unique<Grid>();
+            grid->setViewType(type);
+            auto *view = static_cast<GridBandedTableView *>(grid->rootView());
+            view->setModel(model);
+            for (int b = 1; b < bands; ++b)
+                view->addBand(QStringLiteral("B%1").arg(b));
+            grid->resize(900, 500);
+            return grid;
+        };
+        const auto columnOf = [](Grid *grid, int i) {
+            return qobject_cast<GridBandedTableColumn *>(grid->rootView()->getColumn(i));
+        };
+        std::unique_ptr<QStandardItemModel> model = makeModel(6, 4);
+        std::unique_ptr<Grid> source = make(model.get(), 3);
+        columnOf(source.get(), 1)->setBandIndex(1);
+        columnOf(source.get(), 2)->setBandIndex(2);
+        columnOf(source.get(), 3)->setBandIndex(2);
+        source->show();
+        QVERIFY(QTest::qWaitForWindowExposed(source.get()));
+        const QList<int> widths = {70, 220, 130, 95};
+        for (int i = 0; i < 4; ++i)
+            columnOf(source.get(), i)->setWidth(widths.at(i));
+        source->rootView()->setColumnSortOrder(columnOf(source.get(), 2), Orvane::SortDescending, false, false);
+        QList<int> saved;
+        for (int i = 0; i < 4; ++i)
+            saved << columnOf(source.get(), i)->width();
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(source->saveLayoutToDevice(&out));
+
+        std::unique_ptr<Grid> target = make(model.get(), 1);
+        QStringList errors;
+        connect(target->rootView(), &GridViewBase::error, this, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        target->show();
+        QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+        QBuffer in(&bytes);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(target->loadLayoutFromDevice(&in));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.constFirst().endsWith(QLatin1String(": 1, 2")), qPrintable(errors.constFirst()));
+        QCOMPARE(int(target->rootView()->getColumnSortOrder(columnOf(target.get(), 2))), int(Orvane::SortDescending));
+        QList<int> loaded;
+        for (int i = 0; i < 4; ++i)
+            loaded << columnOf(target.get(), i)->width();
+        QCOMPARE(loaded, saved);
+    }
+
+    // A document whose root element is never closed (a save that stopped
+    // after a section, on a device the application opened) is refused, and
+    // the grid keeps its layout; its last bytes cut anywhere too.
+    void unclosedRootIsRefused_data()
+    {
+        QTest::addColumn<bool>("fastInfoset");
+        QTest::addColumn<int>("cut");
+        for (int cut : {1, 2, 3, 8})
+            QTest::addRow("xml, %d bytes cut", cut) << false << cut;
+        QTest::newRow("xml, root end dropped") << false << -1;
+        for (int cut : {1, 2, 3, 8})
+            QTest::addRow("fast infoset, %d bytes cut", cut) << true << cut;
+    }
+
+    void unclosedRootIsRefused()
+    {
+        QFETCH(bool, fastInfoset);
+        QFETCH(int, cut);
+        StateFixture f("table");
+        f.view->setColumnSortOrder(f.column(2), Orvane::SortDescending, false, false);
+        QByteArray document = f.save(fastInfoset);
+        QVERIFY(!document.isEmpty());
+        if (cut < 0) {
+            const int end = int(document.lastIndexOf("</Orvane:GridStorage>"));
+            QVERIFY(end > 0);
+            document.truncate(end);
+        } else {
+            // Into the root's end tag or terminator, past the line end after it.
+            if (!fastInfoset)
+                document = document.trimmed();
+            document.chop(cut);
+        }
+        f.view->setColumnSortOrder(f.column(2), Orvane::SortNone, false, false);
+        f.view->setColumnSortOrder(f.column(1), Orvane::SortAscending, false, false);
+        const QStringList before = f.state();
+        QVERIFY(!f.load(document, fastInfoset));
+        QCOMPARE(f.state(), before);
     }
 
     void bandedRoundTripIsByteIdentical()

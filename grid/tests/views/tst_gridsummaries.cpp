@@ -8,6 +8,7 @@
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridnumericeditor.h"
+#include "gridrowprimitives.h"
 #include "gridrowslayoutengine.h"
 #include "gridsummaryprimitives.h"
 #include "gridviewprimitivebase.h"
@@ -380,6 +381,101 @@ private Q_SLOTS:
         QVERIFY(!first.isEmpty());
         for (GridSummaryCellPrimitive *cell : first)
             QCOMPARE(cell->showsCaption(), place == int(GridViewOptions::SummaryRow));
+    }
+
+    // Summaries in the group row: the group's caption runs up to the first
+    // column that shows a value, or across the row when none does, and is
+    // drawn whole where it has the room.
+    void groupCaptionInTheRow_data()
+    {
+        QTest::addColumn<int>("valueColumn"); // -1: no group summary
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("up to the value") << 3 << int(GridSummary::Sum) << true;
+        QTest::newRow("across the row") << -1 << int(GridSummary::None) << true;
+        QTest::newRow("value in its own column") << 0 << int(GridSummary::Count) << false;
+    }
+
+    void groupCaptionInTheRow()
+    {
+        QFETCH(int, valueColumn);
+        QFETCH(int, type);
+        QFETCH(bool, whole);
+        // Sales by day: the day, the customer, a note and the amount.
+        QStandardItemModel model(6, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("Day"), QStringLiteral("Customer"), QStringLiteral("Note"),
+                                         QStringLiteral("Amount")});
+        for (int r = 0; r < 6; ++r) {
+            model.setData(model.index(r, 0), QStringLiteral("%1 March").arg(12 + r % 3));
+            model.setData(model.index(r, 1), QStringLiteral("c%1").arg(r));
+            model.setData(model.index(r, 2), QStringLiteral("n"));
+            model.setData(model.index(r, 3), 2.5 * (r + 1));
+        }
+        Grid grid;
+        grid.resize(700, 400);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        for (int i = 0; i < 4; ++i)
+            column(i)->setWidth(60);
+        column(0)->setGroupIndex(0);
+        view->expandAll();
+        if (valueColumn >= 0) {
+            GridModelDataBinding *binding = column(valueColumn)->dataBinding();
+            view->modelController()->summary()->setGroupSetting(column(0)->dataBinding(), binding,
+                                                                binding->summaryRole(), GridSummary::SummaryType(type));
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.grab();
+
+        GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+        int groupRows = 0;
+        for (int i = 0; engine && i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            GridSummaryLayoutEngine *summary = item->summaryLayoutEngine();
+            if (item->kind() != GridRowLayoutItem::GroupRowKind || !summary)
+                continue;
+            ++groupRows;
+            GridSummaryCellPrimitive *caption = nullptr;
+            int valueLeft = -1;
+            int rowEnd = 0;
+            for (GridSummaryCellPrimitive *cell : summary->cells()) {
+                rowEnd = qMax(rowEnd, cell->rect().right());
+                if (!cell->visibility())
+                    continue;
+                if (cell->showsCaption())
+                    caption = cell;
+                if (cell->column() == column(valueColumn) && cell->column() != nullptr)
+                    valueLeft = cell->rect().left();
+            }
+            QVERIFY(caption);
+            // Where it ends.
+            if (valueColumn == 3) {
+                QVERIFY(valueLeft > caption->rect().left());
+                QCOMPARE(caption->rect().right(), valueLeft - 1);
+            } else if (valueColumn < 0) {
+                QCOMPARE(caption->rect().right(), rowEnd);
+                for (GridSummaryCellPrimitive *cell : summary->cells())
+                    QVERIFY(cell == caption || !cell->visibility());
+            } else {
+                QCOMPARE(caption->column(), column(valueColumn));
+            }
+            // What it shows.
+            auto *groupRow = dynamic_cast<GridGroupRowPrimitive *>(item->groupRow());
+            QVERIFY(groupRow);
+            const QString text = groupRow->captionText();
+            QVERIFY2(text.contains(QLatin1String(" March")), qPrintable(text));
+            TextRecorder recorder(caption->size());
+            QPainter painter(&recorder);
+            painter.setFont(grid.font());
+            caption->print(painter);
+            painter.end();
+            QCOMPARE(recorder.texts().contains(text), whole);
+        }
+        QCOMPARE(groupRows, 3);
     }
 
     void groupFootersActionToggles()

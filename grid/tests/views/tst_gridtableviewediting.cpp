@@ -7,6 +7,7 @@
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
+#include "gridnumericeditor.h"
 #include "gridviewoptions.h"
 
 #include <QtCore/QPointer>
@@ -121,6 +122,67 @@ private:
 
 private Q_SLOTS:
     void cleanup() { QToolTip::hideText(); }
+
+    // A number column chosen from its first value: one whose first value is
+    // an integer shows whole numbers as integers, and a later double with a
+    // fraction with it, up to two places; decimals the application set are
+    // kept as set. An editor opened on such a value and left leaves it as it is.
+    void automaticNumberColumnShowsFractions_data()
+    {
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<int>("decimals"); // -1: as the library chose
+        QTest::addColumn<QStringList>("shown");
+        // The column's values after the first: 12.754, 3.5, 7.0, -0.5, 40.
+        QTest::newRow("integers first") << QVariant(12) << -1
+                                        << QStringList({"12", "12.75", "3.5", "7", "-0.5", "40"});
+        QTest::newRow("integers first, no decimals set")
+            << QVariant(12) << 0 << QStringList({"12", "13", "4", "7", "-1", "40"});
+        QTest::newRow("integers first, three set")
+            << QVariant(12) << 3 << QStringList({"12", "12.754", "3.500", "7.000", "-0.500", "40"});
+        QTest::newRow("doubles first") << QVariant(12.0) << -1
+                                       << QStringList({"12.00", "12.75", "3.50", "7.00", "-0.50", "40"});
+    }
+
+    void automaticNumberColumnShowsFractions()
+    {
+        QFETCH(QVariant, first);
+        QFETCH(int, decimals);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(QLocale::c());
+        QStandardItemModel model(6, 1);
+        model.setHorizontalHeaderLabels({QStringLiteral("Weight")});
+        const QVariantList values = {first, 12.754, 3.5, 7.0, -0.5, 40};
+        for (int r = 0; r < values.size(); ++r)
+            model.setData(model.index(r, 0), values.at(r));
+        Grid grid;
+        grid.resize(400, 300);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *column = qobject_cast<GridColumn *>(view->getColumn(0));
+        GridEditorRepository *repository = column->editorRepository();
+        auto *numbers = qobject_cast<GridNumericEditorRepository *>(repository);
+        QVERIFY(numbers);
+        QCOMPARE(numbers->decimals(), first.userType() == QMetaType::Int ? 0 : 2);
+        if (decimals >= 0)
+            numbers->setDecimals(decimals);
+        QStringList texts;
+        for (int r = 0; r < values.size(); ++r)
+            texts << repository->valueToText(view->getRow(r).modelIndex(0).data());
+        QCOMPARE(texts, shown);
+
+        // Enter opens the editor on 12.754, Enter leaves it: the value stays.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QWidget *viewport = grid.gridViewport();
+        viewport->setFocus();
+        QVERIFY(view->setCellFocus(1, 0));
+        QTest::keyClick(viewport, Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        QCOMPARE(model.data(model.index(1, 0)), QVariant(12.754));
+    }
 
     // An open edit is written to the row it was opened on, wherever that row
     // went; a row that left the model takes the edit with it, one a collapse
