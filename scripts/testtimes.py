@@ -10,6 +10,7 @@ what this machine took with the others running beside it.
 """
 import json
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -26,14 +27,17 @@ def run(test):
     timeout = float(props.get("TIMEOUT", 900))
     start = time.monotonic()
     proc = subprocess.Popen(test["command"], cwd=props.get("WORKING_DIRECTORY"), env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
     timed_out = False
     while True:
         pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
         if pid:
             break
         if time.monotonic() - start > timeout:
-            proc.kill()
+            # The whole group: a wrapper's X server and the program it runs
+            # would otherwise outlive it and load the runs after it.
+            os.killpg(proc.pid, signal.SIGKILL)
             pid, status, usage = os.wait4(proc.pid, 0)
             timed_out = True
             break
