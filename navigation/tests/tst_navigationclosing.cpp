@@ -512,6 +512,22 @@ void tst_NavigationClosing::titlesReadAsWritten()
     QCOMPARE(bar->currentIndex(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QCOMPARE(deletes, 2);
+    // Renamed and shown again from elsewhere: its tab, the header and the
+    // frame follow the new title alike.
+    const QString renamed = title + QStringLiteral(" (saved as)");
+    frame->navigateTo(other, QStringLiteral("Other"), QIcon(), Orvane::NoTransition);
+    frame->navigateTo(page, renamed, QIcon(), Orvane::NoTransition);
+    finishAnimations(&window);
+    QCOMPARE(frame->page(), page);
+    QCOMPARE(frame->title(), renamed);
+    QCOMPARE(view->header()->displayedTitle(), renamed);
+    QCOMPARE(bar->count(), 2);
+    QCOMPARE(bar->currentIndex(), 0);
+    QCOMPARE(tab->title(), renamed);
+    QCOMPARE(tab->pageTitle(), renamed);
+    QVERIFY(QKeySequence::mnemonic(tab->text()).isEmpty());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(deletes, 3);
     frame->clear();
     delete page;
     delete other;
