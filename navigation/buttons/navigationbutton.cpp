@@ -193,8 +193,11 @@ void NavigationItem::updateToolTip()
 QString NavigationItem::actualText() const
 {
     QString result = text();
+    // An action's text marks its mnemonic ("&Open", "Save && Close"): shown
+    // as a tool button shows it, without the mark. The item's own text reads
+    // as written.
     if (result.isEmpty() && orv_d().action)
-        result = orv_d().action->text();
+        result = orv_d().action->iconText();
     return result;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QtCore/QPointer>
 
+#include <utility>
+
 // NavigationEdgeFrame
 
 class NavigationEdgeFramePrivate
@@ -11,6 +13,17 @@ public:
     bool destroyed = false;
     // Guarded: the application may delete the strip it was handed.
     QPointer<NavigationTabBar> tabBar;
+    // The strip's current tab as its currentChanged() last told it.
+    int toldIndex = -1;
+    QPointer<AbstractTab> toldTab;
+    // Depth of the frame's changes under way: the strip, changed quietly
+    // inside them, tells its new current tab once the last one ends.
+    int stripChanges = 0;
+    // Nonzero while the frame follows a currentChanged() of the strip.
+    int followingStrip = 0;
+    // Set while the frame tells the strip's change itself: the frame shows
+    // that tab's page already.
+    bool announcing = false;
 };
 
 NavigationEdgeFrame::NavigationEdgeFrame(QWidget *parent)
@@ -26,7 +39,18 @@ NavigationEdgeFrame::NavigationEdgeFrame(QWidget *parent)
     connect(bar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
     connect(bar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
     connect(bar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
-    connect(bar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
+    connect(bar, &AbstractTabBar::currentChanged, this, [this](int index) {
+        NavigationEdgeFramePrivate &d = orv_d();
+        d.toldIndex = index;
+        d.toldTab = d.tabBar ? d.tabBar->tabAt(index) : nullptr;
+        if (std::exchange(d.announcing, false))
+            return;
+        const QPointer<NavigationEdgeFrame> self(this);
+        ++d.followingStrip;
+        setCurrentPage(index);
+        if (self)
+            --orv_d().followingStrip;
+    });
 }
 
 NavigationEdgeFrame::~NavigationEdgeFrame()
@@ -116,10 +140,49 @@ void NavigationEdgeFrame::setCurrentPage(int index)
     if (!page)
         return;
     const QPointer<NavigationEdgeFrame> self(this);
+    beginStripChange();
     navigateTo(page, Orvane::DrillIn);
     // A refused change leaves the tab of the page shown current.
-    if (self)
+    if (self) {
         selectShownTab();
+        endStripChange(false);
+    }
+}
+
+void NavigationEdgeFrame::beginStripChange()
+{
+    ++orv_d().stripChanges;
+}
+
+void NavigationEdgeFrame::endStripChange(bool queued)
+{
+    NavigationEdgeFramePrivate &d = orv_d();
+    if (--d.stripChanges > 0 || d.destroyed || !d.tabBar)
+        return;
+    if (d.tabBar->currentIndex() == d.toldIndex && d.tabBar->currentTab() == d.toldTab)
+        return;
+    // Inside a page's destruction, or while the strip's own currentChanged()
+    // is still on its way to the application, the correction comes after.
+    if (queued || d.followingStrip > 0)
+        QMetaObject::invokeMethod(this, [this] { announceCurrentTab(); }, Qt::QueuedConnection);
+    else
+        announceCurrentTab();
+}
+
+void NavigationEdgeFrame::announceCurrentTab()
+{
+    NavigationEdgeFramePrivate &d = orv_d();
+    NavigationTabBar *bar = d.tabBar;
+    if (d.destroyed || !bar || d.stripChanges > 0)
+        return;
+    const int index = bar->currentIndex();
+    if (index == d.toldIndex && bar->currentTab() == d.toldTab)
+        return;
+    const QPointer<NavigationEdgeFrame> self(this);
+    d.announcing = true;
+    Q_EMIT bar->currentChanged(index);
+    if (self)
+        orv_d().announcing = false;
 }
 
 QWidget *NavigationEdgeFrame::currentTabPage() const
@@ -191,11 +254,6 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
     if (!bar)
         return;
     const QSignalBlocker blocker(bar);
-    const int existing = tabIndexOf(page);
-    if (existing >= 0) {
-        bar->setCurrentIndex(existing);
-        return;
-    }
     QString text = title.isEmpty() ? tr("Untitled Page") : title;
     QIcon tabIcon = icon;
     if (auto *view = qobject_cast<NavigationView *>(parent())) {
@@ -206,7 +264,19 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
     }
     // A document's title is no mnemonic: "R&D plan" reads as written and
     // leaves Alt+D to the window.
-    const int index = bar->addTab(tabIcon, orv_literalTabText(text), page);
+    text = orv_literalTabText(text);
+    const int existing = tabIndexOf(page);
+    if (existing >= 0) {
+        // Shown again under a new title (renamed, saved as): the tab reads
+        // what the frame shows.
+        if (NavigationTab *tab = bar->navigationTabAt(existing)) {
+            tab->setText(text);
+            tab->setPageTitle(title);
+        }
+        bar->setCurrentIndex(existing);
+        return;
+    }
+    const int index = bar->addTab(tabIcon, text, page);
     if (auto *tab = qobject_cast<NavigationTab *>(bar->tabAt(index)))
         tab->setPageTitle(title);
     bar->setCurrentIndex(index);

@@ -65,6 +65,7 @@ private:
     friend class NavigationEdgeView;
     friend class NavigationFrame;
     friend class NavigationTab;
+    friend class NavigationStripChange;
     int tabIndexOf(const QObject *page) const;
     // The page of the strip's current tab, if it has one.
     QWidget *currentTabPage() const;
@@ -76,6 +77,12 @@ private:
     // and those whose page is gone.
     void removeTabsOf(const QObject *page);
     void updateExpandButton();
+    // Changes of the frame nest; the strip's currentChanged() follows the
+    // outermost once, when the frame shows the current tab's page (queued
+    // when asked, for changes inside a page's destruction).
+    void beginStripChange();
+    void endStripChange(bool queued);
+    void announceCurrentTab();
     NavigationEdgeFramePrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationEdgeFrame)
 };

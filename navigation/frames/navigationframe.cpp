@@ -10,6 +10,31 @@
 
 #include <utility>
 
+// While one lives, an edge frame's strip keeps the change of its current tab
+// to itself; the outermost tells it once the frame shows the tab's page.
+class NavigationStripChange
+{
+public:
+    explicit NavigationStripChange(NavigationFrame *frame, bool queued = false)
+        : m_edge(qobject_cast<NavigationEdgeFrame *>(frame))
+        , m_queued(queued)
+    {
+        if (m_edge)
+            m_edge->beginStripChange();
+    }
+    ~NavigationStripChange()
+    {
+        if (m_edge)
+            m_edge->endStripChange(m_queued);
+    }
+
+private:
+    // A receiver may delete the frame meanwhile.
+    QPointer<NavigationEdgeFrame> m_edge;
+    bool m_queued;
+    Q_DISABLE_COPY(NavigationStripChange)
+};
+
 const char *getNavigationUIVersion()
 {
     return "5.0.1";
@@ -112,6 +137,7 @@ QWidget *NavigationFrame::overlay() const
 void NavigationFrame::navigateTo(QWidget *page, const QString &title, const QIcon &icon,
                                  Orvane::TransitionMode transition)
 {
+    const NavigationStripChange strip(this);
     const QPointer<NavigationFrame> self(this);
     ++orv_d().navigating;
     const bool moved = navigateInternal(page, title, icon, transition);
@@ -250,6 +276,7 @@ void NavigationFrame::forward()
 
 void NavigationFrame::moveInHistory(int index, bool backward)
 {
+    const NavigationStripChange strip(this);
     const QPointer<NavigationFrame> self(this);
     const NavigationHistoryEntry entry = orv_d().history.at(index);
     // Receivers of the signals may remove entries, which moves the target.
@@ -494,6 +521,7 @@ void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
 {
     if (!page)
         return;
+    const NavigationStripChange strip(this, destroyed);
     if (!destroyed)
         page->setParent(nullptr);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
@@ -514,6 +542,7 @@ void NavigationFrame::dropPage(QWidget *page)
 {
     if (!page)
         return;
+    const NavigationStripChange strip(this);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
         removeFromHistory(index);
     const QPointer<QWidget> guard(page);
@@ -530,6 +559,7 @@ void NavigationFrame::pageDestroyed(QObject *object)
 {
     if (!orv_d_ptr)
         return;
+    const NavigationStripChange strip(this, true);
     for (int index = indexOfObject(object); index >= 0; index = indexOfObject(object)) {
         // The entry's page is not touched: it is being destroyed.
         NavigationFramePrivate &d = orv_d();
@@ -542,6 +572,7 @@ void NavigationFrame::pageDestroyed(QObject *object)
 
 void NavigationFrame::clear()
 {
+    const NavigationStripChange strip(this);
     NavigationFramePrivate &d = orv_d();
     QList<QWidget *> dropped;
     while (!d.history.isEmpty()) {

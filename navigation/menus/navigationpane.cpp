@@ -509,10 +509,11 @@ void NavigationMenu::actionEvent(QActionEvent *event)
     QAction *action = event->action();
     switch (event->type()) {
     case QEvent::ActionAdded: {
-        // A menu without item bar has nowhere to show items.
+        // A menu without item bar has nowhere to show items. The tile reads
+        // the action's text as a tool button does, without its mnemonic mark.
         if (!orv_d().itemBar || itemByAction(action))
             return;
-        NavigationMenuItem *item = createItem(action->icon(), action->text());
+        NavigationMenuItem *item = createItem(action->icon(), action->iconText());
         if (!item)
             return;
         item->setDefaultAction(action);

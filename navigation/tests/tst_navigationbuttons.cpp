@@ -2,12 +2,17 @@
 #include "navigationtesthelpers.h"
 
 #include "customlayout.h"
+#include "navigationbackstagemenu.h"
 #include "navigationbutton.h"
+#include "navigationmainmenu.h"
 #include "navigationmainwindow.h"
 #include "navigationtoolbutton.h"
+#include "navigationview.h"
+#include "navigationviewitems.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace NavigationTest;
 
@@ -40,6 +45,8 @@ private Q_SLOTS:
 
     void toolTip_data();
     void toolTip();
+    void actionTextsReadWithoutMarks_data();
+    void actionTextsReadWithoutMarks();
     void separatorActionTakesNoFocus();
     void clickTogglesOrTriggers();
     void keyFocusFrameFollowsReason();
@@ -88,6 +95,16 @@ void tst_NavigationButtons::toolTip_data()
     QTest::newRow("action text stands in") << QString() << "Body" << QString() << "Action"
                                            << "<b>Action</b><p>Body</p>";
     QTest::newRow("title only") << "Title" << QString() << QString() << QString() << "Title";
+    // An action's text marks its mnemonic; the tip names the command without
+    // the mark, as a tool button's does. The button's own text is as written.
+    QTest::newRow("action mnemonic") << QString() << QString() << QString() << "&Open" << "Open";
+    QTest::newRow("action mnemonic with description") << QString() << "Body" << QString() << "&Open"
+                                                      << "<b>Open</b><p>Body</p>";
+    QTest::newRow("action doubled ampersand") << QString() << QString() << QString() << "&Save && Close"
+                                              << "Save & Close";
+    QTest::newRow("action mark inside a word") << QString() << QString() << QString() << "Print Pre&view"
+                                               << "Print Preview";
+    QTest::newRow("button text as written") << QString() << QString() << "R&D" << "&Open" << "R&D";
 }
 
 void tst_NavigationButtons::toolTip()
@@ -104,6 +121,129 @@ void tst_NavigationButtons::toolTip()
         item.setDefaultAction(&action);
     item.setDescription(brief, description);
     QCOMPARE(item.toolTip(), expected);
+}
+
+namespace {
+
+enum ActionPlace
+{
+    BarButton,
+    ViewItem,
+    MainMenuTile,
+    BackstageItem
+};
+
+} // namespace
+
+void tst_NavigationButtons::actionTextsReadWithoutMarks_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("actionText");
+    QTest::addColumn<QString>("reads");
+    const struct
+    {
+        const char *name;
+        ActionPlace place;
+    } places[] = {
+        { "bar button", BarButton },
+        { "view item", ViewItem },
+        { "main menu tile", MainMenuTile },
+        { "backstage item", BackstageItem },
+    };
+    const struct
+    {
+        const char *text;
+        const char *reads;
+    } texts[] = {
+        { "&Open", "Open" },
+        { "&Save && Close", "Save & Close" },
+        { "Print Pre&view", "Print Preview" },
+        { "R&&D", "R&D" },
+        { "Inbox", "Inbox" },
+    };
+    for (const auto &place : places) {
+        for (const auto &text : texts)
+            QTest::addRow("%s, %s", place.name, text.text)
+                << int(place.place) << QString::fromLatin1(text.text) << QString::fromLatin1(text.reads);
+    }
+}
+
+// A command whose action text marks a mnemonic, shown wherever the library
+// shows an action: it reads, measures and paints as a label written without
+// the mark does, and its tip names it so.
+void tst_NavigationButtons::actionTextsReadWithoutMarks()
+{
+    QFETCH(int, place);
+    QFETCH(QString, actionText);
+    QFETCH(QString, reads);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new NavigationBar;
+    layout->addWidget(bar);
+    window.resize(900, 600);
+    const QIcon icon = squareIcon(16);
+    QWidget *shown = nullptr;
+    // The same kind of widget with its own text, which reads as written.
+    QWidget *reference = nullptr;
+    bool checkTip = true;
+    switch (ActionPlace(place)) {
+    case BarButton: {
+        QAction *marked = bar->addAction(NavigationBar::New, actionText);
+        QAction *plain = bar->addAction(NavigationBar::New, QStringLiteral("Placeholder"));
+        NavigationToolButton *button = bar->buttonByAction(plain);
+        button->setText(reads);
+        shown = bar->buttonByAction(marked);
+        reference = button;
+        break;
+    }
+    case ViewItem: {
+        auto *view = new NavigationView;
+        layout->addWidget(view, 1);
+        QAction *marked = view->addAction(icon, actionText);
+        QAction *plain = view->addAction(icon, QStringLiteral("Placeholder"));
+        NavigationViewItem *item = view->itemByAction(plain);
+        item->setText(reads);
+        shown = view->itemByAction(marked);
+        reference = item;
+        break;
+    }
+    case MainMenuTile: {
+        auto *menu = new NavigationMainMenu(bar);
+        NavigationMainMenuItem *tile = menu->addItem(icon, actionText, Qt::darkCyan);
+        NavigationMainMenuItem *item = menu->addItem(icon, QStringLiteral("Placeholder"), Qt::darkCyan);
+        item->setText(reads);
+        QCOMPARE(tile->defaultAction()->text(), actionText);
+        shown = tile;
+        reference = item;
+        checkTip = false;
+        break;
+    }
+    case BackstageItem: {
+        auto *menu = new NavigationBackstageMenu(bar);
+        NavigationBackstageMenuItem *entry = menu->addItem(QStringLiteral("Recent"), icon, actionText, Qt::darkCyan);
+        NavigationBackstageMenuItem *item =
+            menu->addItem(QStringLiteral("Recent"), icon, QStringLiteral("Placeholder"), Qt::darkCyan);
+        item->setText(reads);
+        shown = entry;
+        reference = item;
+        checkTip = false;
+        break;
+    }
+    }
+    QVERIFY(shown);
+    QVERIFY(reference);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    finishAnimations(&window);
+    if (checkTip)
+        QCOMPARE(shown->toolTip(), reads);
+    QCOMPARE(shown->sizeHint(), reference->sizeHint());
+    // Painted alone at one size, the two must not differ by a pixel.
+    const QSize size = shown->sizeHint().expandedTo(QSize(160, 40));
+    shown->resize(size);
+    reference->resize(size);
+    QCOMPARE(renderOnWhite(shown), renderOnWhite(reference));
 }
 
 void tst_NavigationButtons::separatorActionTakesNoFocus()

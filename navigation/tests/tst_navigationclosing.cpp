@@ -107,17 +107,8 @@ struct Workspace
         archive->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
         window.addAction(archive);
         QObject::connect(archive, &QAction::triggered, &window, [this] { ++archives; });
-        for (int i = 0; i < documents; ++i) {
-            auto *page = new QLabel(QStringLiteral("Customer file %1").arg(i + 1));
-            page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            page->setProperty("document", i);
-            page->setAutoFillBackground(true);
-            QPalette palette = page->palette();
-            palette.setColor(QPalette::Window, documentColour(i));
-            page->setPalette(palette);
-            pages.append(page);
-            frame->navigateTo(page, documentTitle(i), QIcon(), Orvane::NoTransition);
-        }
+        for (int i = 0; i < documents; ++i)
+            frame->navigateTo(makePage(i), documentTitle(i), QIcon(), Orvane::NoTransition);
         QObject::connect(frame, &NavigationEdgeFrame::pageClosed, frame, [](QWidget *page) { delete page; });
         // Every tab in view, so that the mouse reaches each close button.
         int width = 300;
@@ -131,6 +122,19 @@ struct Workspace
             delete page.data();
     }
     NavigationTabBar *bar() const { return frame->tabBar(); }
+    // A document the application opens; it deletes it when it is closed.
+    QWidget *makePage(int number)
+    {
+        auto *page = new QLabel(QStringLiteral("Customer file %1").arg(number + 1));
+        page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        page->setProperty("document", number);
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, documentColour(number));
+        page->setPalette(palette);
+        pages.append(page);
+        return page;
+    }
     bool show()
     {
         window.show();
@@ -290,6 +294,7 @@ private Q_SLOTS:
     void titlesReadAsWritten_data();
     void titlesReadAsWritten();
     void otherTabBarsKeepTheirLetters();
+    void stripForApplications_data();
     void stripForApplications();
 };
 
@@ -507,6 +512,22 @@ void tst_NavigationClosing::titlesReadAsWritten()
     QCOMPARE(bar->currentIndex(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QCOMPARE(deletes, 2);
+    // Renamed and shown again from elsewhere: its tab, the header and the
+    // frame follow the new title alike.
+    const QString renamed = title + QStringLiteral(" (saved as)");
+    frame->navigateTo(other, QStringLiteral("Other"), QIcon(), Orvane::NoTransition);
+    frame->navigateTo(page, renamed, QIcon(), Orvane::NoTransition);
+    finishAnimations(&window);
+    QCOMPARE(frame->page(), page);
+    QCOMPARE(frame->title(), renamed);
+    QCOMPARE(view->header()->displayedTitle(), renamed);
+    QCOMPARE(bar->count(), 2);
+    QCOMPARE(bar->currentIndex(), 0);
+    QCOMPARE(tab->title(), renamed);
+    QCOMPARE(tab->pageTitle(), renamed);
+    QVERIFY(QKeySequence::mnemonic(tab->text()).isEmpty());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(deletes, 3);
     frame->clear();
     delete page;
     delete other;
@@ -538,25 +559,179 @@ void tst_NavigationClosing::otherTabBarsKeepTheirLetters()
     checkWorkspace(w, 3);
 }
 
+namespace {
+
+// The ways the current tab of the strip changes, or stays.
+enum StripRoute
+{
+    NavigateToNew,
+    NavigateToOpen,
+    NavigateToShown,
+    NavigateToRenamed,
+    Back,
+    Forward,
+    CloseCurrentByCtrlF4,
+    CloseCurrentByButton,
+    CloseCurrentBySlot,
+    CloseBackgroundByCtrlF4,
+    RemoveCurrentPage,
+    RemoveBackgroundPage,
+    DeleteCurrentPage,
+    ClickTab,
+    KeyToTab,
+    ClearFrame
+};
+
+} // namespace
+
+void tst_NavigationClosing::stripForApplications_data()
+{
+    QTest::addColumn<int>("route");
+    // The document whose tab is current after the change, -1 for none.
+    QTest::addColumn<int>("document");
+    // The number of open documents after it.
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("navigateTo a new page") << int(NavigateToNew) << 4 << 5;
+    QTest::newRow("navigateTo a page with a tab") << int(NavigateToOpen) << 1 << 4;
+    QTest::newRow("navigateTo the page shown") << int(NavigateToShown) << 3 << 4;
+    QTest::newRow("navigateTo a page with a tab, renamed") << int(NavigateToRenamed) << 1 << 4;
+    QTest::newRow("back") << int(Back) << 2 << 4;
+    QTest::newRow("forward") << int(Forward) << 3 << 4;
+    QTest::newRow("current closed by Ctrl+F4") << int(CloseCurrentByCtrlF4) << 2 << 3;
+    QTest::newRow("current closed by its close button") << int(CloseCurrentByButton) << 2 << 3;
+    QTest::newRow("current closed by the closePage slot") << int(CloseCurrentBySlot) << 2 << 3;
+    QTest::newRow("tab before the current closed by Ctrl+F4") << int(CloseBackgroundByCtrlF4) << 3 << 3;
+    QTest::newRow("current page removed") << int(RemoveCurrentPage) << 2 << 3;
+    QTest::newRow("page before the current removed") << int(RemoveBackgroundPage) << 3 << 3;
+    QTest::newRow("current page deleted") << int(DeleteCurrentPage) << 2 << 3;
+    QTest::newRow("click on a tab") << int(ClickTab) << 1 << 4;
+    QTest::newRow("arrow key on the current tab") << int(KeyToTab) << 2 << 4;
+    QTest::newRow("frame cleared") << int(ClearFrame) << -1 << 0;
+}
+
 // An application reads the strip through the frame's public type: count,
-// current index, its change, and the tabs' titles.
+// current index, its change, and the tabs' titles. Each change of the current
+// tab, whatever made it, is told once, with the new index, when the frame
+// already shows that tab's page; telling it makes no navigation of its own.
 void tst_NavigationClosing::stripForApplications()
 {
+    QFETCH(int, route);
+    QFETCH(int, document);
+    QFETCH(int, remaining);
     Workspace w(4);
     QVERIFY(w.show());
     NavigationTabBar *bar = w.frame->tabBar();
-    QSignalSpy changed(bar, &AbstractTabBar::currentChanged);
     QCOMPARE(bar->count(), 4);
     QCOMPARE(bar->currentIndex(), 3);
     for (int i = 0; i < bar->count(); ++i)
         QCOMPARE(bar->navigationTabAt(i)->title(), documentTitle(i));
     QCOMPARE(bar->navigationTabAt(4), nullptr);
-    AbstractTab *tab = bar->tabAt(1);
-    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, tab->mapTo(&w.window, onText(tab)));
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toInt(), 1);
-    QCOMPARE(w.frame->page(), w.pages.at(1).data());
-    checkWorkspace(w, 4);
+    if (route == Forward) {
+        w.frame->back();
+        finishAnimations(&w.window);
+        QCOMPARE(bar->currentIndex(), 2);
+    }
+    const QPointer<QWidget> before = qobject_cast<QWidget *>(bar->currentTab()->object());
+
+    struct Told
+    {
+        int index;
+        bool stripAgrees;
+        bool frameAgrees;
+    };
+    QList<Told> told;
+    connect(bar, &AbstractTabBar::currentChanged, &w.window, [&](int index) {
+        const AbstractTab *tab = bar->tabAt(index);
+        QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+        told.append({ index, bar->currentIndex() == index, w.frame->page() == page });
+    });
+    QSignalSpy navigated(w.frame, &NavigationFrame::navigated);
+
+    switch (StripRoute(route)) {
+    case NavigateToNew:
+        w.frame->navigateTo(w.makePage(4), documentTitle(4), QIcon(), Orvane::NoTransition);
+        break;
+    case NavigateToOpen:
+        w.frame->navigateTo(w.pages.at(1), documentTitle(1), QIcon(), Orvane::NoTransition);
+        break;
+    case NavigateToShown:
+        w.frame->navigateTo(w.pages.at(3), documentTitle(3), QIcon(), Orvane::NoTransition);
+        break;
+    case NavigateToRenamed:
+        w.frame->navigateTo(w.pages.at(1), QStringLiteral("Renamed"), QIcon(), Orvane::NoTransition);
+        break;
+    case Back:
+        w.frame->back();
+        break;
+    case Forward:
+        w.frame->forward();
+        break;
+    case CloseCurrentByCtrlF4:
+        closeTab(w, 3, ByCtrlF4);
+        break;
+    case CloseCurrentByButton:
+        closeTab(w, 3, ByMouse);
+        break;
+    case CloseCurrentBySlot: {
+        QPointer<QWidget> page = w.pages.at(3).data();
+        QVERIFY(QMetaObject::invokeMethod(w.frame, "closePage", Q_ARG(int, 3)));
+        QVERIFY(page.isNull());
+        break;
+    }
+    case CloseBackgroundByCtrlF4:
+        closeTab(w, 0, ByCtrlF4);
+        break;
+    case RemoveCurrentPage:
+        closeTab(w, 3, ByRemovingPage);
+        break;
+    case RemoveBackgroundPage:
+        closeTab(w, 0, ByRemovingPage);
+        break;
+    case DeleteCurrentPage:
+        closeTab(w, 3, ByDeletingPage);
+        break;
+    case ClickTab: {
+        AbstractTab *tab = bar->tabAt(1);
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, tab->mapTo(&w.window, onText(tab)));
+        break;
+    }
+    case KeyToTab: {
+        AbstractTab *tab = bar->currentTab();
+        tab->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab->hasFocus());
+        QTest::keyClick(tab, Qt::Key_Left);
+        break;
+    }
+    case ClearFrame:
+        w.frame->clear();
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    finishAnimations(&w.window);
+
+    QCOMPARE(bar->count(), remaining);
+    QWidget *now = bar->currentTab() ? qobject_cast<QWidget *>(bar->currentTab()->object()) : nullptr;
+    QCOMPARE(documentOf(now), document);
+    const bool changes = now != before || route == CloseBackgroundByCtrlF4 || route == RemoveBackgroundPage;
+    // A change made inside a page's destruction is told once it is over.
+    QTRY_COMPARE(told.size(), changes ? 1 : 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), changes ? 1 : 0);
+    if (changes) {
+        QCOMPARE(told.first().index, bar->currentIndex());
+        QVERIFY2(told.first().stripAgrees, "told before the strip made the tab current");
+        QVERIFY2(told.first().frameAgrees, "told before the frame showed the tab's page");
+    }
+    // The frame showed the page once, or not at all: telling the change made
+    // it navigate no further.
+    QCOMPARE(navigated.count(), now != before ? 1 : 0);
+    if (route == NavigateToRenamed) {
+        QCOMPARE(w.frame->title(), QStringLiteral("Renamed"));
+        QCOMPARE(bar->navigationTabAt(bar->currentIndex())->title(), QStringLiteral("Renamed"));
+        return;
+    }
+    checkWorkspace(w, remaining);
 }
 
 QTEST_MAIN(tst_NavigationClosing)

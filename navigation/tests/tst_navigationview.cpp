@@ -66,6 +66,8 @@ private Q_SLOTS:
     void tabPassesOverItemsWithoutFocus();
     void arrowsWalkItemsAsAList_data();
     void arrowsWalkItemsAsAList();
+    void keysWalkTheWholeColumn_data();
+    void keysWalkTheWholeColumn();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -522,7 +524,10 @@ struct TopicList
     QList<QWidget *> stops;
     QList<QWidget *> pages;
 
-    explicit TopicList(bool disable)
+    QWidget *settingsPage = nullptr;
+
+    // With settings, the settings item at the column's foot is the last stop.
+    explicit TopicList(bool disable, bool settings = false)
     {
         view.resize(1200, 1400);
         view.addHeader(QStringLiteral("Topics"));
@@ -542,6 +547,11 @@ struct TopicList
             }
             stops.append(item);
             pages.append(page);
+        }
+        if (settings) {
+            settingsPage = new QLabel(QStringLiteral("Settings"));
+            view.settingsItem()->setPage(settingsPage);
+            stops.append(view.settingsItem());
         }
     }
 
@@ -620,6 +630,81 @@ void tst_NavigationView::arrowsWalkItemsAsAList()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(choose));
     finishAnimations(&list.view);
     QCOMPARE(list.view.frame()->page(), list.pages.at(3));
+}
+
+void tst_NavigationView::keysWalkTheWholeColumn_data()
+{
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<int>("height");
+    QTest::newRow("settings item, every item in sight") << true << 1400;
+    QTest::newRow("settings item, column scrolls") << true << 420;
+    QTest::newRow("no settings item, every item in sight") << false << 1400;
+    QTest::newRow("no settings item, column scrolls") << false << 420;
+}
+
+// The keys of a list walk every item of the column, the settings item at its
+// foot too: Down and Up one at a time, Home and End to the ends, Page Down
+// and Page Up a page at a time; the focused item is always in sight and the
+// choosing key shows its page.
+void tst_NavigationView::keysWalkTheWholeColumn()
+{
+    QFETCH(bool, settings);
+    QFETCH(int, height);
+    TopicList list(true, settings);
+    list.view.resize(1200, height);
+    QVERIFY(list.show());
+    const QList<QWidget *> &stops = list.stops;
+    const auto focused = [&] { return int(stops.indexOf(QApplication::focusWidget())); };
+    const auto inSight = [&] {
+        finishAnimations(&list.view);
+        QWidget *focus = QApplication::focusWidget();
+        return focus && !focus->visibleRegion().isEmpty()
+            && list.view.rect().contains(QRect(focus->mapTo(&list.view, QPoint()), focus->size()).center());
+    };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+    for (int i = 1; i < stops.size(); ++i) {
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), i);
+        QTRY_VERIFY(inSight());
+    }
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), int(stops.size()) - 1);
+    for (int i = int(stops.size()) - 2; i >= 0; --i) {
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), i);
+        QTRY_VERIFY(inSight());
+    }
+    press(Qt::Key_End);
+    QCOMPARE(focused(), int(stops.size()) - 1);
+    QTRY_VERIFY(inSight());
+    press(Qt::Key_Home);
+    QCOMPARE(focused(), 0);
+    QTRY_VERIFY(inSight());
+
+    // A page at a time, to the last item and back.
+    int presses = 0;
+    while (focused() < stops.size() - 1 && presses < stops.size()) {
+        const int from = focused();
+        press(Qt::Key_PageDown);
+        ++presses;
+        QVERIFY2(focused() > from, qPrintable(QStringLiteral("Page Down stayed at item %1").arg(from)));
+        QTRY_VERIFY(inSight());
+    }
+    QCOMPARE(focused(), int(stops.size()) - 1);
+    while (focused() > 0 && presses < 2 * stops.size()) {
+        const int from = focused();
+        press(Qt::Key_PageUp);
+        ++presses;
+        QVERIFY2(focused() < from, qPrintable(QStringLiteral("Page Up stayed at item %1").arg(from)));
+        QTRY_VERIFY(inSight());
+    }
+    QCOMPARE(focused(), 0);
+
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    finishAnimations(&list.view);
+    QCOMPARE(list.view.frame()->page(), settings ? list.settingsPage : list.pages.last());
 }
 
 void tst_NavigationView::untitledTab()

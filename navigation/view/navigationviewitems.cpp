@@ -18,6 +18,27 @@ namespace {
 
 const QSize ItemSize(48, 48);
 
+bool takesKeyboard(const QWidget *widget, const QWidget *within)
+{
+    return widget->isEnabled() && widget->isVisibleTo(within) && (widget->focusPolicy() & Qt::TabFocus)
+        && widget->focusProxy() == nullptr;
+}
+
+// The items of a view's column that the keys stop at, top to bottom: those
+// of the scrolling bar, then the settings item below it.
+QList<NavigationViewItem *> columnStops(NavigationView *view, ScrollWidgetBar *bar)
+{
+    QList<NavigationViewItem *> stops;
+    for (int i = 0; bar && i < bar->getWidgetCount(); ++i) {
+        auto *item = qobject_cast<NavigationViewItem *>(bar->getWidget(i));
+        if (item && takesKeyboard(item, bar))
+            stops.append(item);
+    }
+    if (view->hasSettingsItem() && takesKeyboard(view->settingsItem(), view))
+        stops.append(view->settingsItem());
+    return stops;
+}
+
 } // namespace
 
 // NavigationViewMenuItems
@@ -395,16 +416,48 @@ void NavigationViewItem::keyPressEvent(QKeyEvent *event)
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Up:
-        case Qt::Key_Down: {
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
             NavigationView *view = orv_d().view;
             ScrollWidgetBar *bar = view ? view->viewMenuItems()->itemBar() : nullptr;
             auto *items = dynamic_cast<NavigationViewMenuItemBar *>(bar);
-            if (items && items->isAncestorOf(this)) {
-                items->focusNeighbour(event->key() == Qt::Key_Down);
-                event->accept();
+            const bool inBar = items && items->isAncestorOf(this);
+            if (!inBar && !(view && view->hasSettingsItem() && view->settingsItem() == this))
+                break;
+            const int key = event->key();
+            event->accept();
+            // Within the bar the arrows also stop at what its items hold.
+            if (inBar && (key == Qt::Key_Up || key == Qt::Key_Down) && items->focusNeighbour(key == Qt::Key_Down))
                 return;
+            // Otherwise the keys walk the column as a list: on past the bar to
+            // the settings item below it, to either end, or a page at a time.
+            const QList<NavigationViewItem *> stops = columnStops(view, bar);
+            const int at = int(stops.indexOf(this));
+            if (at < 0 || stops.isEmpty())
+                return;
+            const int page = qMax(1, (bar ? bar->height() : 0) / qMax(1, height()) - 1);
+            int to = at;
+            switch (key) {
+            case Qt::Key_Up: to = at - 1; break;
+            case Qt::Key_Down: to = at + 1; break;
+            case Qt::Key_Home: to = 0; break;
+            case Qt::Key_End: to = int(stops.size()) - 1; break;
+            case Qt::Key_PageUp: to = at - page; break;
+            default: to = at + page; break;
             }
-            break;
+            to = qBound(0, to, int(stops.size()) - 1);
+            if (to == at)
+                return;
+            NavigationViewItem *target = stops.at(to);
+            target->setFocus(to > at ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            for (int i = 0; bar && i < bar->getWidgetCount(); ++i) {
+                if (bar->getWidget(i) == target)
+                    bar->ensureVisible(i);
+            }
+            return;
         }
         case Qt::Key_Return:
         case Qt::Key_Enter:
