@@ -153,7 +153,10 @@ QSize CommonStylePrivate::ribbonButtonSizeFromContents(const QStyleOption *optio
     const int indicator = q->pixelMetric(QStyle::PM_MenuButtonIndicator, option, widget);
     const int large = q->proxy()->pixelMetric(QStyle::PM_LargeIconSize, option, widget);
     const int iconWidth = button->iconSize.width();
-    const bool wrap = widget != nullptr && widget->property("wordWrap").toBool();
+    // Only the label under a large icon breaks into two lines; beside an
+    // icon or alone the text is drawn on one.
+    const bool wrap = button->toolButtonStyle == Qt::ToolButtonTextUnderIcon && widget != nullptr
+                      && widget->property("wordWrap").toBool();
     const QString text = q->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, widget) != 0
         ? button->text.toUpper()
         : button->text;

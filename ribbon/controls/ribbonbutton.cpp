@@ -215,4 +215,9 @@ void RibbonButton::changeEvent(QEvent *event)
 void RibbonButton::initStyleOption(QStyleOptionToolButton *option) const
 {
     QToolButton::initStyleOption(option);
+    // A command without an icon shows its text: it is measured and drawn as
+    // text, not squeezed into an icon's square.
+    if (option->toolButtonStyle == Qt::ToolButtonIconOnly && option->icon.isNull() && !option->text.isEmpty()
+        && option->arrowType == Qt::NoArrow)
+        option->toolButtonStyle = Qt::ToolButtonTextOnly;
 }

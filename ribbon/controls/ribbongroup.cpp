@@ -9,6 +9,7 @@
 #include "ribbonpage.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
+#include "ribbontoolbarcontrol.h"
 
 #include "commonstyle.h"
 #include "dpihelpers.h"
@@ -369,8 +370,17 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
         }
         if (!shown)
             continue;
-        if (host != nullptr)
+        if (host != nullptr) {
             control->updateLayout();
+            // Commands of a tool bar that did not fit in the simplified row
+            // are offered by the page's overflow button.
+            if (simplified && s == RibbonControlSizeDefinition::GroupSimplified) {
+                if (auto *toolBar = qobject_cast<RibbonToolBarControl *>(control); toolBar != nullptr
+                    && control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplifiedOverflow)->isVisible()
+                    && !toolBar->isOverflowMenuIsEmpty())
+                    overflow = true;
+            }
+        }
         const QSize z = RibbonLayoutMemo::boundedSizeHint(control);
         int w = 0;
         if (!columnBreak && z.height() <= h) {

@@ -610,9 +610,14 @@ QMenu *RibbonToolBarControl::overflowMenu() const { return orv_d().m_overflowMen
 
 bool RibbonToolBarControl::isOverflowMenuIsEmpty() const
 {
+    // Only a left-out group with a command in it gives the menu an entry.
     for (const auto &group : orv_d().m_groups) {
-        if (group.row == -1)
-            return false;
+        if (group.row != -1)
+            continue;
+        for (const auto &item : group.items) {
+            if (countsInGroup(item))
+                return false;
+        }
     }
     return true;
 }

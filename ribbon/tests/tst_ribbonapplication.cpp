@@ -21,6 +21,7 @@
 #include "ribbonprogressbar.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
+#include "ribbontoolbarcontrol.h"
 #include "ribbonstatusbar.h"
 #include "ribbonmainwindow.h"
 #include "ribbonsystembutton.h"
@@ -55,6 +56,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidgetAction>
 
 #include <algorithm>
 
@@ -599,17 +601,98 @@ void tst_RibbonApplication::mouseThroughWidths_data()
     QTest::newRow("simplified") << true;
 }
 
+namespace {
+
+// What the page's overflow button offers: the commands of its menu and of
+// its submenus, and the controls the menu shows in place.
+struct Offered
+{
+    QList<QAction *> actions;
+    QList<QPointer<QWidget>> widgets;
+    QList<QWidget *> wanted;
+    bool pressed = false;
+};
+
+void collectMenu(QMenu *menu, Offered *offered, int depth = 0)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        offered->actions << action;
+        // A control the menu shows in place.
+        if (qobject_cast<QWidgetAction *>(action) != nullptr) {
+            for (QWidget *widget : std::as_const(offered->wanted)) {
+                if (widget->isVisible() && menu->isAncestorOf(widget) && !offered->widgets.contains(widget))
+                    offered->widgets << widget;
+            }
+        }
+        QMenu *sub = action->menu<QMenu *>();
+        if (sub == nullptr || depth > 0)
+            continue;
+        // Opened as hovering its entry would.
+        sub->popup(menu->mapToGlobal(menu->actionGeometry(action).topRight()));
+        QTRY_VERIFY(sub->isVisible());
+        collectMenu(sub, offered, depth + 1);
+        sub->close();
+        QTRY_VERIFY(!sub->isVisible());
+    }
+}
+
+void pressOverflowButton(RibbonBar *bar, Offered &offered)
+{
+    RibbonOverflowMenuButton *more = RibbonBarPrivate::get(bar)->m_overflowMenuButton;
+    if (!more->isVisible())
+        return;
+    offered.pressed = true;
+    bool done = false;
+    QTimer::singleShot(0, more, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QTRY_VERIFY(menu != nullptr && menu->isVisible());
+        collectMenu(menu, &offered);
+        menu->close();
+        done = true;
+    });
+    QTest::mousePress(more, Qt::LeftButton);
+    QTRY_VERIFY(done);
+    QTest::mouseRelease(more, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+} // namespace
+
 void tst_RibbonApplication::mouseThroughWidths()
 {
     // Through every reduction step: groups and their controls keep clear of
     // each other and stay on the page (or in a collapsed group's popup, or
     // the overflow menu); a click on a command leaves the focus in the text.
+    // Every command of every kind is either in the row where the mouse
+    // reaches it, or offered by a collapsed group or the overflow button.
     QFETCH(bool, simplified);
     WordProcessor app;
+    RibbonPage *home = app.w.bar->page(0);
+    RibbonGroup *prices = home->addGroup(QStringLiteral("Prices"));
+    auto *toolBar = new RibbonToolBarControl;
+    QList<QAction *> toolCommands;
+    toolCommands << toolBar->addAction(QStringLiteral("Discount 5%")) << toolBar->addAction(QStringLiteral("Discount 10%"));
+    toolBar->addSeparator();
+    toolCommands << toolBar->addAction(testIcon(), QStringLiteral("Round up"), Qt::ToolButtonTextBesideIcon)
+                 << toolBar->addAction(testIcon(), QStringLiteral("Round down"), Qt::ToolButtonTextBesideIcon);
+    toolBar->addSeparator();
+    toolCommands << toolBar->addAction(testIcon(), QStringLiteral("Net")) << toolBar->addAction(QStringLiteral("Gross total"));
+    prices->addControl(toolBar);
+    auto *find = new QLineEdit;
+    RibbonGroup *search = home->addGroup(QStringLiteral("Find"));
+    search->addWidget(testIcon(), QStringLiteral("Find"), find);
     app.w.bar->setSimplifiedMode(simplified);
     QSignalSpy bold(app.bold, &QAction::triggered);
-    RibbonPage *home = app.w.bar->page(0);
+    QSignalSpy toolClicked(toolCommands.first(), &QAction::triggered);
+    QList<QAction *> commands;
+    for (int g = 0; g < 2; ++g)
+        commands << home->group(g)->actions();
+    commands << toolCommands;
+    const QList<QWidget *> widgets = { app.gallery, find };
     int clicks = 0;
+    int toolClicks = 0;
     for (int width = 1400; width >= 300; width -= 50) {
         app.w.setBarWidth(width);
         const QString at = QStringLiteral("at %1").arg(width);
@@ -643,14 +726,95 @@ void tst_RibbonApplication::mouseThroughWidths()
             }
         }
         QVERIFY2(!groupRects.isEmpty(), qPrintable(at));
+
+        // Where the mouse lands on a command in the row, it finds that command.
+        const QRect pageArea(home->mapTo(&app.w.window, QPoint(0, 0)), home->size());
+        auto reachable = [&](QWidget *widget) {
+            if (widget == nullptr || !widget->isVisible() || widget->window() != &app.w.window)
+                return false;
+            const QRect r(widget->mapTo(&app.w.window, QPoint(0, 0)), widget->size());
+            if (!pageArea.contains(r.center()))
+                return false;
+            QWidget *hit = app.w.window.childAt(r.center());
+            return hit == widget || widget->isAncestorOf(hit);
+        };
+        // A collapsed group offers all it holds through its own button.
+        auto inReducedGroup = [&](RibbonGroup *group) {
+            return group->isVisible() && group->isReduced() && reachable(group);
+        };
+        auto groupOf = [&](QAction *command) {
+            return toolCommands.contains(command) ? prices : home->group(home->group(0)->actions().contains(command) ? 0 : 1);
+        };
+        QStringList missing;
+        QList<QAction *> missingActions;
+        QList<QWidget *> missingWidgets;
+        for (QAction *command : std::as_const(commands)) {
+            if (command->isSeparator() || reachable(app.buttonOf(command)) || inReducedGroup(groupOf(command)))
+                continue;
+            missingActions << command;
+        }
+        for (QWidget *widget : widgets) {
+            if (reachable(widget) || inReducedGroup(widget == find ? search : home->group(2)))
+                continue;
+            missingWidgets << widget;
+        }
+        if (!missingActions.isEmpty() || !missingWidgets.isEmpty()) {
+            Offered offered;
+            offered.wanted = missingWidgets;
+            for (QAction *command : std::as_const(missingActions)) {
+                if (QWidget *button = toolBar->widgetByAction(command))
+                    offered.wanted << button;
+            }
+            pressOverflowButton(app.w.bar, offered);
+            if (QTest::currentTestFailed())
+                return;
+            // The offscreen platform leaves no window active once a popup has
+            // closed: it is activated again, as the system would.
+            app.w.window.activateWindow();
+            QTRY_VERIFY(app.editor->hasFocus());
+            for (QAction *command : std::as_const(missingActions)) {
+                if (!offered.actions.contains(command) && !offered.widgets.contains(toolBar->widgetByAction(command)))
+                    missing << command->text();
+            }
+            for (QWidget *widget : std::as_const(missingWidgets)) {
+                if (!offered.widgets.contains(widget))
+                    missing << QString::fromLatin1(widget->metaObject()->className());
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", ")) + QLatin1String(" out of reach ") + at));
+
+        // Tool-bar commands in the row keep clear of each other and show their text whole.
+        QList<QRect> buttons;
+        for (QAction *command : std::as_const(toolCommands)) {
+            auto *button = qobject_cast<QToolButton *>(toolBar->widgetByAction(command));
+            if (button == nullptr || !button->isVisible() || button->window() != &app.w.window)
+                continue;
+            const QRect r(button->mapTo(&app.w.window, QPoint(0, 0)), button->size());
+            for (const QRect &other : std::as_const(buttons))
+                QVERIFY2(!other.intersects(r), qPrintable(command->text() + QLatin1String(" overlaps ") + at));
+            buttons << r;
+            // An icon-only command shows its text as a tip alone.
+            const bool iconOnly = button->toolButtonStyle() == Qt::ToolButtonIconOnly && !command->icon().isNull();
+            const int text = iconOnly ? 0 : button->fontMetrics().horizontalAdvance(command->text());
+            const int icon = command->icon().isNull() ? 0 : button->iconSize().width();
+            QVERIFY2(button->width() >= text + icon,
+                     qPrintable(QStringLiteral("%1 is %2 wide for %3 ").arg(command->text()).arg(button->width()).arg(text + icon) + at));
+        }
+
         if (QWidget *button = app.buttonOf(app.bold)) {
             QTest::mouseClick(button, Qt::LeftButton);
             ++clicks;
             QTRY_COMPARE(bold.count(), clicks);
             QVERIFY2(app.editor->hasFocus(), qPrintable(at));
         }
+        if (QWidget *button = app.buttonOf(toolCommands.first()); button != nullptr && reachable(button)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            ++toolClicks;
+            QTRY_COMPARE(toolClicked.count(), toolClicks);
+        }
     }
     QVERIFY(clicks > 0);
+    QVERIFY(toolClicks > 0);
     app.w.setBarWidth(1400);
     QTRY_VERIFY(app.gallery->isVisible());
     app.typeInDocument(QStringLiteral("done"));

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void simplifiedOverflowSubmenu();
     void overflowCommandRemovesGroup_data();
     void overflowCommandRemovesGroup();
+    void commandsShowTheirText_data();
+    void commandsShowTheirText();
 };
 
 void tst_RibbonToolBarControl::init()
@@ -294,6 +296,55 @@ void tst_RibbonToolBarControl::overflowCommandRemovesGroup()
     QVERIFY(ranAfterInput);
     QVERIFY(group.isNull());
     QVERIFY(menu.isNull());
+}
+
+void tst_RibbonToolBarControl::commandsShowTheirText_data()
+{
+    QTest::addColumn<bool>("withIcons");
+    QTest::addColumn<bool>("simplified");
+    for (const bool simplified : { false, true }) {
+        const char *mode = simplified ? "simplified" : "classic";
+        QTest::addRow("text only, %s", mode) << false << simplified;
+        QTest::addRow("icon and text, %s", mode) << true << simplified;
+    }
+}
+
+void tst_RibbonToolBarControl::commandsShowTheirText()
+{
+    // Commands in the row are as wide as their text needs and keep clear of
+    // each other.
+    QFETCH(bool, withIcons);
+    QFETCH(bool, simplified);
+    ToolFixture f{ QString() };
+    const QStringList texts = { QStringLiteral("Discount 5%"), QStringLiteral("Discount 10%"), QStringLiteral("|"),
+                                QStringLiteral("Round to whole cents"), QStringLiteral("Net") };
+    for (const QString &text : texts) {
+        if (text == QLatin1String("|"))
+            f.actions << f.control->addSeparator();
+        else if (withIcons)
+            f.actions << f.control->addAction(testIcon(), text, Qt::ToolButtonTextBesideIcon);
+        else
+            f.actions << f.control->addAction(text);
+    }
+    f.w.show(1200);
+    f.w.bar->setSimplifiedMode(simplified);
+    f.w.bar->updateLayout();
+    QList<QRect> shown;
+    for (QAction *action : std::as_const(f.actions)) {
+        if (action->isSeparator())
+            continue;
+        auto *button = qobject_cast<QToolButton *>(f.control->widgetByAction(action));
+        QVERIFY(button != nullptr);
+        QTRY_VERIFY2(button->isVisible(), qPrintable(action->text()));
+        const QRect r = button->geometry();
+        for (const QRect &other : std::as_const(shown))
+            QVERIFY2(!other.intersects(r), qPrintable(action->text()));
+        shown << r;
+        const int needed = button->fontMetrics().horizontalAdvance(action->text())
+                           + (withIcons ? button->iconSize().width() : 0);
+        QVERIFY2(button->width() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(action->text()).arg(button->width()).arg(needed)));
+    }
 }
 
 QTEST_MAIN(tst_RibbonToolBarControl)
