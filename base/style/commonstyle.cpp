@@ -9,6 +9,7 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
@@ -420,6 +421,16 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Resize) {
         const auto *resize = static_cast<QResizeEvent *>(event);
         orv_d().followSubWindowResize(watched, resize->oldSize(), resize->size());
+    }
+    // A tab bar lays its tabs and their buttons out again for a new style or
+    // font, not for a new direction: its close buttons would stay where the
+    // other direction put them, off the place the style draws them in. A
+    // resize to its own size lays it out anew.
+    if (type == QEvent::LayoutDirectionChange) {
+        if (auto *bar = qobject_cast<QTabBar *>(watched)) {
+            QResizeEvent relayout(bar->size(), bar->size());
+            QCoreApplication::sendEvent(bar, &relayout);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -135,10 +135,11 @@ QRectF dc::frameRect(const StyleText *text, const QRectF &rect)
 }
 
 QRectF dc::textBoundingRect(const StyleText *text, const QFont &font, const QRectF &rect, const QString &string,
-                            bool wrap, bool useFixedSize)
+                            bool wrap, bool useFixedSize, int mnemonicFlags)
 {
     const QFontMetricsF metrics(font);
-    const int flags = (int(text->textAttributes().alignment) & 0xff) | (wrap ? WrappedTextFlags : SingleLineTextFlags);
+    const int flags = (int(text->textAttributes().alignment) & 0xff) | (wrap ? WrappedTextFlags : SingleLineTextFlags)
+        | (mnemonicFlags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic));
     QRectF r = rect;
     if (useFixedSize) {
         const StyleConstraints &constraints = text->constraints();
@@ -290,14 +291,16 @@ void dc::paintTextPaintInfo(StyleTextPaintInfo *info, QPainter *painter)
 }
 
 void dc::drawTextPaintInfo(StyleTextPaintInfo *info, QPainter *painter, const QString &string, QRectF *boundingOut,
-                           bool wrap)
+                           bool wrap, int mnemonicFlags)
 {
     painter->save();
     if (info->clip)
         painter->setClipRect(info->contentRect, Qt::IntersectClip);
     painter->setFont(info->font);
     painter->setPen(info->brush.color());
-    painter->drawText(info->contentRect, (wrap ? WrappedTextFlags : SingleLineTextFlags) | info->alignment, string,
-                      boundingOut);
+    painter->drawText(info->contentRect,
+                      (wrap ? WrappedTextFlags : SingleLineTextFlags) | info->alignment
+                          | (mnemonicFlags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)),
+                      string, boundingOut);
     painter->restore();
 }

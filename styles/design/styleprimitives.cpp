@@ -554,7 +554,7 @@ QSizeF StyleText::adjustedSize(const QSizeF &size)
     if (m_textFrame.type == StyleTextFrame::Area)
         return size;
     const QFontMetricsF metrics(m_font.toFont());
-    int textFlags = int(m_textAttributes.alignment) | Qt::TextShowMnemonic | Qt::TextDontClip;
+    int textFlags = int(m_textAttributes.alignment) | Qt::TextDontClip;
     textFlags |= m_textFrame.type == StyleTextFrame::AutoHeight ? Qt::TextWordWrap : Qt::TextSingleLine;
     const QRectF r = metrics.boundingRect(QRectF(QPointF(0, 0), size), textFlags, m_text);
     if (m_textFrame.type == StyleTextFrame::AutoHeight)

@@ -316,9 +316,10 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     const double k = d.unitFactor(widget);
     QSizeF size(contentsSize);
     QSizeF text(-1, -1);
-    auto measure = [&](const QString &string, bool wrap) {
+    // Measured as drawn: a caption's ampersand marks its mnemonic, data's is text.
+    auto measure = [&](const QString &string, bool wrap, bool mnemonic = false) {
         return R::textSize(c, d.toUnitFont(DCStylePrivate::optionFont(option, widget), widget), string, wrap,
-                           d.designTextSize());
+                           d.designTextSize(), mnemonic ? int(Qt::TextShowMnemonic) : 0);
     };
     switch (uint(type)) {
     case CT_PushButton:
@@ -350,7 +351,7 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
             return d.toPixelSize(request.transform.mapRect(QRectF(QPointF(0, 0), s)).size(), widget);
         }
         text = measure(static_cast<const QStyleOptionToolButton *>(option)->text,
-                       widget != nullptr && widget->property("wordWrap").toBool());
+                       widget != nullptr && widget->property("wordWrap").toBool(), true);
         break;
     case CT_ComboBox:
         size.setHeight(size.height() - 2);
@@ -362,14 +363,14 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     }
     case CT_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
-            text = measure(item->text.section(QLatin1Char('\t'), 0, 0), false);
+            text = measure(item->text.section(QLatin1Char('\t'), 0, 0), false, true);
         break;
     case CT_MenuBar:
         size.setHeight(size.height() - 2 * pixelMetric(PM_MenuBarVMargin, nullptr, widget));
         break;
     case CT_TabBarTab:
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
-            text = measure(tab->text, false);
+            text = measure(tab->text, false, true);
             if (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
                 || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
                 size.transpose();
@@ -425,7 +426,7 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         }
         break;
     case 0xF0000003u:
-        text = measure(static_cast<const QStyleOptionToolButton *>(option)->text, false);
+        text = measure(static_cast<const QStyleOptionToolButton *>(option)->text, false, true);
         break;
     case 0xF0000005u:
         if (size.isEmpty())

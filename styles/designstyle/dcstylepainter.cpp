@@ -363,11 +363,13 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
             }
         }
     }
+    // Only the widget's own text can mark a mnemonic.
+    const int mnemonic = object->name() == m_content->textPart ? m_content->mnemonicFlags() : 0;
     if (elide && m_content->elideMode != Qt::ElideNone) {
-        const QRectF bounds = dc::textBoundingRect(textObject, used, info->contentRect, shown, wordWrap, true);
+        const QRectF bounds = dc::textBoundingRect(textObject, used, info->contentRect, shown, wordWrap, true, mnemonic);
         if (bounds.width() > info->contentRect.width())
             shown = QFontMetricsF(used).elidedText(shown, m_content->elideMode, info->contentRect.width(),
-                                                   Qt::TextShowMnemonic);
+                                                   mnemonic & Qt::TextShowMnemonic);
     }
     // In a mirrored component the text keeps its place and reads upright:
     // turned over once more about its own rectangle.
@@ -389,7 +391,7 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
             alignment = (alignment & ~Qt::AlignVertical_Mask) | (given & Qt::AlignVertical_Mask);
         info->alignment = int(alignment);
     }
-    dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap);
+    dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap, mnemonic);
     painter->restore();
     info->font = saved;
     info->alignment = savedAlignment;

@@ -61,8 +61,11 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStyleDrawRequest
 struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
 {
     // Mirrored: the component is drawn turned over left to right; its text
-    // and indicators are drawn upright where they lie.
-    enum Flag { WordWrap = 0x1, Clip = 0x2, Mirrored = 0x4 };
+    // and indicators are drawn upright where they lie. Mnemonic: an
+    // ampersand in the text marks its mnemonic, as in a button's or a menu's
+    // (data an item view or a combo box shows is drawn as it is stored);
+    // HideMnemonic: the mark is taken out but not underlined.
+    enum Flag { WordWrap = 0x1, Clip = 0x2, Mirrored = 0x4, Mnemonic = 0x8, HideMnemonic = 0x10 };
 
     QWidget *widget = nullptr;
     QRectF rect;
@@ -88,6 +91,14 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
     Qt::Alignment alignment;
     quint8 flags = 0;
     QPalette palette;
+
+    // The Qt text flags the flags above give the text.
+    int mnemonicFlags() const
+    {
+        if (!(flags & Mnemonic))
+            return 0;
+        return (flags & HideMnemonic) ? int(Qt::TextShowMnemonic | Qt::TextHideMnemonic) : int(Qt::TextShowMnemonic);
+    }
 };
 
 // The part table: one bit per named part.

@@ -81,6 +81,14 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->textPart = textPart;
             content->iconPart = iconPart;
         };
+        // Where Qt's own styles read an ampersand as a mnemonic mark: the
+        // captions of buttons, tabs, menus, tool boxes, dock widgets and
+        // group boxes. Data (items, headers, a combo box's text) never.
+        auto markMnemonic = [&] {
+            content->flags |= DCStylePaintContent::Mnemonic;
+            if (q->proxy()->styleHint(S::SH_UnderlineShortcut, option, widget) == 0)
+                content->flags |= DCStylePaintContent::HideMnemonic;
+        };
         if (option->type == TextStyleOption::Type) {
             content->textPart = textPart;
             content->text = static_cast<const TextStyleOption *>(option)->text;
@@ -91,6 +99,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->icon = group->icon;
             content->iconSize = group->iconSize;
             content->flags |= DCStylePaintContent::WordWrap;
+            markMnemonic();
         } else if (option->type == RibbonContextualTabOption::Type) {
             const auto *tab = static_cast<const RibbonContextualTabOption *>(option);
             content->textPart = textPart;
@@ -114,6 +123,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->text = button->text;
             content->icon = button->icon;
             content->iconSize = button->iconSize;
+            markMnemonic();
             if (button->version <= 100) {
                 if (const auto *link = qobject_cast<const QCommandLinkButton *>(widget)) {
                     content->descriptionPart = QLatin1String("[:description]");
@@ -124,6 +134,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             both();
             content->text = tab->text;
             content->icon = tab->icon;
+            markMnemonic();
         } else if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
             both();
             content->text = item->text;
@@ -131,6 +142,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->iconSize = QSize(item->maxIconWidth, item->maxIconWidth);
             content->font = optionFont(option, widget);
             content->fontChosen = true;
+            markMnemonic();
         } else if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
             content->textPart = textPart;
             // A design may have no "[Text]" part for the request to hide.
@@ -140,6 +152,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             both();
             content->text = box->text;
             content->icon = box->icon;
+            markMnemonic();
         } else if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
             both();
             content->text = header->text;
@@ -152,6 +165,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->textPart = textPart;
             content->text = dock->title;
             content->elideMode = Qt::ElideMiddle;
+            markMnemonic();
             if (dock->version > 100) {
                 content->iconPart = iconPart;
                 content->icon = static_cast<const DockTitleBarStyleOption *>(dock)->icon;
@@ -181,6 +195,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->fontChosen = true;
             if (widget != nullptr && widget->property("wordWrap").toBool())
                 content->flags |= DCStylePaintContent::WordWrap;
+            markMnemonic();
         } else if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
             both();
             if (!combo->editable) {
@@ -195,6 +210,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
         } else if (const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
             both();
             content->text = group->text;
+            markMnemonic();
         } else if (qstyleoption_cast<const QStyleOptionSpinBox *>(option) != nullptr
                    || (option->type == QStyleOption::SO_Frame && option->version <= 100)) {
             both();

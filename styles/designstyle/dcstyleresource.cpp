@@ -319,7 +319,7 @@ QRectF DCStyleResource::checkTextRect(StyleObject *instance)
 }
 
 QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const QString &text, bool wordWrap,
-                                 qreal designTextSize)
+                                 qreal designTextSize, int mnemonicFlags)
 {
     StyleShape *part = findPart(instance, QStringLiteral("[:text]"));
     if (part == nullptr)
@@ -339,7 +339,7 @@ QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const
         rect = QRectF(0, 0, -1, frame.height < 0 ? part->contentRect().height() : frame.height);
     const QString measured = text.isEmpty() ? QStringLiteral("Hg") : text;
     const QFont drawn = DCStyleDesign::partFont(font, textObject->font().toFont(), designTextSize);
-    QSizeF size = dc::textBoundingRect(textObject, drawn, rect, measured, wordWrap, true).size();
+    QSizeF size = dc::textBoundingRect(textObject, drawn, rect, measured, wordWrap, true, mnemonicFlags).size();
     if (text.isEmpty())
         size.setWidth(0);
     return size;

@@ -84,8 +84,9 @@ public:
     static QRectF checkIndicatorRect(dc::StyleObject *instance);
     static QRectF checkTextRect(dc::StyleObject *instance);
     // font: the widget's, in units; the part keeps its emphasis of it.
+    // mnemonicFlags: the Qt mnemonic flags the text is drawn with, if any.
     static QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap,
-                           qreal designTextSize);
+                           qreal designTextSize, int mnemonicFlags = 0);
     bool partFont(const QString &componentName, QFont &font);
     static QColor partColor(dc::StyleObject *instance, const QString &name);
     static double frameWidth(dc::StyleObject *instance);

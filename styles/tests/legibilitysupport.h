@@ -362,8 +362,10 @@ inline QString colourlessStyleSheet()
 // addStyleRows gives them, "direction" (a Qt::LayoutDirection) and "sheet"
 // (whether the application has a style sheet): every style and theme, left
 // to right and right to left, without and with a style sheet. The sheet
-// changes least often and the theme most, as each change repolishes every
-// widget.
+// changes least often, as each change repolishes every widget. Each style
+// and theme is looked at in both directions in turn, the order reversed at
+// every other one: from one row to the next either the direction changes
+// alone or the style or theme alone, as an application switches them.
 inline void addWindowRows()
 {
     QTest::addColumn<int>("style");
@@ -378,8 +380,11 @@ inline void addWindowRows()
             styles.append({ themeName(style.get(), theme), { i, theme } });
     }
     for (bool sheet : { false, true }) {
-        for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
-            for (const auto &style : std::as_const(styles)) {
+        for (qsizetype i = 0; i < styles.size(); ++i) {
+            const auto &style = styles.at(i);
+            const bool leftFirst = i % 2 == 0;
+            for (Qt::LayoutDirection direction : { leftFirst ? Qt::LeftToRight : Qt::RightToLeft,
+                                                   leftFirst ? Qt::RightToLeft : Qt::LeftToRight }) {
                 QString name = style.first;
                 if (direction == Qt::RightToLeft)
                     name += QStringLiteral(", right to left");
