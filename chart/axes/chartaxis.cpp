@@ -139,6 +139,10 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
                 const ChartDataPoint *point = pointItem->point();
                 if (!point)
                     continue;
+                // A point without a place on the argument axis shows
+                // nothing, and its values stretch no range.
+                if (values && !std::isfinite(point->valueX()))
+                    continue;
                 if (values) {
                     extent.take(pointItem->displayValue());
                     if (point->numValue() == 4)
@@ -183,7 +187,7 @@ void ChartAxisRange::calcLogarithmicRange(ChartAxisItem *item, bool found, doubl
                 int n = 0;
                 table->values(i, &x, &y, &n);
                 const double v = values ? y : x;
-                if (v > 0.0)
+                if (v > 0.0 && std::isfinite(x))
                     positive.take(v);
             }
         }
