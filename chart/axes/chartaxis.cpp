@@ -425,10 +425,14 @@ double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
 
 void ChartAxis::setFixedViewRange(double min, double max)
 {
-    orv_d()->range->userZoomed = false;
-    orv_d()->range->userRangeHeldData = false;
-    orv_d()->range->viewMaximum = max;
-    orv_d()->range->viewMinimum = min;
+    ChartAxisRange *r = orv_d()->range;
+    r->userZoomed = false;
+    r->userRangeHeldData = false;
+    // A range fixed here stays: the automatic view range would replace it
+    // at the next layout.
+    r->viewAutoRange = false;
+    r->viewMaximum = max;
+    r->viewMinimum = min;
     requestUpdate(ChartObject::UpdateLayout);
 }
 
