@@ -139,6 +139,10 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
                 const ChartDataPoint *point = pointItem->point();
                 if (!point)
                     continue;
+                // A point without a place on the argument axis shows
+                // nothing, and its values stretch no range.
+                if (values && !std::isfinite(point->valueX()))
+                    continue;
                 if (values) {
                     extent.take(pointItem->displayValue());
                     if (point->numValue() == 4)
@@ -183,7 +187,7 @@ void ChartAxisRange::calcLogarithmicRange(ChartAxisItem *item, bool found, doubl
                 int n = 0;
                 table->values(i, &x, &y, &n);
                 const double v = values ? y : x;
-                if (v > 0.0)
+                if (v > 0.0 && std::isfinite(x))
                     positive.take(v);
             }
         }
@@ -421,10 +425,14 @@ double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
 
 void ChartAxis::setFixedViewRange(double min, double max)
 {
-    orv_d()->range->userZoomed = false;
-    orv_d()->range->userRangeHeldData = false;
-    orv_d()->range->viewMaximum = max;
-    orv_d()->range->viewMinimum = min;
+    ChartAxisRange *r = orv_d()->range;
+    r->userZoomed = false;
+    r->userRangeHeldData = false;
+    // A range fixed here stays: the automatic view range would replace it
+    // at the next layout.
+    r->viewAutoRange = false;
+    r->viewMaximum = max;
+    r->viewMinimum = min;
     requestUpdate(ChartObject::UpdateLayout);
 }
 

@@ -77,7 +77,8 @@ public:
     void setFixedRange(double min, double max);
     double viewMinValue() const;
     double viewMaxValue() const;
-    // A view range fixed here stays whatever the data. One the user zoomed or
+    // A view range fixed here stays whatever the data (the view's automatic
+    // range is switched off; setViewAutoRange(true) gives it back). One the user zoomed or
     // panned to stays while points of the series lie in it (rows arriving
     // beside it change nothing); it goes back to the automatic range once a
     // change of the data leaves none there (rows replaced, a filter switched,

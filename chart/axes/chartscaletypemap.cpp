@@ -93,7 +93,8 @@ bool ChartQualitativeScaleTypeMap::Key::operator==(const Key &other) const
         return false;
     if (isText)
         return text == other.text;
-    // Points without an argument share one category, as they share a text.
+    // NaN (no argument) matches itself, so that a lookup finds no category
+    // for it rather than failing on the comparison.
     return value == other.value || (std::isnan(value) && std::isnan(other.value));
 }
 
@@ -118,6 +119,16 @@ ChartQualitativeScaleTypeMap::Key ChartQualitativeScaleTypeMap::keyOf(const Char
     }
     return key;
 }
+
+namespace {
+
+// A point read from an empty cell: it has no category and no place.
+bool withoutArgument(const ChartQualitativeScaleTypeMap::Key &key)
+{
+    return !key.isText && std::isnan(key.value);
+}
+
+} // namespace
 
 void ChartQualitativeScaleTypeMap::append(const Key &key, const QString &text)
 {
@@ -150,7 +161,7 @@ int ChartQualitativeScaleTypeMap::findInsertPosition(ChartDataTablePrivate *poin
     for (int j = i + 1; j < points->count(); ++j) {
         const ChartDataPoint *point = points->at(j);
         const Key k = keyOf(point);
-        if (k == key || seen.contains(k))
+        if (k == key || withoutArgument(k) || seen.contains(k))
             continue;
         const auto known = m_index.constFind(k);
         if (known != m_index.constEnd())
@@ -169,7 +180,7 @@ void ChartQualitativeScaleTypeMap::collectCategories(ChartDataTablePrivate *poin
     for (int i = 0; i < points->count(); ++i) {
         const ChartDataPoint *point = points->at(i);
         const Key key = keyOf(point);
-        if (m_index.contains(key))
+        if (withoutArgument(key) || m_index.contains(key))
             continue;
         const int k = findInsertPosition(points, i, pending, key);
         if (k == -1) {
@@ -191,8 +202,11 @@ void ChartQualitativeScaleTypeMap::collectCategories(ChartDataTablePrivate *poin
 
 void ChartQualitativeScaleTypeMap::mapPoint(ChartDataPoint *point)
 {
-    if (point)
-        ChartDataTablePrivate::placeInCategory(*point, m_index.value(keyOf(point), -1));
+    if (!point)
+        return;
+    const Key key = keyOf(point);
+    ChartDataTablePrivate::placeInCategory(
+        *point, withoutArgument(key) ? std::numeric_limits<double>::quiet_NaN() : m_index.value(key, -1));
 }
 
 QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double value) const

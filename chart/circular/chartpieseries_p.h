@@ -133,11 +133,17 @@ public:
     ChartPieSeries *pieSeries() const;
     ChartPieSeriesPrivate *pieData() const;
     const QRectF &pieRect() const { return m_pieRect; }
+    // The share of the view's smaller side the pie keeps whatever the labels.
+    static constexpr double LeastPieShare = 0.4;
+    // The widest an outside label's text may be beside the pie; -1 where
+    // labels keep their whole text.
+    double labelRoom() const { return m_labelRoom; }
     QList<ChartPieSeriesSliceItem *> sliceItems() const;
     QColor borderColor() const;
 
 private:
     QRectF m_pieRect;
+    double m_labelRoom = -1.0;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPieSeriesSliceItem : public ChartSeriesPointItem
@@ -223,6 +229,9 @@ public:
     QRectF flatBox() const;
     // The rotation of a radial label, in degrees.
     static double radialRotation(double angle);
+    // The label's text as shown: an outside label is shortened to the room
+    // the pie leaves beside it.
+    QString shownText() const;
 
 private:
     void layoutFlat();

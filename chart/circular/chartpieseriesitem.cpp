@@ -225,7 +225,9 @@ void ChartPieSeriesItem::calculatePieRect(const QRectF &viewRect)
     double w = 10.0, h = 10.0;
     ChartPieSeries *s = pieSeries();
     ChartPieSeriesLabel *label = s ? s->label() : nullptr;
-    if (label && label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
+    m_labelRoom = -1.0;
+    const bool outside = label && label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside;
+    if (outside) {
         double tw = 0.0, th = 0.0;
         ChartDataTablePrivate *table = dataTable();
         const int n = table ? table->count() : 0;
@@ -237,6 +239,16 @@ void ChartPieSeriesItem::calculatePieRect(const QRectF &viewRect)
         }
         w = tw + label->lineLength() + 6;
         h = th + label->lineLength() + 6;
+        // Long names must not take the pie's place: it keeps two fifths of
+        // the smaller side, and the names are shortened to the room left.
+        const double least = qMin(viewRect.width(), viewRect.height()) * LeastPieShare;
+        const double roomX = qMax(0.0, (viewRect.width() - least) / 2.0);
+        const double roomY = qMax(0.0, (viewRect.height() - least) / 2.0);
+        if (w > roomX) {
+            w = roomX;
+            m_labelRoom = qMax(0.0, w - label->lineLength() - 6);
+        }
+        h = qMin(h, roomY);
     }
     QRectF r = viewRect.adjusted(w, h, -w, -h);
     double c = qMin(r.width(), r.height());

@@ -4,6 +4,7 @@
 #include "chartpieseries_p.h"
 #include "charttextpainter_p.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -48,6 +49,20 @@ int borderWidth(const ChartSeriesLabel *label)
 }
 
 } // namespace
+
+QString ChartSliceLabelItem::shownText() const
+{
+    ChartPieSeriesLabel *label = pieLabel();
+    if (!label || !m_pointItem || !m_pointItem->point())
+        return QString();
+    const QString text = label->pointLabel(m_pointItem->point(), -1);
+    ChartPieSeriesSliceItem *slice = sliceItem();
+    ChartPieSeriesItem *series = slice ? slice->pieSeriesItem() : nullptr;
+    const double room = series ? series->labelRoom() : -1.0;
+    if (room < 0.0 || label->position() != ChartPieSeriesLabel::PieLabelOutside)
+        return text;
+    return QFontMetricsF(label->font()).elidedText(text, Qt::ElideRight, room);
+}
 
 void ChartSliceLabelItem::updateLayout()
 {
@@ -96,7 +111,7 @@ void ChartSliceLabelItem::layout3D()
     ChartPieSeriesLabel *label = pieLabel();
     if (!slice || !label || !m_pointItem->point())
         return;
-    const QString text = label->pointLabel(m_pointItem->point(), -1);
+    const QString text = shownText();
     if (text.isEmpty())
         return;
     if (!slice->hasKeyPoints()) {
@@ -176,8 +191,10 @@ QRectF ChartSliceLabelItem::flatBox() const
         return QRectF();
     if (2.0 * s->ellipse.radiusX() < 1.0 || 2.0 * s->ellipse.radiusY() < 1.0)
         return QRectF();
-    const ChartTextPainter tp(label->pointLabel(m_pointItem->point(), -1), label->font(),
-                              label->antialiasing());
+    const QString text = shownText();
+    if (text.isEmpty())
+        return QRectF();
+    const ChartTextPainter tp(text, label->font(), label->antialiasing());
     const int b = borderWidth(label);
     const QSizeF size(tp.size().width() + 2 * b, tp.size().height() + 2 * b);
     switch (label->position()) {
@@ -216,7 +233,10 @@ void ChartSliceLabelItem::paintFlat(QPainter *painter)
     const ChartPieSegment *s = slice ? slice->segment() : nullptr;
     if (!s || 2.0 * s->ellipse.radiusX() < 1.0 || 2.0 * s->ellipse.radiusY() < 1.0)
         return;
-    const QString text = label->pointLabel(m_pointItem->point(), -1);
+    const QString text = shownText();
+    // No room left for even a shortened name: the legend names the slice.
+    if (text.isEmpty())
+        return;
     const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(label);
     const int b = borderWidth(label);
     const QColor background = label->backgroundColor();
@@ -271,7 +291,7 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(sliceItem());
     if (!slice || !slice->hasKeyPoints() || m_labelRect.isNull())
         return;
-    const QString text = label->pointLabel(m_pointItem->point(), -1);
+    const QString text = shownText();
     if (text.isEmpty())
         return;
     ChartTextPainter tp(text, label->font(), label->antialiasing());

@@ -32,9 +32,15 @@ public:
     // The points of count data items from pointIndex on, inserted there; stops
     // at the first item without both cells.
     virtual void insertModelPoints(int pointIndex, int count);
-    // A cell's number; NaN for an empty cell (an SQL NULL), which leaves its
-    // point empty instead of at 0, still one point per row.
-    static bool isEmptyValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
+    // A cell's number; NaN for an empty cell (an SQL NULL, or a text cleared
+    // to nothing), which leaves its point empty instead of at 0, still one
+    // point per row.
+    static bool isEmptyValue(const QVariant &v)
+    {
+        if (!v.isValid() || v.isNull())
+            return true;
+        return v.metaType().id() == QMetaType::QString && static_cast<const QString *>(v.constData())->isEmpty();
+    }
     double modelNumber(const QModelIndex &index) const;
     // The scale types (ChartSeries2D::ScaleType) the series reads its
     // argument and value cells for; numerical for kinds without them.

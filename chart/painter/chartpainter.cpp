@@ -2,6 +2,7 @@
 #include "chartgeometry_p.h"
 
 #include <QtGui/QPainterPath>
+#include <QtGui/QTextOption>
 
 #include <cmath>
 
@@ -342,7 +343,13 @@ void ChartPainter::drawText(QPainter *p, const QString &text, const QFont &font,
     const QPen oldPen = p->pen();
     p->setFont(font);
     p->setPen(QPen(color));
-    p->drawText(rect, Qt::AlignCenter, text);
+    // The text's own direction, not the widget's: in a right-to-left
+    // application "-3", "5 %" and "dd.MM." read as formatted, while a
+    // Hebrew or Arabic name still runs right to left.
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    p->drawText(rect, text, option);
     p->setFont(oldFont);
     p->setPen(oldPen);
 }

@@ -50,7 +50,9 @@ bool Chart2DViewSeriesItem::createCompactPoints()
         }
         m_compactPoints.push_back({ x, y });
         arguments.take(x);
-        values.take(y);
+        // A point without an argument stretches no range.
+        if (std::isfinite(x))
+            values.take(y);
         if (i > 0 && argumentBefore(x, previousX))
             inOrder = false;
         previousX = x;
@@ -83,7 +85,8 @@ const Chart2DViewSeriesItem::Extent &Chart2DViewSeriesItem::compactExtent(bool v
         m_valueExtent = Extent();
         for (const CompactPoint &p : m_compactPoints) {
             m_argumentExtent.take(p.x);
-            m_valueExtent.take(p.value);
+            if (std::isfinite(p.x))
+                m_valueExtent.take(p.value);
         }
         m_extentsKnown = true;
     }

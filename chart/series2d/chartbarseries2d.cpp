@@ -65,9 +65,10 @@ ChartDataPoint ChartBarModelControllerPrivate::makePoint(int i, const QModelInde
     // the bar.
     const QVariant cell = model ? model->data(yIndex, Qt::DisplayRole) : QVariant();
     QString category, text;
-    double argument = scaledValue(cell, argumentScaleType(), &category, &text);
+    const double argument = scaledValue(cell, argumentScaleType(), &category, &text);
+    // An empty cell gives the bar no place: no category, no number.
     if (std::isnan(argument))
-        argument = 0.0;
+        return ChartDataPoint(argument, number(xIndex));
     ChartDataPoint point(argument, number(xIndex));
     // A text, and on the other scales any argument, shows as the model
     // shows it; numbers and dates keep their value as category.

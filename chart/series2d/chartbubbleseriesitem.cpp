@@ -38,8 +38,10 @@ void ChartBubbleSeriesItem::createPointItems()
     bool first = true;
     const int n = m_data ? m_data->count() : 0;
     for (int i = 0; i < n; ++i) {
-        const double v = m_data->at(i)->valueY1();
-        if (std::isnan(v))
+        const ChartDataPoint *point = m_data->at(i);
+        const double v = point->valueY1();
+        // A bubble without an argument is not drawn and sizes no other.
+        if (std::isnan(v) || !std::isfinite(point->valueX()))
             continue;
         if (first) {
             m_minY1 = m_maxY1 = v;

@@ -12,6 +12,7 @@
 #include <QtCore/QAbstractItemModel>
 
 #include <cmath>
+#include <limits>
 
 ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(ChartDataTablePrivate *data,
                                                                       ChartViewItem *viewItem)
@@ -46,9 +47,16 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
     Q_UNUSED(i);
     const QVariant cell = model ? model->data(xIndex, Qt::DisplayRole) : QVariant();
     const int scale = argumentScaleType();
-    // A text is the argument's label, read for the number it starts with
-    // (an empty cell too: a price has no empty argument).
-    if (cell.metaType().id() == QMetaType::QString || isEmptyValue(cell)) {
+    // An empty cell leaves the prices without a place, drawn nowhere and
+    // counted in no range, on every scale.
+    if (isEmptyValue(cell)) {
+        ChartDataPoint point(QString(), number(yIndex), number(cellAfter(yIndex, 1)), number(cellAfter(yIndex, 2)),
+                             number(cellAfter(yIndex, 3)));
+        ChartDataTablePrivate::setNumberArgument(point, std::numeric_limits<double>::quiet_NaN(), QString());
+        return point;
+    }
+    // A text is the argument's label, read for the number it starts with.
+    if (cell.metaType().id() == QMetaType::QString) {
         ChartDataPoint point(cell.toString(), number(yIndex), number(cellAfter(yIndex, 1)),
                              number(cellAfter(yIndex, 2)), number(cellAfter(yIndex, 3)));
         // On a date-time scale the argument is the date it names, not the

@@ -177,7 +177,9 @@ bool ChartHighLowSeriesPointItem::pricePoints(QPointF &low, QPointF &high, QPoin
                                               QPointF &close) const
 {
     ChartHighLowSeriesItem *item = priceItem();
-    if (!item || !m_point)
+    // A point without an argument has no place, not even in the series'
+    // order on a qualitative axis.
+    if (!item || !m_point || !std::isfinite(m_point->valueX()))
         return false;
     const double x = item->placesByArgument() ? m_point->valueX() : double(m_position);
     low = item->valueToScreen(x, m_point->valueY());

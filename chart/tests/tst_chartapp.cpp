@@ -13,6 +13,7 @@
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
 #include "chartlineseries2d.h"
+#include "chartopenhighlowcloseseries.h"
 #include "chartpieseries.h"
 #include "chartpointseriesitem_p.h"
 #include "chartserieslabel.h"
@@ -206,6 +207,8 @@ class tst_ChartApp : public QObject
 private Q_SLOTS:
     void filterSortResetHoverZoomExport();
     void salesDashboardOverSqlite();
+    void meterReadingsWithoutDates_data();
+    void meterReadingsWithoutDates();
     void streamingMonitorZoom();
     void stockDeskSwitchesTickers_data();
     void stockDeskSwitchesTickers();
@@ -373,6 +376,99 @@ void tst_ChartApp::salesDashboardOverSqlite()
         QCOMPARE(legendTexts, names);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("sales"));
+}
+
+void tst_ChartApp::meterReadingsWithoutDates_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "line", "bars", "stacked bars", "candles", "price bars" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Meter readings in SQLite, two of them without a day (NULL, and a day
+// cleared to an empty text), shown on a date-time axis: the chart spans the
+// readings' days, and nothing stands at the start of the epoch.
+void tst_ChartApp::meterReadingsWithoutDates()
+{
+    QFETCH(QString, kind);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    const QString connection = QStringLiteral("meter ") + kind;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE readings (day TEXT, low REAL, high REAL, open REAL, close REAL)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO readings VALUES ('2024-03-01', 2, 6, 3, 5), "
+                                      "(NULL, 1, 9, 2, 8), ('2024-03-02', 3, 7, 4, 6), "
+                                      "('', 1, 9, 2, 8), ('2024-03-04 06:00:00', 2, 5, 3, 4)")));
+        const bool bars = kind.contains(QLatin1String("bars")) && !kind.startsWith(QLatin1String("price"));
+        QSqlQueryModel model;
+        // Bars take their value from the first column and the day from the
+        // second.
+        model.setQuery(bars ? QStringLiteral("SELECT close, day FROM readings")
+                            : QStringLiteral("SELECT day, low, high, open, close FROM readings"),
+                       db);
+        QCOMPARE(model.rowCount(), 5);
+
+        ChartSeries2D *series = nullptr;
+        if (kind == QLatin1String("line")) {
+            auto *s = new ChartLineSeries2D;
+            s->setModel(&model);
+            series = s;
+        } else if (kind == QLatin1String("bars")) {
+            auto *s = new ChartBarSeries2D;
+            s->setWidth(0.6 * 86400000);
+            s->setModel(&model);
+            series = s;
+        } else if (kind == QLatin1String("stacked bars")) {
+            auto *s = new ChartStackedBarSeries2D;
+            s->setWidth(0.6 * 86400000);
+            s->setModel(&model);
+            series = s;
+        } else if (kind == QLatin1String("candles")) {
+            auto *s = new ChartCandleStickSeries;
+            s->setModel(&model);
+            series = s;
+        } else {
+            auto *s = new ChartOpenHighLowCloseSeries;
+            s->setModel(&model);
+            series = s;
+        }
+        series->setXScaleType(ChartSeries2D::ScaleDateTime);
+        Chart chart;
+        chart.resize(560, 360);
+        chart.appendSeries(series);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.repaint();
+        QCOMPARE(series->count(), 5);
+
+        ChartAxis *x = qobject_cast<ChartView2D *>(chart.views().value(0))->axisX();
+        const double first = double(QDateTime(QDate(2024, 3, 1), QTime(0, 0)).toMSecsSinceEpoch());
+        const double last = double(QDateTime(QDate(2024, 3, 4), QTime(6, 0)).toMSecsSinceEpoch());
+        const auto day = [](double ms) {
+            return QDateTime::fromMSecsSinceEpoch(qint64(ms)).toString(Qt::ISODate);
+        };
+        QVERIFY2(x->minValue() > first - 2 * 86400000.0 && x->maxValue() < last + 2 * 86400000.0,
+                 qPrintable(day(x->minValue()) + QLatin1String(" .. ") + day(x->maxValue())));
+        // The readings with a day stand apart, each at its day.
+        const double left = x->valueToPoint(first), right = x->valueToPoint(last);
+        QVERIFY2(right - left > chart.width() / 2, qPrintable(QStringLiteral("%1 .. %2").arg(left).arg(right)));
+        // The user pointing at the left edge of the plot finds no reading.
+        QSignalSpy track(&chart, &Chart::chartMouseTrack);
+        chart.enableMouseTrackingMode(ChartHitInfo::HitDataPoint);
+        for (int at = 2; at < int(left) - 12; at += 4) {
+            hover(&chart, QPoint(at, chart.height() / 2));
+            QTRY_VERIFY(!track.isEmpty());
+            const ChartHitInfo *hit = track.last().at(0).value<ChartHitInfo *>();
+            QVERIFY2(hit->hitInfo() != ChartHitInfo::HitDataPoint || !(hit->pointIndex() == 1 || hit->pointIndex() == 3),
+                     qPrintable(QString::number(at)));
+            track.clear();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 // A monitor that appends a reading and drops the oldest each tick, zoomed in

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void zoomWheelSteps();
     void wholeViewFollowsData_data();
     void wholeViewFollowsData();
+    void fixedViewRangeStays_data();
+    void fixedViewRangeStays();
     void scrollThumb();
     void hitTests();
     void layoutGaps();
@@ -818,6 +820,81 @@ void tst_ChartAxis::wholeViewFollowsData()
     f.render();
     QVERIFY(f.view->axisX()->viewMaxValue() >= 50);
     QVERIFY(f.view->axisY()->viewMaxValue() >= 90);
+}
+
+void tst_ChartAxis::fixedViewRangeStays_data()
+{
+    QTest::addColumn<bool>("values");
+    QTest::addColumn<bool>("dates");
+    QTest::addColumn<QString>("when");
+    for (bool values : { false, true }) {
+        for (bool dates : { false, true }) {
+            if (values && dates)
+                continue;
+            for (const char *when : { "before the first layout", "after a layout", "after the user zoomed" }) {
+                QTest::addRow("%s, %s, %s", values ? "value axis" : "argument axis",
+                              dates ? "dates" : "numbers", when)
+                    << values << dates << QString::fromLatin1(when);
+            }
+        }
+    }
+}
+
+// The one call an application makes to show a part of its data (a saved
+// zoom restored, a jump to a day): the range stays, while data arrives and
+// until the application gives the automatic range back.
+void tst_ChartAxis::fixedViewRangeStays()
+{
+    QFETCH(bool, values);
+    QFETCH(bool, dates);
+    QFETCH(QString, when);
+    const double day = 86400000.0;
+    const double start = double(QDateTime(QDate(2024, 3, 1), QTime(0, 0)).toMSecsSinceEpoch());
+    const auto argument = [&](int i) { return dates ? start + i * day : double(i); };
+    Fixture f;
+    if (dates)
+        f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    for (int i = 0; i < 30; ++i)
+        f.series->addXY(argument(i), i);
+    f.view->setZoomEnabled(true);
+    ChartAxis *axis = values ? static_cast<ChartAxis *>(f.view->axisY()) : static_cast<ChartAxis *>(f.view->axisX());
+    if (when != QLatin1String("before the first layout"))
+        f.render();
+    if (when == QLatin1String("after the user zoomed")) {
+        const QPointF at(f.viewItem()->plotRect().center());
+        QWheelEvent event(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&f.chart, &event);
+        f.render();
+    }
+    const double lo = values ? 9.0 : argument(9);
+    const double hi = values ? 12.0 : argument(12);
+    axis->setFixedViewRange(lo, hi);
+    f.render();
+    const QString shown = QStringLiteral("auto %1, view %2 .. %3")
+                              .arg(axis->isViewAutoRange())
+                              .arg(axis->viewMinValue(), 0, 'g', 15)
+                              .arg(axis->viewMaxValue(), 0, 'g', 15);
+    QVERIFY2(!axis->isViewAutoRange() && axis->viewMinValue() == lo && axis->viewMaxValue() == hi, qPrintable(shown));
+    // What the user sees: the range's ends at the ends of the plot.
+    const QRect plot = f.viewItem()->plotRect();
+    const double from = axis->valueToPoint(lo), to = axis->valueToPoint(hi);
+    const double length = values ? plot.height() : plot.width();
+    QVERIFY2(std::fabs(std::fabs(to - from) - length) <= 2, qPrintable(QStringLiteral("%1 .. %2 over %3").arg(from).arg(to).arg(length)));
+
+    // Rows arriving leave it where it is.
+    for (int i = 30; i < 40; ++i)
+        f.series->addXY(argument(i), i);
+    f.chart.updateView();
+    f.render();
+    QCOMPARE(axis->viewMinValue(), lo);
+    QCOMPARE(axis->viewMaxValue(), hi);
+
+    // The automatic range given back shows the whole data again.
+    axis->setViewAutoRange(true);
+    f.render();
+    QVERIFY(axis->isViewAutoRange());
+    QVERIFY(axis->viewMinValue() <= (values ? 0.0 : argument(0)));
+    QVERIFY(axis->viewMaxValue() >= (values ? 39.0 : argument(39)));
 }
 
 void tst_ChartAxis::scrollThumb()

@@ -16,6 +16,10 @@ enum Kind {
     Ohlc, Candle
 };
 
+// How the argument cells are given: numbers, dates, dates as texts (as
+// SQLite hands them out), or category texts.
+enum Scale { Numbers, Dates, DateTexts, Categories };
+
 ChartSeries2D *create(Kind kind, QAbstractItemModel *model)
 {
     auto bind = [model](auto *s) {
@@ -76,6 +80,43 @@ void fillRow(QStandardItemModel &model, int row, int base)
         model.setData(model.index(row, c), base + c);
 }
 
+// The column of the argument: bars take it from the "Y" column.
+int argumentColumn(Kind kind)
+{
+    return kind == Bar || kind == StackedBar ? 1 : 0;
+}
+
+ChartSeries2D *create(Kind kind, QAbstractItemModel *model, Scale scale)
+{
+    ChartSeries2D *s = create(kind, model);
+    const ChartSeries2D::ScaleType type = scale == Numbers ? ChartSeries2D::ScaleNumerical
+        : scale == Categories                             ? ChartSeries2D::ScaleQualitative
+                                                          : ChartSeries2D::ScaleDateTime;
+    s->setXScaleType(type);
+    return s;
+}
+
+// A row of numbers, its argument given as the scale asks.
+void fillRow(QStandardItemModel &model, int row, int base, Kind kind, Scale scale)
+{
+    fillRow(model, row, base);
+    const QModelIndex cell = model.index(row, argumentColumn(kind));
+    const QDateTime day(QDate(2024, 3, 1).addDays(base / 50), QTime(0, 0));
+    switch (scale) {
+    case Numbers:
+        break;
+    case Dates:
+        model.setData(cell, day);
+        break;
+    case DateTexts:
+        model.setData(cell, day.toString(QStringLiteral("yyyy-MM-dd")));
+        break;
+    case Categories:
+        model.setData(cell, QStringLiteral("Group %1").arg(base));
+        break;
+    }
+}
+
 } // namespace
 
 class tst_ChartKindModels : public QObject
@@ -87,8 +128,11 @@ private Q_SLOTS:
     void followsTheModel();
     void exportsEveryKind_data() { followsTheModel_data(); }
     void exportsEveryKind();
-    void emptyCellLeavesPointEmpty_data() { followsTheModel_data(); }
+    void emptyCellLeavesPointEmpty_data();
     void emptyCellLeavesPointEmpty();
+
+private:
+    void emptyArgument(Kind k, Scale sc, const QVariant &empty);
 };
 
 void tst_ChartKindModels::followsTheModel_data()
@@ -165,18 +209,52 @@ void tst_ChartKindModels::exportsEveryKind()
     QVERIFY2(seen.size() > 10, qPrintable(QString::number(seen.size())));
 }
 
+void tst_ChartKindModels::emptyCellLeavesPointEmpty_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("argument");
+    QTest::addColumn<QVariant>("empty");
+    const char *kinds[] = { "line", "spline", "step line", "area", "spline area", "stacked area",
+                            "stacked spline area", "bubble", "bar", "stacked bar",
+                            "open-high-low-close", "candlestick" };
+    const char *scales[] = { "numbers", "dates", "date texts", "categories" };
+    // An SQL NULL read through a model is an empty QVariant; a cell whose
+    // text was cleared holds an empty string.
+    const QList<QPair<const char *, QVariant>> empties = { { "null", QVariant() },
+                                                            { "empty text", QString(QLatin1String("")) } };
+    for (int k = Line; k <= Candle; ++k) {
+        for (int scale = Numbers; scale <= Categories; ++scale) {
+            for (bool argument : { false, true }) {
+                for (const auto &empty : empties) {
+                    QTest::addRow("%s, %s, %s %s", kinds[k], scales[scale], empty.first,
+                                  argument ? "argument" : "value")
+                        << k << scale << argument << empty.second;
+                }
+            }
+        }
+    }
+}
+
 void tst_ChartKindModels::emptyCellLeavesPointEmpty()
 {
-    // An SQL NULL read through a model is an empty QVariant.
     QFETCH(int, kind);
+    QFETCH(int, scale);
+    QFETCH(bool, argument);
+    QFETCH(QVariant, empty);
     const Kind k = Kind(kind);
+    const Scale sc = Scale(scale);
+    if (argument) {
+        emptyArgument(k, sc, empty);
+        return;
+    }
     const int column = valueColumn(k);
     QStandardItemModel model(3, 5);
     for (int r = 0; r < 3; ++r)
-        fillRow(model, r, (r + 1) * 100);
-    model.setData(model.index(1, column), QVariant());
+        fillRow(model, r, (r + 1) * 100, k, sc);
+    model.setData(model.index(1, column), empty);
     KindFixture f;
-    ChartSeries2D *s = create(k, &model);
+    ChartSeries2D *s = create(k, &model, sc);
     f.chart.appendSeries(s);
     // One point per row, the empty one without a value.
     QCOMPARE(s->count(), 3);
@@ -186,15 +264,93 @@ void tst_ChartKindModels::emptyCellLeavesPointEmpty()
     QCOMPARE(f.item<ChartSeriesItem>()->pointsItem()->childCount(), 3);
     // The same when the row arrives or turns empty later.
     model.insertRow(0);
-    fillRow(model, 0, 50);
-    model.setData(model.index(0, column), QVariant());
+    fillRow(model, 0, 50, k, sc);
+    model.setData(model.index(0, column), empty);
     QCOMPARE(s->count(), 4);
     QVERIFY(std::isnan(valueOf(k, s->at(0))));
-    model.setData(model.index(3, column), QVariant());
+    model.setData(model.index(3, column), empty);
     QVERIFY(std::isnan(valueOf(k, s->at(3))));
     model.setData(model.index(2, column), 7);
     QCOMPARE(valueOf(k, s->at(2)), 7.0);
     f.render();
+}
+
+// A row without an argument draws nothing and leaves the axis ranges alone:
+// the chart looks as it does without the row, whether the row came empty,
+// turned empty or arrived empty.
+void tst_ChartKindModels::emptyArgument(Kind k, Scale sc, const QVariant &empty)
+{
+    const int column = argumentColumn(k);
+    QStandardItemModel reference(2, 5);
+    for (int r = 0; r < 2; ++r)
+        fillRow(reference, r, (r + 1) * 100, k, sc);
+    KindFixture expected(QSize(420, 300));
+    expected.chart.appendSeries(create(k, &reference, sc));
+    const QImage wanted = expected.render();
+
+    const auto sameAsReference = [&](KindFixture &f, const char *when) {
+        const QImage drawn = f.render();
+        for (ChartAxis *axis : { f.axisX(), f.axisY() }) {
+            ChartAxis *other = axis == f.axisX() ? expected.axisX() : expected.axisY();
+            QVERIFY2(axis->minValue() == other->minValue() && axis->maxValue() == other->maxValue(),
+                     qPrintable(QStringLiteral("%1: range %2 .. %3, without the row %4 .. %5")
+                                    .arg(QLatin1String(when))
+                                    .arg(axis->minValue(), 0, 'g', 15)
+                                    .arg(axis->maxValue(), 0, 'g', 15)
+                                    .arg(other->minValue(), 0, 'g', 15)
+                                    .arg(other->maxValue(), 0, 'g', 15)));
+        }
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += drawn.pixel(x, y) != wanted.pixel(x, y);
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from the chart without the row")
+                                                .arg(QLatin1String(when))
+                                                .arg(differing)));
+    };
+
+    {
+        QStandardItemModel model(3, 5);
+        for (int r = 0; r < 3; ++r)
+            fillRow(model, r, (r + 1) * 100, k, sc);
+        model.setData(model.index(2, column), empty);
+        KindFixture f(QSize(420, 300));
+        ChartSeries2D *s = create(k, &model, sc);
+        f.chart.appendSeries(s);
+        // Still one point per row.
+        QCOMPARE(s->count(), 3);
+        sameAsReference(f, "bound");
+        if (QTest::currentTestFailed())
+            return;
+        // A row arriving without an argument.
+        model.insertRow(3);
+        fillRow(model, 3, 400, k, sc);
+        model.setData(model.index(3, column), empty);
+        QCOMPARE(s->count(), 4);
+        sameAsReference(f, "inserted");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    {
+        // A row whose argument is cleared, and given back.
+        QStandardItemModel model(3, 5);
+        for (int r = 0; r < 3; ++r)
+            fillRow(model, r, (r + 1) * 100, k, sc);
+        KindFixture f(QSize(420, 300));
+        ChartSeries2D *s = create(k, &model, sc);
+        f.chart.appendSeries(s);
+        f.render();
+        const double wholeMax = f.axisX()->maxValue();
+        model.setData(model.index(2, column), empty);
+        QCOMPARE(s->count(), 3);
+        sameAsReference(f, "cleared");
+        if (QTest::currentTestFailed())
+            return;
+        fillRow(model, 2, 300, k, sc);
+        f.render();
+        QCOMPARE(f.axisX()->maxValue(), wholeMax);
+    }
 }
 
 QTEST_MAIN(tst_ChartKindModels)

@@ -11,6 +11,8 @@
 #include "chartpointseriesitem_p.h"
 #include "chartview2d.h"
 
+#include <cmath>
+
 #include <QtTest/QAbstractItemModelTester>
 #include <QtCore/QDateTime>
 #include <QtCore/QSortFilterProxyModel>
@@ -501,7 +503,17 @@ void tst_ChartModel::treeFollowsModel()
     // every point is its row.
     ChartPointSeries fresh;
     fresh.setModel(&model);
-    QCOMPARE(points(*series), points(fresh));
+    // Rows inserted into a string list hold empty texts: points without an
+    // argument, compared as such.
+    const auto shown = [](const ChartPointSeries &s) {
+        QStringList texts;
+        for (const QPointF &p : points(s))
+            texts.append(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()));
+        return texts;
+    };
+    QCOMPARE(shown(*series), shown(fresh));
+    if (operation == QLatin1String("insert"))
+        QVERIFY(std::isnan(series->at(0)->valueX()) && std::isnan(series->at(2)->valueX()));
 
     QSignalSpy track(&chart, &Chart::chartMouseTrack);
     QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void fractions_data();
     void fractions();
     void pieRectangle();
+    void longNamesKeepThePie_data();
+    void longNamesKeepThePie();
     void rotationAndStart();
     void hitTest();
     void explodeIsBounded();
@@ -217,7 +219,8 @@ void tst_ChartPie::pieRectangle()
             ChartPrivate::get(chart.get())->rootItem->viewsItem()->childItem(0)));
     QCOMPARE(item->pieRect().width(), c);
 
-    // Outside labels leave room for the widest text plus the line length and 6.
+    // Outside labels leave room for the widest text plus the line length and
+    // 6, as long as the pie keeps its least share of the view.
     series->label()->setVisible(true);
     series->label()->setLineLength(12);
     series->at(0)->setLabel(QStringLiteral("A rather long slice label"));
@@ -225,15 +228,106 @@ void tst_ChartPie::pieRectangle()
     item = seriesItem(view);
     const ChartTextPainter text(QStringLiteral("A rather long slice label"), series->label()->font(),
                                 series->label()->antialiasing());
+    const QRectF inner = QRectF(r).adjusted(10, 10, -10, -10);
+    const double least = qMin(inner.width(), inner.height()) * ChartPieSeriesItem::LeastPieShare;
     const double w = text.size().width() + 18;
     const double h = text.size().height() + 18;
-    QCOMPARE(item->pieRect().width(), qMin(r.width() - 2 * w, r.height() - 2 * h));
+    const double room = qMin(inner.width() - 2 * w, inner.height() - 2 * h);
+    QVERIFY2(item->pieRect().width() >= qMax(room, least) - 1 && item->pieRect().width() <= qMin(inner.width(), inner.height()),
+             qPrintable(QStringLiteral("%1, room %2, least %3").arg(item->pieRect().width()).arg(room).arg(least)));
 
-    // A view too small for the margins gives a 1x1 pie at its centre.
+    // A view too small for the margins keeps its least share, around the
+    // centre.
     chart->resize(60, 60);
     view = build(chart.get());
     item = seriesItem(view);
-    QCOMPARE(item->pieRect().size(), QSizeF(1, 1));
+    const QRect small = view->rect();
+    QVERIFY(item->pieRect().width() >= (qMin(small.width(), small.height()) - 20) * ChartPieSeriesItem::LeastPieShare - 1);
+    QCOMPARE(item->pieRect().center(), QRectF(small).center());
+}
+
+void tst_ChartPie::longNamesKeepThePie_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("legend");
+    const char *kinds[] = { "pie", "doughnut", "3D pie", "3D doughnut" };
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const QSize &size : { QSize(320, 240), QSize(420, 300), QSize(520, 340), QSize(640, 400) }) {
+            for (bool legend : { false, true }) {
+                QTest::addRow("%s, %dx%d%s", kinds[kind], size.width(), size.height(), legend ? ", legend" : "")
+                    << kind << size << legend;
+            }
+        }
+    }
+}
+
+// A dashboard tile of real category names: the circle keeps a good share of
+// its plot, and the names are shortened to the room beside it rather than
+// pushing the circle out.
+void tst_ChartPie::longNamesKeepThePie()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(bool, legend);
+    ChartPieSeries *series = nullptr;
+    switch (kind) {
+    case 0: series = new ChartPieSeries2D; break;
+    case 1: series = new ChartDoughnutSeries2D; break;
+    case 2: series = new ChartPieSeries3D; break;
+    default: series = new ChartDoughnutSeries3D; break;
+    }
+    QStandardItemModel model(0, 2);
+    const QStringList names = { QStringLiteral("Applications received this quarter"),
+                                QStringLiteral("Invited to an interview"),
+                                QStringLiteral("Passed the written examination"),
+                                QStringLiteral("Offers made and accepted"),
+                                QStringLiteral("Withdrawn by the applicant") };
+    const double values[] = { 120, 60, 35, 20, 15 };
+    for (int i = 0; i < names.size(); ++i)
+        model.appendRow({ new QStandardItem(QString::number(values[i])), new QStandardItem(names.at(i)) });
+    series->setModel(&model);
+    std::unique_ptr<Chart> chart(makeChart(series, size));
+    chart->legend()->setVisible(legend);
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    QVERIFY(item);
+    QCOMPARE(series->count(), 5);
+    const QRect plot = view->rect();
+    const double side = qMin(plot.width(), plot.height());
+    const QRectF pie = item->pieRect();
+    // Its least share of the smaller side, less the room the exploded
+    // slices take.
+    QVERIFY2(pie.width() >= side * ChartPieSeriesItem::LeastPieShare - 2.0 * series->explodeRelativeSizePercent() - 1,
+             qPrintable(QStringLiteral("pie %1 px in a plot of %2 x %3").arg(pie.width()).arg(plot.width()).arg(plot.height())));
+    QVERIFY(plot.contains(pie.center().toPoint()));
+    // The names are there, shortened where the room asks it.
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QCOMPARE(labels.size(), 5);
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString shown = labels.at(i)->shownText();
+        // Only beside a legend, which names every slice, may a label give
+        // way altogether.
+        if (shown.isEmpty()) {
+            QVERIFY2(legend, qPrintable(names.at(i)));
+            QVERIFY(labels.at(i)->flatBox().isNull());
+            continue;
+        }
+        const QString start = shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown;
+        QVERIFY2(names.contains(labels.at(i)->shownText()) || names.at(i).startsWith(start) || shown == QString(QChar(0x2026)),
+                 qPrintable(shown));
+    }
+    // And the 2D labels stay inside the chart.
+    if (kind < 2) {
+        for (ChartSliceLabelItem *label : labels) {
+            if (label->shownText().isEmpty())
+                continue;
+            const QRectF box = label->flatBox();
+            QVERIFY2(QRectF(QPointF(-1, -1), QSizeF(size) + QSizeF(2, 2)).contains(box),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(label->shownText()).arg(box.x()).arg(box.y())
+                                    .arg(box.width()).arg(box.height())));
+        }
+    }
 }
 
 void tst_ChartPie::rotationAndStart()

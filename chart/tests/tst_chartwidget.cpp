@@ -2,6 +2,7 @@
 #include "chart2ditem_p.h"
 #include "chart_p.h"
 #include "chartaxis.h"
+#include "chartaxisobjects.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
 #include "chartlegendinterface_p.h"
@@ -9,6 +10,8 @@
 #include "charttitle.h"
 #include "charttitleitem_p.h"
 #include "chartlineseries2d.h"
+#include "chartbarseries2d.h"
+#include "chartserieslabel.h"
 #include "chartpieseries.h"
 #include "chartview.h"
 #include "chartview2d.h"
@@ -121,6 +124,8 @@ class tst_ChartWidget : public QObject
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void newChart();
+    void rightToLeftTextsReadAsFormatted_data();
+    void rightToLeftTextsReadAsFormatted();
     void viewSplit_data();
     void viewSplit();
     void hitTests();
@@ -341,6 +346,83 @@ void tst_ChartWidget::newChart()
     image.fill(Qt::transparent);
     chart.render(&image);
     QCOMPARE(image.pixelColor(0, 50), QColor(QStringLiteral("#808080")));
+}
+
+void tst_ChartWidget::rightToLeftTextsReadAsFormatted_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("dates");
+    QTest::addColumn<bool>("application");
+    for (bool application : { false, true }) {
+        const char *where = application ? "application" : "widget";
+        QTest::addRow("negative numbers, %s", where)
+            << QStringLiteral("Umsatz (EUR) 2024:") << QStringLiteral("Change (%)") << QString() << false
+            << application;
+        QTest::addRow("percent format, %s", where)
+            << QStringLiteral("Share") << QString() << QStringLiteral("%1 %") << false << application;
+        QTest::addRow("day and month, %s", where)
+            << QStringLiteral("Daily") << QString() << QStringLiteral("dd.MM.") << true << application;
+        QTest::addRow("Hebrew title, %s", where)
+            << QString::fromUtf8("\xd7\x9e\xd7\x9b\xd7\x99\xd7\xa8\xd7\x95\xd7\xaa 2024") << QString()
+            << QString() << false << application;
+    }
+}
+
+// A right-to-left widget or application draws the chart's numbers, formats
+// and dates as a left-to-right one does: "-3", not "3-"; a Hebrew title
+// runs right to left in both.
+void tst_ChartWidget::rightToLeftTextsReadAsFormatted()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, axisTitle);
+    QFETCH(QString, format);
+    QFETCH(bool, dates);
+    QFETCH(bool, application);
+    const auto build = [&](Chart &chart) {
+        chart.resize(480, 320);
+        auto *bars = new ChartBarSeries2D;
+        bars->setXScaleType(dates ? ChartSeries2D::ScaleDateTime : ChartSeries2D::ScaleNumerical);
+        const double start = double(QDateTime(QDate(2024, 3, 1), QTime(0, 0)).toMSecsSinceEpoch());
+        const double values[] = { -2.5, -1, 3, 5 };
+        for (int i = 0; i < 4; ++i)
+            bars->addXY(dates ? start + i * 86400000.0 : double(i), values[i]);
+        if (dates)
+            bars->setWidth(0.6 * 86400000.0);
+        chart.appendSeries(bars);
+        auto *heading = new ChartTitle;
+        heading->setText(title);
+        chart.appendTitle(heading);
+        auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+        if (!axisTitle.isEmpty()) {
+            view->axisY()->title()->setText(axisTitle);
+            view->axisY()->title()->setVisible(true);
+        }
+        if (!format.isEmpty())
+            (dates ? static_cast<ChartAxis *>(view->axisX()) : static_cast<ChartAxis *>(view->axisY()))->label()->setFormat(format);
+    };
+    Chart leftToRight;
+    build(leftToRight);
+    const QImage expected = leftToRight.grab().toImage();
+
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    if (application)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([before] { QGuiApplication::setLayoutDirection(before); });
+    Chart rightToLeft;
+    if (!application)
+        rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(rightToLeft.layoutDirection(), Qt::RightToLeft);
+    build(rightToLeft);
+    const QImage drawn = rightToLeft.grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 void tst_ChartWidget::viewSplit_data()
