@@ -359,6 +359,14 @@ void DockLayoutEngine::createCentralPanel(DockLayoutPanel *newCentral)
         setRootPanel(new DockSplitLayoutPanel(this));
     DockLayoutPanel *created = newCentral != nullptr ? newCentral : new DockCentralPanel(this);
     DockLayoutPanel *old = centralPanel;
+    // The application's widget (a start page, a main view) outlives the
+    // panel that held it.
+    QPointer<QWidget> kept;
+    if (auto *oldCentral = qobject_cast<DockCentralPanel *>(old); oldCentral != nullptr && old != created) {
+        kept = oldCentral->centralWidget();
+        if (!kept.isNull())
+            oldCentral->setCentralWidget(nullptr);
+    }
     auto *parent = old != nullptr ? qobject_cast<DockLayoutPanel *>(old->parentPanel()) : nullptr;
     if (parent != nullptr) {
         parent->replaceChildPanel(old, created);
@@ -368,6 +376,12 @@ void DockLayoutEngine::createCentralPanel(DockLayoutPanel *newCentral)
         rootPanel->adoptPanel(created, true);
     }
     centralPanel = created;
+    if (kept.isNull())
+        return;
+    if (auto *newCentral = qobject_cast<DockCentralPanel *>(created))
+        newCentral->setCentralWidget(kept);
+    else if (DockPanelManager *m = dockManager())
+        m->orv_d().keepCentralWidget(kept);
 }
 
 void DockLayoutEngine::layoutArea(const QRect &rect)

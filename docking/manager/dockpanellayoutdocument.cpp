@@ -915,17 +915,9 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         newCentral->setCentralWidget(centralWidget);
     } else if (!centralWidget.isNull()) {
         // The document's client is a document area, which holds no central
-        // widget: the host's layout takes it back, where centralWidget()
-        // finds it, rather than leaving it without a parent.
-        QWidget *host = owner->managedWidget();
-        auto *custom = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
-        if (custom != nullptr && custom->centralWidget() == nullptr) {
-            custom->setCentralWidget(centralWidget);
-            centralWidget->show();
-        } else if (host != nullptr) {
-            centralWidget->setParent(host);
-            centralWidget->hide();
-        }
+        // widget: the host's layout takes it back rather than leaving it
+        // without a parent.
+        owner->orv_d().keepCentralWidget(centralWidget);
     }
     QList<QPointer<DockPanelBase>> moving;
     // Open panels the document does not name keep a docked place.

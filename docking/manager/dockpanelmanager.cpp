@@ -267,6 +267,22 @@ void DockPanelManagerPrivate::syncCentralWidget()
     }
 }
 
+void DockPanelManagerPrivate::keepCentralWidget(QWidget *widget)
+{
+    if (widget == nullptr)
+        return;
+    QWidget *host = owner->managedWidget();
+    auto *custom = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
+    if (custom != nullptr && custom->centralWidget() == nullptr) {
+        // Where centralWidget() finds it.
+        custom->setCentralWidget(widget);
+        widget->show();
+    } else if (host != nullptr) {
+        widget->setParent(host);
+        widget->hide();
+    }
+}
+
 void DockPanelManagerPrivate::scheduleVisibleSync()
 {
     if (visibleSyncPending)

@@ -118,6 +118,8 @@ public:
     const DockPanelManagerPrivate &orv_d() const { return *orv_d_ptr; }
 
 Q_SIGNALS:
+    // handled arrives true; a receiver that sets it to false refuses the
+    // showing, closing, hiding or floating (true lets it go ahead).
     void aboutToShow(DockPanelBase *panel, bool &handled);
     void aboutToClose(DockPanelBase *panel, bool &handled);
     void aboutToAutoHide(DockPanelBase *panel, bool &handled);

@@ -121,6 +121,10 @@ public:
     // hidden while the area holds one, shown again once the last has gone.
     void syncCentralWidget();
     QPointer<QWidget> hiddenCentralWidget;
+    // The widget of a central panel that gives way to a document area: the
+    // host's layout takes it, and it waits behind the documents (see
+    // syncCentralWidget). The host stays its parent, as with any child.
+    void keepCentralWidget(QWidget *widget);
     bool relayoutAgain = false;
     // See relayoutLater: owed, and posted to the event loop. A bracket
     // opened outside a deferrable change wants its relayout at once.

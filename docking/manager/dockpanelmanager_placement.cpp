@@ -363,6 +363,12 @@ bool DockPanelManagerPrivate::returnOrFloat(DockWidgetPanel *panel, DockTabbedLa
         joinGroupInBracket(panel, group);
         return true;
     }
+    // A document floated before it was ever docked has no group to return
+    // to: it docks where documents go, not into yet another window.
+    if (auto *document = qobject_cast<DockDocumentPanel *>(panel); document != nullptr && floating) {
+        owner->insertDocumentPanel(document);
+        return true;
+    }
     QRect rect;
     if (panel->parentPanel() != nullptr) {
         rect = panel->parentPanel()->geometry();

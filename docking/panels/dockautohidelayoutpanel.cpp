@@ -13,6 +13,7 @@
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -468,6 +469,17 @@ void TabWidgetAutoHideBar::tabRemoved(int index)
         return;
     QMetaObject::invokeMethod(
         this, [this] { setElideMode(elideMode()); }, Qt::QueuedConnection);
+}
+
+void TabWidgetAutoHideBar::changeEvent(QEvent *event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        // Laid out again, as for a resize: Qt places the scroll arrows only
+        // then (see DockAreaTabBar::changeEvent).
+        QResizeEvent same(size(), size());
+        QTabBar::resizeEvent(&same);
+    }
 }
 
 void TabWidgetAutoHideBar::mouseMoveEvent(QMouseEvent *event)

@@ -73,6 +73,7 @@ protected:
     QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
     void tabRemoved(int index) override;
+    void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

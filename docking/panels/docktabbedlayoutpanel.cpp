@@ -15,6 +15,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -1158,4 +1159,11 @@ void DockAreaTabBar::changeEvent(QEvent *event)
         m_labels->clearWidths();
     }
     QTabBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_batch == 0) {
+        // Qt mirrors the tabs as it reads them, but places the tabs' buttons
+        // and its scroll arrows only when it lays the bar out; a resize
+        // does, a change of direction does not.
+        QResizeEvent same(size(), size());
+        QTabBar::resizeEvent(&same);
+    }
 }

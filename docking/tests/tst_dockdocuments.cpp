@@ -3,6 +3,8 @@
 
 #include "dockpaneloptions.h"
 
+#include "dockautohidelayoutpanel.h"
+
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "docktabbedlayoutpanel_p.h"
@@ -13,6 +15,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -58,6 +61,56 @@ QList<DockDocumentPanel *> openDocuments(QWidget &host, DockPanelManager &manage
     return QTest::qWaitForWindowExposed(&host) ? documents : QList<DockDocumentPanel *>();
 }
 
+// The buttons a tab bar shows (close buttons, scroll arrows), each where it is.
+QHash<QWidget *, QRect> barButtons(const QTabBar *bar)
+{
+    QHash<QWidget *, QRect> result;
+    for (QWidget *child : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            result.insert(child, child->geometry());
+    }
+    return result;
+}
+
+// What differs between the buttons where they are and where they should be;
+// empty when nothing does.
+QString misplacedButtons(const QHash<QWidget *, QRect> &now, const QHash<QWidget *, QRect> &wanted)
+{
+    QStringList wrong;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const QRect at = now.value(it.key());
+        if (at != it.value()) {
+            wrong.append(QStringLiteral("%1 at %2,%3 %4x%5, wanted at %6,%7")
+                             .arg(QString::fromLatin1(it.key()->metaObject()->className()))
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height())
+                             .arg(it.value().x())
+                             .arg(it.value().y()));
+        }
+    }
+    if (now.size() != wanted.size())
+        wrong.append(QStringLiteral("%1 buttons shown, %2 wanted").arg(now.size()).arg(wanted.size()));
+    return wrong.join(QStringLiteral("; "));
+}
+
+// Each close button a bar shows lies over its own tab; empty when so.
+QString closeButtonsOffTheirTabs(const QTabBar *bar)
+{
+    const auto side = QTabBar::ButtonPosition(bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    QStringList wrong;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QWidget *button = bar->tabButton(i, side);
+        if (button == nullptr || !button->isVisible())
+            continue;
+        const int over = bar->tabAt(button->geometry().center());
+        if (over != i)
+            wrong.append(QStringLiteral("tab %1's button over tab %2").arg(i).arg(over));
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class tst_DockDocuments : public QObject
@@ -77,6 +130,8 @@ private Q_SLOTS:
     void canDock();
     void laidOutBelowTheTabs();
     void closeButtonsOnTheTabsInView();
+    void tabStripsFollowADirectionSwitch_data();
+    void tabStripsFollowADirectionSwitch();
     void scrolledTabsKeepTheirNames_data();
     void scrolledTabsKeepTheirNames();
     void tabLabelsReadUnlike_data();
@@ -714,6 +769,108 @@ void tst_DockDocuments::closeButtonsOnTheTabsInView()
     QVERIFY(!documents.at(0)->isClosed());
     QCOMPARE(bar->count(), 39);
     QCOMPARE(group->currentPanel(), documents.at(0));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::tabStripsFollowADirectionSwitch_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("wholeApplication");
+    const QList<QPair<QString, int>> strips = {
+        { QStringLiteral("document tabs"), 3 },
+        { QStringLiteral("document tabs"), 30 },
+        { QStringLiteral("tool group tabs"), 30 },
+        { QStringLiteral("auto-hide strip"), 30 },
+    };
+    for (const bool wholeApplication : { true, false }) {
+        for (const auto &strip : strips) {
+            const QString name = QStringLiteral("%1, %2 tabs, %3 turned right to left")
+                                     .arg(strip.first)
+                                     .arg(strip.second)
+                                     .arg(wholeApplication ? QStringLiteral("application") : QStringLiteral("window"));
+            QTest::newRow(qPrintable(name)) << strip.first << strip.second << wholeApplication;
+        }
+    }
+}
+
+// A shown window turned right to left (a language chosen in the
+// preferences), and back: the tabs mirror, and each button on the strip (a
+// tab's close button, a scroll arrow) goes with them, a close button staying
+// over its own tab.
+void tst_DockDocuments::tabStripsFollowADirectionSwitch()
+{
+    QFETCH(QString, strip);
+    QFETCH(int, tabs);
+    QFETCH(bool, wholeApplication);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget host;
+    host.resize(560, 420);
+    DockPanelManager manager(&host);
+    QStringList names;
+    for (int i = 0; i < tabs; ++i)
+        names.append(QStringLiteral("A long name %1.cpp").arg(i));
+    QTabBar *bar = nullptr;
+    if (strip == QLatin1String("auto-hide strip")) {
+        QVERIFY(showGroupOf(host, manager, false, names) != nullptr);
+        for (DockWidgetPanel *panel : manager.widgetPanelList())
+            manager.setDockPanelAutoHide(panel, true);
+        DockAutoHideLayoutPanel *top = manager.orv_d().layoutEngine->autoHidePanels[2];
+        QVERIFY(top != nullptr);
+        bar = top->sideBar();
+    } else {
+        bar = showGroupOf(host, manager, strip == QLatin1String("document tabs"), names);
+    }
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), tabs);
+    const bool closable = strip == QLatin1String("document tabs");
+    // Something to follow: close buttons, or the arrows of a strip too
+    // narrow for its tabs.
+    QTRY_VERIFY(!barButtons(bar).isEmpty());
+    if (closable)
+        QTRY_VERIFY2(closeButtonsOffTheirTabs(bar).isEmpty(), qPrintable(closeButtonsOffTheirTabs(bar)));
+    const QHash<QWidget *, QRect> leftToRight = barButtons(bar);
+    const QSize size = bar->size();
+    QHash<QWidget *, QRect> mirrored;
+    for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it)
+        mirrored.insert(it.key(), QStyle::visualRect(Qt::RightToLeft, bar->rect(), it.value()));
+
+    if (wholeApplication)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    else
+        host.setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(bar->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(bar->size(), size);
+    QTRY_VERIFY2(misplacedButtons(barButtons(bar), mirrored).isEmpty(),
+                 qPrintable(misplacedButtons(barButtons(bar), mirrored)));
+    if (closable)
+        QVERIFY2(closeButtonsOffTheirTabs(bar).isEmpty(), qPrintable(closeButtonsOffTheirTabs(bar)));
+
+    if (wholeApplication)
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    else
+        host.setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(bar->layoutDirection(), Qt::LeftToRight);
+    QTRY_VERIFY2(misplacedButtons(barButtons(bar), leftToRight).isEmpty(),
+                 qPrintable(misplacedButtons(barButtons(bar), leftToRight)));
+    if (closable) {
+        QVERIFY2(closeButtonsOffTheirTabs(bar).isEmpty(), qPrintable(closeButtonsOffTheirTabs(bar)));
+        // A close button still closes its own tab's document.
+        const auto side =
+            QTabBar::ButtonPosition(bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+        int index = -1;
+        for (int i = 0; i < bar->count() && index < 0; ++i) {
+            if (bar->tabButton(i, side) != nullptr && bar->tabButton(i, side)->isVisible() && i != bar->currentIndex())
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        const QString caption = bar->tabText(index);
+        QTest::mouseClick(bar->tabButton(index, side), Qt::LeftButton);
+        QCOMPARE(bar->count(), tabs - 1);
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY(bar->tabText(i) != caption);
+    }
     DOCK_CHECK(manager);
 }
 

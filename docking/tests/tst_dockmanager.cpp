@@ -335,15 +335,21 @@ void tst_DockManager::refusedRenameKeepsNameAndId()
 void tst_DockManager::vetoes_data()
 {
     QTest::addColumn<int>("operation");
-    QTest::newRow("show") << 0;
-    QTest::newRow("close") << 1;
-    QTest::newRow("auto hide") << 2;
-    QTest::newRow("float") << 3;
+    // What the handler leaves in the flag: false refuses, true lets it go.
+    QTest::addColumn<bool>("answer");
+    const char *const names[] = { "show", "close", "auto hide", "float" };
+    for (int operation = 0; operation < 4; ++operation) {
+        for (const bool answer : { false, true }) {
+            QTest::addRow("%s, handled set to %s", names[operation], answer ? "true" : "false")
+                << operation << answer;
+        }
+    }
 }
 
 void tst_DockManager::vetoes()
 {
     QFETCH(int, operation);
+    QFETCH(bool, answer);
     QWidget host;
     DockPanelManager manager(&host);
     DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
@@ -355,7 +361,7 @@ void tst_DockManager::vetoes()
     const auto veto = [&](DockPanelBase *p, bool &handled) {
         QCOMPARE(p, panel);
         preset = handled;
-        handled = false;
+        handled = answer;
         ++calls;
     };
     switch (operation) {
@@ -373,12 +379,30 @@ void tst_DockManager::vetoes()
         break;
     case 3:
         connect(&manager, &DockPanelManager::aboutToFloat, this, veto);
-        QCOMPARE(manager.addDockWindow(panel, QRect(0, 0, 100, 100)), nullptr);
+        QCOMPARE(manager.addDockWindow(panel, QRect(0, 0, 100, 100)) != nullptr, answer);
         break;
     }
     QCOMPARE(calls, 1);
     QVERIFY(preset);
-    QCOMPARE(DockTest::dump(manager), before);
+    if (!answer) {
+        QCOMPARE(DockTest::dump(manager), before);
+    } else {
+        // Left true, the flag lets the change go ahead.
+        switch (operation) {
+        case 0:
+            QVERIFY(!panel->isClosed());
+            break;
+        case 1:
+            QVERIFY(panel->isClosed());
+            break;
+        case 2:
+            QVERIFY(panel->isAutoHide());
+            break;
+        case 3:
+            QVERIFY(panel->isFloat());
+            break;
+        }
+    }
     DOCK_CHECK(manager);
 }
 

@@ -189,6 +189,11 @@ void tst_DockReach::setUp(Editor &editor)
 {
     editor.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor.main));
+    // The letter opened by code covers the start page, which lives on.
+    QVERIFY2(!editor.startPage.isNull(), "the start page was deleted");
+    QCOMPARE(editor.main.centralWidget(), editor.startPage.data());
+    QTRY_VERIFY(editor.letter->isVisible());
+    QVERIFY(!editor.startPage->isVisible());
     editor.compose.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor.compose));
     // Every command shows at first; then the window is narrowed.

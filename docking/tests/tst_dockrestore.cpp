@@ -22,8 +22,12 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
+
+#include <memory>
 
 namespace {
 
@@ -94,6 +98,71 @@ QByteArray withAttribute(QByteArray data, const char *name, int value)
     return text.toUtf8();
 }
 
+// A window whose application gave it a central widget of its own: a start
+// page on a DockMainWindow, or the main view of a QMainWindow that a
+// DockPanelManager takes over.
+class CentralWindow
+{
+public:
+    explicit CentralWindow(bool dockWindow)
+    {
+        if (dockWindow) {
+            dock = std::make_unique<DockMainWindow>();
+            central = new QLabel(QStringLiteral("Start page"));
+            dock->setCentralWidget(central);
+            manager = dock->dockPanelManager();
+            window = dock.get();
+        } else {
+            plain = std::make_unique<QMainWindow>();
+            central = new QListView;
+            plain->setCentralWidget(central);
+            manager = new DockPanelManager(plain.get());
+            window = plain.get();
+        }
+        manager->addDockPanel(QStringLiteral("Files"), QSize(200, 200), Orvane::LeftDockPanelArea)
+            ->setId(QStringLiteral("files"));
+        window->resize(900, 600);
+    }
+
+    // What the application asks for as its central widget.
+    QWidget *centralWidget() const { return dock != nullptr ? dock->centralWidget() : manager->centralWidget(); }
+
+    DockDocumentPanel *document(const QString &id, DockDocumentPanel *made = nullptr)
+    {
+        DockDocumentPanel *result = made != nullptr ? made : new DockDocumentPanel(manager);
+        result->setId(id);
+        result->setCaption(id);
+        result->setWidget(new QTextEdit(id));
+        return result;
+    }
+
+    // The widget the user sees in the middle of the window's central room.
+    QWidget *middle() const
+    {
+        DockLayoutPanel *panel = manager->orv_d().centralPanel();
+        if (panel == nullptr || !window->isAncestorOf(panel))
+            return nullptr;
+        return window->childAt(panel->mapTo(window, panel->rect().center()));
+    }
+    bool seesCentral() const
+    {
+        QWidget *w = middle();
+        return !central.isNull() && w != nullptr && (w == central || central->isAncestorOf(w));
+    }
+    bool seesDocument() const
+    {
+        QWidget *w = middle();
+        DockLayoutPanel *panel = manager->orv_d().centralPanel();
+        return w != nullptr && qobject_cast<DockDocumentLayoutPanel *>(panel) != nullptr && panel->isAncestorOf(w);
+    }
+
+    std::unique_ptr<DockMainWindow> dock;
+    std::unique_ptr<QMainWindow> plain;
+    QWidget *window = nullptr;
+    DockPanelManager *manager = nullptr;
+    QPointer<QWidget> central;
+};
+
 } // namespace
 
 class tst_DockRestore : public QObject
@@ -115,6 +184,8 @@ private Q_SLOTS:
     void centralWidgetSurvivesADocumentAreaLayout();
     void startPageStaysBehindRestoredDocuments_data();
     void startPageStaysBehindRestoredDocuments();
+    void centralWidgetStaysBehindDocuments_data();
+    void centralWidgetStaysBehindDocuments();
     void openDocumentsStayWhenTheLayoutHasNone();
     void unnamedPanelsKeepADockedPlace();
     void focusedPanelComesBack_data();
@@ -483,12 +554,17 @@ void tst_DockRestore::startPageStaysBehindRestoredDocuments()
         DockMainWindow window;
         window.resize(1000, 700);
         window.addDockPanel(QStringLiteral("Files"), QSize(220, 200), Orvane::LeftDockPanelArea)->setId(QStringLiteral("files"));
-        window.setCentralWidget(new QLabel(QStringLiteral("Start")));
+        const QPointer<QLabel> firstStart = new QLabel(QStringLiteral("Start"));
+        window.setCentralWidget(firstStart);
         for (const QString &file : files) {
             DockDocumentPanel *document = window.addDocumentPanel(file);
             document->setId(file);
             document->setWidget(new QTextEdit(file));
         }
+        // Opened by code, the files cover the start page; they do not delete it.
+        QVERIFY(!firstStart.isNull());
+        QCOMPARE(window.centralWidget(), firstStart.data());
+        QVERIFY(firstStart->isHidden());
         QBuffer barBuffer;
         QBuffer panelBuffer;
         barBuffer.open(QIODevice::WriteOnly);
@@ -578,6 +654,142 @@ void tst_DockRestore::startPageStaysBehindRestoredDocuments()
     QTRY_VERIFY(seesDocument());
     QVERIFY(!start->isVisible());
     DOCK_CHECK(*manager);
+}
+
+void tst_DockRestore::centralWidgetStaysBehindDocuments_data()
+{
+    QTest::addColumn<bool>("dockWindow");
+    QTest::addColumn<QString>("route");
+    const QStringList routes = {
+        QStringLiteral("window addDocumentPanel"),
+        QStringLiteral("window insertDocumentPanel"),
+        QStringLiteral("manager addDocumentPanel"),
+        QStringLiteral("manager insertDocumentPanel"),
+        QStringLiteral("floating document docked back"),
+        QStringLiteral("floating document inserted"),
+        QStringLiteral("layout with documents loaded"),
+        QStringLiteral("empty document area, then a document"),
+        QStringLiteral("layout with an empty document area, then a document"),
+    };
+    for (const bool dockWindow : { true, false }) {
+        for (const QString &route : routes) {
+            // A QMainWindow has no document methods of its own.
+            if (!dockWindow && route.startsWith(QLatin1String("window ")))
+                continue;
+            const QString name =
+                QStringLiteral("%1: %2").arg(dockWindow ? QStringLiteral("DockMainWindow") : QStringLiteral("QMainWindow"), route);
+            QTest::newRow(qPrintable(name)) << dockWindow << route;
+        }
+    }
+}
+
+// However the window comes by its document area, the central widget the
+// application set (a start page, its main view) lives on behind it: hidden
+// while a document shows, seen again once the last one closes, and deleted
+// with the window as before.
+void tst_DockRestore::centralWidgetStaysBehindDocuments()
+{
+    QFETCH(bool, dockWindow);
+    QFETCH(QString, route);
+    QByteArray layout;
+    if (route.startsWith(QLatin1String("layout"))) {
+        CentralWindow before(dockWindow);
+        if (route.contains(QLatin1String("empty")))
+            before.manager->createDocumentLayout();
+        else
+            before.document(QStringLiteral("one.txt"), before.manager->addDocumentPanel(QString()));
+        layout = savePanels(*before.manager);
+    }
+
+    auto w = std::make_unique<CentralWindow>(dockWindow);
+    const QPointer<QWidget> central = w->central;
+    DockPanelManager *manager = w->manager;
+    QList<QPointer<DockDocumentPanel>> opened;
+    connect(manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *args) {
+        if (!args->isDocument())
+            return;
+        DockDocumentPanel *document = w->document(args->id(), manager->addDocumentPanel(QString()));
+        opened.append(document);
+        args->setPanel(document);
+    });
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window));
+    QTRY_VERIFY(w->seesCentral());
+
+    if (route == QLatin1String("window addDocumentPanel")) {
+        opened.append(w->document(QStringLiteral("one.txt"), w->dock->addDocumentPanel(QString())));
+    } else if (route == QLatin1String("window insertDocumentPanel")) {
+        DockDocumentPanel *document = w->document(QStringLiteral("one.txt"));
+        w->dock->insertDocumentPanel(document);
+        opened.append(document);
+    } else if (route == QLatin1String("manager addDocumentPanel")) {
+        opened.append(w->document(QStringLiteral("one.txt"), manager->addDocumentPanel(QString())));
+    } else if (route == QLatin1String("manager insertDocumentPanel")) {
+        DockDocumentPanel *document = w->document(QStringLiteral("one.txt"));
+        manager->insertDocumentPanel(document);
+        opened.append(document);
+    } else if (route.startsWith(QLatin1String("floating document"))) {
+        // Opened straight into a window of its own.
+        DockDocumentPanel *document = w->document(QStringLiteral("one.txt"));
+        manager->setDockPanelFloat(document, true);
+        QTRY_VERIFY(document->isFloat() && document->isVisible());
+        // Floating, it leaves the window's middle as it was.
+        QVERIFY(!central.isNull());
+        QTRY_VERIFY(w->seesCentral());
+        if (route.endsWith(QLatin1String("inserted")))
+            manager->insertDocumentPanel(document);
+        else
+            manager->setDockPanelFloat(document, false);
+        QVERIFY(!document->isFloat());
+        QVERIFY(qobject_cast<DockDocumentTabbedLayoutPanel *>(document->parentPanel()) != nullptr);
+        opened.append(document);
+    } else if (route == QLatin1String("layout with documents loaded")) {
+        QVERIFY(loadPanels(*manager, layout));
+        QCOMPARE(opened.size(), 1);
+    } else {
+        if (route.startsWith(QLatin1String("layout")))
+            QVERIFY(loadPanels(*manager, layout));
+        else
+            manager->createDocumentLayout();
+        QVERIFY(qobject_cast<DockDocumentLayoutPanel *>(manager->orv_d().centralPanel()) != nullptr);
+        // An empty document area shows the central widget.
+        QVERIFY2(!central.isNull(), "the central widget was deleted");
+        QCOMPARE(w->centralWidget(), central.data());
+        QTRY_VERIFY2(w->seesCentral(), w->middle() != nullptr ? w->middle()->metaObject()->className() : "nothing");
+        QVERIFY(central->isVisible());
+        DockDocumentPanel *document = w->document(QStringLiteral("one.txt"));
+        manager->insertDocumentPanel(document);
+        opened.append(document);
+    }
+
+    QVERIFY2(!central.isNull(), "the central widget was deleted");
+    QCOMPARE(w->centralWidget(), central.data());
+    QTRY_VERIFY2(w->seesDocument(), w->middle() != nullptr ? w->middle()->metaObject()->className() : "nothing");
+    QVERIFY(!central->isVisible());
+    // Another document, and the window resized, uncover nothing.
+    opened.append(w->document(QStringLiteral("two.txt"), manager->addDocumentPanel(QString())));
+    w->window->resize(840, 560);
+    QTRY_COMPARE(w->window->size(), QSize(840, 560));
+    QTRY_VERIFY(w->seesDocument());
+    QVERIFY(!central->isVisible());
+
+    // The last document closed, the central widget is back where it was.
+    for (const QPointer<DockDocumentPanel> &document : std::as_const(opened)) {
+        QVERIFY(!document.isNull());
+        manager->closeDockPanel(document);
+    }
+    QTRY_VERIFY(w->seesCentral());
+    QVERIFY(central->isVisible());
+    QCOMPARE(w->centralWidget(), central.data());
+    // A document shown again covers it again.
+    manager->showDockPanel(opened.first());
+    QTRY_VERIFY(w->seesDocument());
+    QVERIFY(!central->isVisible());
+    DOCK_CHECK(*manager);
+
+    // The window still owns it.
+    w.reset();
+    QVERIFY(central.isNull());
 }
 
 // A layout saved with no document open leaves the documents open now in the
