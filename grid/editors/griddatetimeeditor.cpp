@@ -137,6 +137,8 @@ bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
         return GridEditorBase::eventFilter(watched, event);
     const QString text = static_cast<QKeyEvent *>(event)->text();
     const QChar c = text.isEmpty() ? QChar() : text.at(0);
+    if (!c.isNull() && c.isPrint())
+        m_typed = true;
     const int section = m_widget->currentSectionIndex();
     const bool advanced = m_lastDigitSection >= 0 && section != m_lastDigitSection;
     m_lastDigitSection = c.isDigit() ? section : -1;
@@ -145,9 +147,17 @@ bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
     return advanced && !c.isNull() && c.isPrint() && !c.isLetterOrNumber();
 }
 
+QVariant GridDateTimeEditor::editedValue(const QDateTime &shown, const QVariant &value) const
+{
+    // The widget tells its value again on Enter. A value it cannot show (none,
+    // a text, a number) shows as its default: that is the user's only once typed.
+    const bool loaded = shown == m_loadedShown && (!m_typed || value == m_loaded);
+    return loaded ? m_loaded : value;
+}
+
 void GridDateTimeEditor::dateTimeChanged(const QDateTime &datetime)
 {
-    editingValueUpdated(QVariant(datetime));
+    editingValueUpdated(editedValue(datetime, QVariant(datetime)));
 }
 
 QDateTimeEdit *GridDateEditor::createDateTimeWidget()
@@ -157,7 +167,7 @@ QDateTimeEdit *GridDateEditor::createDateTimeWidget()
 
 void GridDateEditor::dateTimeChanged(const QDateTime &datetime)
 {
-    editingValueUpdated(QVariant(datetime.date()));
+    editingValueUpdated(editedValue(datetime, QVariant(datetime.date())));
 }
 
 QDateTimeEdit *GridTimeEditor::createDateTimeWidget()
@@ -167,7 +177,7 @@ QDateTimeEdit *GridTimeEditor::createDateTimeWidget()
 
 void GridTimeEditor::dateTimeChanged(const QDateTime &datetime)
 {
-    editingValueUpdated(QVariant(datetime.time()));
+    editingValueUpdated(editedValue(datetime, QVariant(datetime.time())));
 }
 
 void GridDateTimeEditor::createEditModeContext()
@@ -182,6 +192,8 @@ void GridDateTimeEditor::createEditModeContext()
 void GridDateTimeEditor::destroyEditModeContext()
 {
     orv_retireEditWidget(std::exchange(m_widget, nullptr), this);
+    m_loaded = QVariant();
+    m_loadedShown = QDateTime();
 }
 
 QWidget *GridDateTimeEditor::getCellWidget() { return m_widget; }
@@ -211,6 +223,9 @@ void GridDateTimeEditor::setValueToWidget(const QVariant &value)
         m_widget->setDateTime(value.toDateTime());
         break;
     }
+    m_loaded = value;
+    m_loadedShown = m_widget->dateTime();
+    m_typed = false;
 }
 
 void GridDateTimeEditor::repositoryUpdated()

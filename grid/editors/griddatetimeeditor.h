@@ -115,11 +115,18 @@ protected Q_SLOTS:
 
 protected:
     QDateTimeEdit *dateTimeWidget() const { return m_widget; }
+    // The value to post for what the widget shows: the loaded value, as the
+    // model holds it, while the widget still shows it untouched.
+    QVariant editedValue(const QDateTime &shown, const QVariant &value) const;
 
 private:
     QDateTimeEdit *m_widget;
     // The section the last key, a digit, was typed into; -1 after any other key.
     int m_lastDigitSection = -1;
+    QVariant m_loaded;
+    QDateTime m_loadedShown;
+    // Whether the user typed in the widget since the value was loaded.
+    bool m_typed = false;
 };
 
 class ORVANE_GRID_EXPORT GridDateEditor : public GridDateTimeEditor

@@ -216,12 +216,31 @@ bool FakeDelegateModel::setData(const QModelIndex &index, const QVariant &value,
     if (role == Qt::DisplayRole)
         return true;
     if (role == Qt::EditRole) {
-        // Taking an unchanged widget's value is no edit.
-        if (value != m_editor->getEditingValue())
-            m_editor->editingValueUpdated(value, true);
+        if (m_takingLoaded) {
+            m_loadedShown = value;
+            m_hasLoadedShown = true;
+            return true;
+        }
+        // Taking an unchanged widget's value is no edit: one the widget gave right after loading stands
+        // for the loaded value, as the model holds it (nothing, a text of a number).
+        const QVariant taken = m_hasLoadedShown && value == m_loadedShown ? m_editor->getContextValue() : value;
+        if (taken != m_editor->getEditingValue())
+            m_editor->editingValueUpdated(taken, true);
         return true;
     }
     return false;
+}
+
+void FakeDelegateModel::takeLoadedWidgetValue(QAbstractItemDelegate *delegate, QWidget *widget,
+                                              const QModelIndex &index)
+{
+    m_hasLoadedShown = false;
+    m_loadedShown = QVariant();
+    if (!delegate || !widget || !isInside(index))
+        return;
+    m_takingLoaded = true;
+    delegate->setModelData(widget, this, index);
+    m_takingLoaded = false;
 }
 
 GridDelegateAdapterEditor::GridDelegateAdapterEditor()
@@ -349,6 +368,7 @@ void GridDelegateAdapterEditor::setValueToWidget(const QVariant &)
         return;
     GridEditorUpdateContextGuard guard(this);
     d->setEditorData(m_widget, modelIndex());
+    m_model->takeLoadedWidgetValue(d, m_widget, modelIndex());
 }
 
 void GridDelegateAdapterEditor::repositoryUpdated()

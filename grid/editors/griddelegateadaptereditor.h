@@ -68,8 +68,16 @@ public:
 private:
     QModelIndex realIndex() const;
     bool isInside(const QModelIndex &index) const;
+    // Takes what the delegate's widget gives back right after it was loaded.
+    void takeLoadedWidgetValue(QAbstractItemDelegate *delegate, QWidget *widget, const QModelIndex &index);
 
     GridDelegateAdapterEditor *m_editor;
+    // The widget's value right after loading, while it stands for the loaded value (a line shows
+    // nothing as an empty text); and whether setData is taking it.
+    QVariant m_loadedShown;
+    bool m_hasLoadedShown = false;
+    bool m_takingLoaded = false;
+    friend class GridDelegateAdapterEditor;
 };
 
 // Runs a delegate's painting, widget and event handling through the grid's editing flow.

@@ -4,6 +4,7 @@
 #include "grideditorkinds_p.h"
 #include "gridprogressbar.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QtMath>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
@@ -224,6 +225,16 @@ private:
     double m_stepMaximum = double(FLT_MAX);
 };
 
+// A loaded value as a number: a number held as text may be written in the
+// editor's locale ("2,49" under a German one).
+double loadedNumber(const QVariant &value, const QLocale &locale, bool *ok)
+{
+    const double number = value.toDouble(ok);
+    if (*ok || !value.isValid() || value.metaType().id() != QMetaType::QString)
+        return number;
+    return locale.toDouble(value.toString().trimmed(), ok);
+}
+
 } // namespace
 
 GridNumericEditor::GridNumericEditor()
@@ -240,6 +251,8 @@ void GridNumericEditor::createEditModeContext()
 {
     m_spinBox = new GridNumericSpinBox(site() ? site()->parent() : nullptr);
     connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, &GridNumericEditor::valueChanged);
+    if (auto *line = m_spinBox->findChild<QLineEdit *>())
+        connect(line, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     repositoryUpdated();
 }
 
@@ -271,7 +284,7 @@ void GridNumericEditor::applyRange()
     double minimum = qMin(repository->minimum(), -double(FLT_MAX));
     double maximum = qMax(repository->maximum(), double(FLT_MAX));
     bool ok = false;
-    const double loaded = m_loaded.toDouble(&ok);
+    const double loaded = loadedNumber(m_loaded, m_spinBox->locale(), &ok);
     if (m_loaded.isValid() && ok && !std::isnan(loaded)) {
         minimum = qMin(minimum, loaded);
         maximum = qMax(maximum, loaded);
@@ -308,9 +321,11 @@ void GridNumericEditor::setValueToWidget(const QVariant &value)
         return;
     GridEditorUpdateContextGuard guard(this);
     m_loaded = value;
+    m_typed = false;
     applyRange();
     applyDecimals();
-    const double v = value.toDouble();
+    bool ok = false;
+    const double v = loadedNumber(value, m_spinBox->locale(), &ok);
     const double current = m_spinBox->value();
     if (std::isnan(v) || std::isnan(current) || v != current) {
         OrvUpdatesDisabler updates(m_spinBox);
@@ -356,10 +371,12 @@ void GridNumericEditor::repositoryUpdated()
 void GridNumericEditor::valueChanged(double value)
 {
     // The spin box tells its value again on Enter: while it still shows the
-    // loaded value, rounded to its decimals, that value is what stays.
+    // loaded value, rounded to its decimals, that value is what stays, as
+    // the model holds it. An empty value shows as 0: a 0 typed over it is
+    // the user's.
     bool number = false;
-    m_loaded.toDouble(&number);
-    const bool loaded = number && !std::isnan(value) && value == m_loadedShown;
+    loadedNumber(m_loaded, m_spinBox ? m_spinBox->locale() : QLocale(), &number);
+    const bool loaded = !std::isnan(value) && value == m_loadedShown && (number || !m_typed);
     editingValueUpdated(loaded ? m_loaded : QVariant(value));
 }
 

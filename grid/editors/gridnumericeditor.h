@@ -125,6 +125,8 @@ private:
     // The loaded value as the spin box shows it, rounded to its decimals:
     // while it shows that, it stands for the loaded value itself.
     double m_loadedShown = 0.0;
+    // Whether the user typed in the spin box since the value was loaded.
+    bool m_typed = false;
 };
 
 // Shows the number as a progress bar bounded to the range; in edit mode a

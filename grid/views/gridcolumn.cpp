@@ -29,6 +29,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
+#include <vector>
+
 GridCellButton::GridCellButton(GridColumn *column, GridColumn::CellButtonIcon iconKind, const QIcon &icon,
                                const QString &text, const QString &toolTip, Orvane::ItemPosition position,
                                GridColumn::CellButtonActivatePolicy policy)
@@ -106,7 +108,7 @@ GridEditorRepository *GridColumn::editorRepository()
     // Receivers of the new repository may delete the grid with this column,
     // or give the column a repository of their own.
     const QPointer<GridColumn> self(this);
-    // The choice is made from the first row under the view's root, when there is one yet.
+    // The choice is made from the first row with a value under the view's root, when there is one yet.
     const bool withoutRows = chosenWithoutRows(view);
     const QPointer<GridEditorRepository> repository = view->createEditorRepository(this);
     if (!self) {
@@ -130,7 +132,49 @@ QModelIndex GridColumn::choiceProbe(GridViewBase *view) const
 {
     if (!view || !view->modelController() || !view->model() || !m_dataBinding)
         return QModelIndex();
-    return view->model()->index(0, m_dataBinding->column(), view->modelController()->parentIndex());
+    const QAbstractItemModel *model = view->model();
+    const QModelIndex root = view->modelController()->parentIndex();
+    const int column = m_dataBinding->column();
+    const QModelIndex first = model->index(0, column, root);
+    if (!first.isValid())
+        return first;
+    // The first row whose cell holds a value, children before the next
+    // sibling: parent rows of a tree often leave the item columns empty.
+    // Only rows already loaded are looked at, and only so many of them.
+    const auto holdsValue = [this](const QModelIndex &index) {
+        QVariant value;
+        if (!m_dataBinding->getValue(index, m_dataBinding->displayRole(), value))
+            return false;
+        if (!value.isValid() || value.isNull())
+            return false;
+        return value.metaType().id() != QMetaType::QString || !value.toString().isEmpty();
+    };
+    constexpr int MaximumRows = 512;
+    int looked = 0;
+    struct Level
+    {
+        QModelIndex parent;
+        int row;
+        int count;
+    };
+    std::vector<Level> levels{{root, 0, model->rowCount(root)}};
+    while (!levels.empty() && looked < MaximumRows) {
+        Level &level = levels.back();
+        if (level.row >= level.count) {
+            levels.pop_back();
+            continue;
+        }
+        const int row = level.row++;
+        const QModelIndex parent = level.parent;
+        ++looked;
+        const QModelIndex cell = model->index(row, column, parent);
+        if (cell.isValid() && holdsValue(cell))
+            return cell;
+        const QModelIndex record = model->index(row, 0, parent);
+        if (record.isValid() && model->hasChildren(record))
+            levels.push_back({record, 0, model->rowCount(record)});
+    }
+    return first;
 }
 
 bool GridColumn::chosenWithoutRows(GridViewBase *view) const

@@ -658,10 +658,7 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
 {
     if (!column)
         return nullptr;
-    QModelIndex probe;
-    if (model() && column->dataBinding())
-        probe = model()->index(0, column->dataBinding()->column(),
-                               m_controller ? m_controller->parentIndex() : QModelIndex());
+    const QModelIndex probe = column->choiceProbe(this);
     GridEditorRepository *repository = GridEditorChoice::createRepository(
         this, column->editorType(), column->dataBinding(), probe, column->textAlignment());
     if (repository)

@@ -4,9 +4,11 @@
 #include "grideditorrepository.h"
 #include "gridmodeldatabinding.h"
 #include "gridstringeditor.h"
+#include "gridtreeview.h"
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridmemoeditor.h"
+#include "gridmodelcontroller.h"
 #include "gridnumericeditor.h"
 #include "gridviewbase.h"
 
@@ -17,6 +19,9 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(GridEditor::Type)
 
@@ -52,6 +57,55 @@ GridEditor::Type kindOf(GridEditorRepository *r)
     if (qobject_cast<GridStringEditorRepository *>(r))
         return GridEditor::String;
     return GridEditor::Custom;
+}
+
+enum GridKind
+{
+    TableGrid,
+    BandedGrid,
+    CardsGrid,
+    TreeKind
+};
+
+std::unique_ptr<GridBase> makeGrid(int kind)
+{
+    switch (kind) {
+    case TableGrid:
+    case BandedGrid: {
+        auto grid = std::make_unique<Grid>();
+        grid->setViewType(kind == TableGrid ? Grid::TableView : Grid::BandedTableView);
+        return grid;
+    }
+    case CardsGrid: {
+        auto grid = std::make_unique<CardGrid>();
+        grid->setViewType(CardGrid::CardView);
+        return grid;
+    }
+    default: {
+        auto grid = std::make_unique<TreeGrid>();
+        grid->setViewType(TreeGrid::TreeView);
+        return grid;
+    }
+    }
+}
+
+// Categories over items: the categories leave the item columns empty (no value, or an empty text), the
+// first category has no items, and the second's hold the values.
+void fillCategories(QStandardItemModel &model, bool emptyText, const QVariant &value)
+{
+    model.setColumnCount(2);
+    for (const char *name : {"Snacks", "Drinks", "Bakery"}) {
+        QList<QStandardItem *> row{new QStandardItem(QString::fromLatin1(name)), new QStandardItem};
+        if (emptyText)
+            row.at(1)->setData(QString(QLatin1String("")), Qt::EditRole);
+        model.appendRow(row);
+    }
+    QStandardItem *drinks = model.item(1);
+    for (const char *name : {"Water", "Juice"}) {
+        auto *item = new QStandardItem;
+        item->setData(value, Qt::EditRole);
+        drinks->appendRow({new QStandardItem(QString::fromLatin1(name)), item});
+    }
 }
 
 } // namespace
@@ -271,6 +325,95 @@ private Q_SLOTS:
         model.setData(model.index(0, 0), QStringLiteral("text"));
         QCOMPARE(first->editorRepository(), after);
         QCOMPARE(int(created.size()), announced);
+    }
+
+    // An automatic column takes its editor from the first row that holds a value, the children of a row
+    // before the next row: a column that parent rows leave empty does not fall back to text. Every kind
+    // of view over the model chooses alike.
+    void treeChoosesFromTheFirstRowWithAValue_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<bool>("emptyText");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<GridEditor::Type>("kind");
+        const char *const grids[] = {"table", "banded", "cards", "tree"};
+        const QList<std::pair<QVariant, GridEditor::Type>> values{
+            {QVariant(1.99), GridEditor::Numeric},
+            {QVariant(3), GridEditor::Numeric},
+            {QVariant(QDate(2024, 5, 11)), GridEditor::Date},
+            {QVariant(true), GridEditor::CheckBox}};
+        for (int grid = TableGrid; grid <= TreeKind; ++grid) {
+            for (bool emptyText : {false, true}) {
+                for (const auto &value : values) {
+                    QTest::addRow("%s, parents %s, %s", grids[grid], emptyText ? "with empty text" : "without values",
+                                  value.first.typeName())
+                        << grid << emptyText << value.first << value.second;
+                }
+            }
+        }
+    }
+
+    void treeChoosesFromTheFirstRowWithAValue()
+    {
+        QFETCH(int, grid);
+        QFETCH(bool, emptyText);
+        QFETCH(QVariant, value);
+        QFETCH(GridEditor::Type, kind);
+        QStandardItemModel model;
+        fillCategories(model, emptyText, value);
+        std::unique_ptr<GridBase> widget = makeGrid(grid);
+        GridViewBase *view = widget->rootView();
+        QVERIFY(view);
+        view->setModel(&model);
+        widget->resize(500, 300);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        auto *column = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(column);
+        QCOMPARE(kindOf(column->editorRepository()), kind);
+        // The values stay as the model holds them.
+        QCOMPARE(model.item(0, 1)->data(Qt::EditRole), emptyText ? QVariant(QString()) : QVariant());
+        QCOMPARE(model.item(1)->child(0, 1)->data(Qt::EditRole), value);
+    }
+
+    // What the user types into an item's number under a category without one is stored as a number,
+    // read in the application's locale.
+    void treeItemTakesATypedNumber()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QStandardItemModel model;
+        fillCategories(model, false, 1.99);
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        grid.resize(500, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        auto *tree = qobject_cast<GridTreeView *>(view);
+        QVERIFY(tree);
+        tree->expand(model.index(1, 0));
+        const QModelIndex juice = model.index(1, 0, model.index(1, 0));
+        auto *column = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(column);
+        QTRY_VERIFY(view->modelController()->getGridRowByModelIndex(juice).isValid());
+        const int row = view->modelController()->getGridRowByModelIndex(juice).rowIndex();
+        QVERIFY(view->setCellFocus(row, view->getColumnIndex(column)));
+        grid.activateWindow();
+        grid.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        QVERIFY(qobject_cast<GridNumericEditorRepository *>(column->editorRepository()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2,49"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        const QVariant stored = model.index(1, 1, model.index(1, 0)).data(Qt::EditRole);
+        QCOMPARE(stored.metaType(), QMetaType::fromType<double>());
+        QCOMPARE(stored.toDouble(), 2.49);
     }
 
     void integersAskForNoDecimals()

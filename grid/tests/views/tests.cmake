@@ -69,10 +69,11 @@ orvane_add_test(tst_gridapplicationwindow SOURCES views/tst_gridapplicationwindo
     views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # Moving through every view and editor kind in an application's window: no value changes, what was typed is
-# stored, the focus stays in the grid and no editor is left over another record.
+# stored, the focus stays in the grid and no editor is left over another record; an editor opened and left
+# unchanged leaves the value, empty or of another type, in a model and in an SQLite table.
 orvane_add_test(tst_gridmovingsweep SOURCES views/tst_gridmovingsweep.cpp views/applicationwindowsupport.h
     views/editorkeyssupport.h views/viewstestsupport.h
-    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # Edits posted and rows left while the model changes itself, live tables
 # refreshed under filters and popups, layouts saved when a section fails.
 orvane_add_test(tst_gridchangesweep SOURCES views/tst_gridchangesweep.cpp views/viewstestsupport.h

@@ -9,11 +9,22 @@
 //   stay open on its own record);
 // - the keyboard focus stays in the grid, and the window's commands do not run;
 // - no editor is left open over another record, or with no row showing it.
+// An editor opened and left without a change (Enter and Enter, F2 and Escape,
+// a click in and out) leaves the value as the model holds it, also where that
+// is empty or of another type than the editor's, in an SQLite table too.
 #include "applicationwindowsupport.h"
+#include "gridsqlsupport.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlTableModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -256,6 +267,171 @@ QString brokenInvariant(AppWindow *w)
     return QString();
 }
 
+// The ways of opening an editor and leaving it without a change.
+enum Leave
+{
+    ByEnterEnter,
+    ByF2Escape,
+    ByClickInOut,
+    LeaveCount
+};
+
+const char *leaveName(Leave leave)
+{
+    static const char *const Names[] = {"Enter, Enter", "F2, Escape", "click in and out"};
+    return Names[leave];
+}
+
+// What the opened cell holds: nothing, an empty text, a number as text in a German locale, an integer.
+enum Held
+{
+    HeldNull,
+    HeldEmptyText,
+    HeldLocaleText,
+    HeldInteger,
+    HeldCount
+};
+
+const char *heldName(Held held)
+{
+    static const char *const Names[] = {"null", "empty text", "\"2,49\" as text", "int"};
+    return Names[held];
+}
+
+QVariant heldValue(Held held)
+{
+    switch (held) {
+    case HeldNull: return QVariant();
+    case HeldEmptyText: return QVariant(QString(QLatin1String("")));
+    case HeldLocaleText: return QVariant(QStringLiteral("2,49"));
+    default: return QVariant(3);
+    }
+}
+
+// Opens the focused cell and leaves it the way given; false with a reason where it cannot be done.
+bool openAndLeave(GridBase *grid, Leave leave, int row, int column, const std::function<bool()> &clickElsewhere,
+                  QString *why)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus) {
+        *why = QStringLiteral("nothing has the focus");
+        return false;
+    }
+    switch (leave) {
+    case ByEnterEnter:
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return true;
+    case ByF2Escape:
+        QTest::keyClick(focus, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        return true;
+    default: {
+        const QRect rect = shownCellRect(grid, row, column);
+        if (rect.isEmpty()) {
+            *why = QStringLiteral("the cell is not shown");
+            return false;
+        }
+        clickAt(grid->gridViewport(), rect.center());
+        if (!clickElsewhere()) {
+            *why = QStringLiteral("no other record is shown");
+            return false;
+        }
+        return true;
+    }
+    }
+}
+
+// An SQLite table of a ledger whose cells hold what an application finds in one: NULLs, empty texts,
+// numbers written as text, integers in real columns; shown in a table whose columns choose their editors.
+class LedgerWindow
+{
+public:
+    static constexpr int Columns = 7; // id, name, amount, qty, day, paid, note
+    static const char *columnName(int column)
+    {
+        static const char *const Names[] = {"id", "name", "amount", "qty", "day", "paid", "note"};
+        return Names[column];
+    }
+
+    ~LedgerWindow()
+    {
+        grid.reset();
+        model.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(Connection), false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QLatin1String(Connection));
+    }
+
+    bool open()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(Connection));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open())
+            return false;
+        QSqlQuery query(db);
+        const QStringList statements{
+            QStringLiteral("CREATE TABLE ledger (id INTEGER PRIMARY KEY, name TEXT, amount REAL, qty INTEGER, "
+                           "day DATE, paid BOOLEAN, note TEXT)"),
+            QStringLiteral("INSERT INTO ledger VALUES (1, 'Rent', 750.5, 1, '2024-05-01', 1, 'May')"),
+            QStringLiteral("INSERT INTO ledger VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL)"),
+            QStringLiteral("INSERT INTO ledger VALUES (3, '', '', '', '', '', '')"),
+            QStringLiteral("INSERT INTO ledger VALUES (4, 'Bread', '2,49', '3,5', '11.05.2024', 'ja', 2)"),
+            QStringLiteral("INSERT INTO ledger VALUES (5, 7, 3, 2, 20240511, 0, 4.5)"),
+            QStringLiteral("INSERT INTO ledger VALUES (6, 'Milk', 1.19, 2, '2024-05-02', 0, 'last')")};
+        for (const QString &statement : statements) {
+            if (!query.exec(statement))
+                return false;
+        }
+        model.reset(GridSQLSupport::createSQLModel(db, QStringLiteral("ledger"), nullptr));
+        if (!model)
+            return false;
+        model->setEditStrategy(QSqlTableModel::OnFieldChange);
+        grid = std::make_unique<Grid>();
+        grid->setViewType(Grid::TableView);
+        grid->rootView()->setModel(model.get());
+        grid->resize(900, 400);
+        grid->show();
+        grid->activateWindow();
+        return QTest::qWaitForWindowActive(grid.get());
+    }
+
+    // The table as SQLite holds it, each cell quoted with its type showing ('2,49' is text, 2.49 a number).
+    QStringList stored() const
+    {
+        QStringList cells;
+        QSqlQuery query(QSqlDatabase::database(QLatin1String(Connection), false));
+        if (!query.exec(QStringLiteral("SELECT quote(id), quote(name), quote(amount), quote(qty), quote(day), "
+                                       "quote(paid), quote(note) FROM ledger ORDER BY id")))
+            return {query.lastError().text()};
+        while (query.next()) {
+            for (int c = 0; c < Columns; ++c)
+                cells << QStringLiteral("%1 %2: %3").arg(query.value(0).toString(), QLatin1String(columnName(c)),
+                                                        query.value(c).toString());
+        }
+        return cells;
+    }
+
+    GridViewBase *view() const { return grid->rootView(); }
+    int rowIndexOf(int modelRow) const
+    {
+        const GridRow row = view()->modelController()->getGridRowByModelIndex(model->index(modelRow, 0));
+        return row.isValid() ? row.rowIndex() : -1;
+    }
+
+    static constexpr const char *Connection = "tst_gridmovingsweep_ledger";
+    std::unique_ptr<QSqlTableModel> model;
+    std::unique_ptr<Grid> grid;
+};
+
+std::unique_ptr<LedgerWindow> &ledger()
+{
+    static std::unique_ptr<LedgerWindow> window;
+    return window;
+}
+
 } // namespace
 
 class tst_GridMovingSweep : public QObject
@@ -269,7 +445,11 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     }
     // The windows go while the application is still there.
-    void cleanupTestCase() { windows().clear(); }
+    void cleanupTestCase()
+    {
+        windows().clear();
+        ledger().reset();
+    }
 
     // The focus comes to a cell from the keyboard, as the moving keys bring it (opening the editors that
     // open so), and moves on: no value changes, and nothing changed waits in an editor either.
@@ -322,6 +502,128 @@ private Q_SLOTS:
         if (!w->holds(before))
             QCOMPARE(AppWindow::describe(w->values()), AppWindow::describe(before));
         QVERIFY2(w->holds(before), "a value changed its type, its text reading the same");
+    }
+
+    // An editor opened and left without a change leaves the value as the model holds it: nothing stays
+    // nothing, a text stays a text, an integer in a column of real numbers stays an integer.
+    void openedAndLeft_data()
+    {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<int>("held");
+        for (int run : {TableRun, CardsRun, TreeRun}) {
+            for (int kind = 0; kind < EditorKindCount; ++kind) {
+                for (int leave = 0; leave < LeaveCount; ++leave) {
+                    // A click on a check box is a change, and so is Enter in a memo, which takes it as text.
+                    if ((leave == ByClickInOut && kind == CheckEditor) || (leave == ByEnterEnter && kind == MemoEditor))
+                        continue;
+                    for (int held = 0; held < HeldCount; ++held) {
+                        if (run != TableRun && held != HeldNull && held != HeldLocaleText)
+                            continue;
+                        QTest::addRow("%s, %s, %s, %s", runName(Run(run)), editorKindName(EditorKind(kind)),
+                                      leaveName(Leave(leave)), heldName(Held(held)))
+                            << run << kind << leave << held;
+                    }
+                }
+            }
+        }
+    }
+
+    void openedAndLeft()
+    {
+        QFETCH(int, run);
+        QFETCH(int, kind);
+        QFETCH(int, leave);
+        QFETCH(int, held);
+        const QLocale locale;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
+        AppWindow *w = windowFor(Run(run));
+        QVERIFY2(w, "the window could not be set up");
+        w->restore();
+        GridViewBase *view = w->view();
+        const QModelIndex record = w->editedIndex();
+        const QModelIndex cell = w->cellIndex(record, EditorKind(kind));
+        QVERIFY(w->model().setData(cell, heldValue(Held(held)), Qt::EditRole));
+        const int column = w->columnIndex(EditorKind(kind));
+        QVERIFY(view->setCellFocus(w->rowIndexOf(record), column));
+        w->grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->focusInGrid());
+        const QVariantList before = w->values();
+        QString why;
+        const auto clickElsewhere = [w, record, &why] { return move(w, ByClickElsewhere, record, &why); };
+        if (!openAndLeave(w->grid, Leave(leave), w->rowIndexOf(record), column, clickElsewhere, &why))
+            QFAIL(qPrintable(why));
+        QString broken;
+        QTRY_VERIFY2_WITH_TIMEOUT((broken = brokenInvariant(w)).isEmpty(), qPrintable(broken), 1000);
+        QVERIFY2(!view->activeEditor() || !view->activeEditor()->isContextModified(),
+                 "an editor left unchanged holds a changed value");
+        view->hideEditor();
+        if (!w->holds(before))
+            QCOMPARE(AppWindow::describe(w->values()), AppWindow::describe(before));
+        QVERIFY2(w->holds(before), "a value changed its type, its text reading the same");
+    }
+
+    // The same over an SQLite table whose columns chose their editors: the database holds what it held.
+    void openedAndLeftInADatabase_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("leave");
+        const char *const records[] = {"values", "nulls", "empty texts", "texts", "other types"};
+        for (int record = 0; record < 5; ++record) {
+            for (int column = 1; column < LedgerWindow::Columns; ++column) {
+                for (int leave = 0; leave < LeaveCount; ++leave) {
+                    QTest::addRow("%s, %s, %s", records[record], LedgerWindow::columnName(column),
+                                  leaveName(Leave(leave)))
+                        << record << column << leave;
+                }
+            }
+        }
+    }
+
+    void openedAndLeftInADatabase()
+    {
+        QFETCH(int, record);
+        QFETCH(int, column);
+        QFETCH(int, leave);
+        const QLocale locale;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restoreLocale = qScopeGuard([&locale] { QLocale::setDefault(locale); });
+        if (!ledger()) {
+            ledger() = std::make_unique<LedgerWindow>();
+            if (!ledger()->open()) {
+                ledger().reset();
+                QFAIL("the ledger could not be set up");
+            }
+        }
+        LedgerWindow *w = ledger().get();
+        GridViewBase *view = w->view();
+        view->hideEditor();
+        const QStringList before = w->stored();
+        const int row = w->rowIndexOf(record);
+        const int columnIndex = view->getColumnIndex(view->getColumnByModelColumn(column));
+        QVERIFY(row >= 0 && columnIndex >= 0);
+        QVERIFY(view->setCellFocus(row, columnIndex));
+        w->grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget() && w->grid->isAncestorOf(QApplication::focusWidget()));
+        const auto clickElsewhere = [w, view] {
+            // The name of the last record, which no row of the sweep opens.
+            const QRect rect = shownCellRect(w->grid.get(), w->rowIndexOf(5),
+                                             view->getColumnIndex(view->getColumnByModelColumn(1)));
+            if (rect.isEmpty())
+                return false;
+            clickAt(w->grid->gridViewport(), rect.center());
+            return true;
+        };
+        QString why;
+        if (!openAndLeave(w->grid.get(), Leave(leave), row, columnIndex, clickElsewhere, &why))
+            QFAIL(qPrintable(why));
+        QTRY_VERIFY(!view->activeEditor() || !view->activeEditor()->isContextModified());
+        view->hideEditor();
+        QVERIFY(w->model->submitAll());
+        QCOMPARE(w->stored(), before);
     }
 
     // The user types a new value and moves: the value reaches the record; for a scroll or a sort the
