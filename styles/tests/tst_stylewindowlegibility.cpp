@@ -3,7 +3,8 @@
 // standard dialogs, a form with text boxes of every kind, a calendar, a row
 // of choices and a scroll bar, tab widgets, an MDI area with its sub-windows
 // normal, maximized and tabbed, tool bars with checked buttons and their
-// overflow, item views, the grid's footer and the standard icons. Text
+// overflow, item views, the grid's footer, the standard icons and the
+// captions the suite's frame draws on a window and a dialog. Text
 // reads at 4.5:1 against what lies under it, glyphs and the cues of a state
 // at 3:1. The windows and forms are looked at left to right and right to
 // left, without and with an application style sheet that colours none of
@@ -16,6 +17,7 @@
 #include "gridtableview.h"
 #include "gridviewoptions.h"
 #include "legibilitysupport.h"
+#include "windowtitlebar.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -388,6 +390,27 @@ struct Bars
     }
 
     QToolButton *overflow() const { return narrow->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")); }
+};
+
+// A main window and a dialog with the suite's frame, and a plain window
+// that takes the activation from both.
+struct Captions
+{
+    QMainWindow window;
+    QDialog dialog;
+    QWidget elsewhere;
+
+    Captions()
+    {
+        window.setWindowTitle(QStringLiteral("Report - Editor"));
+        window.setCentralWidget(new QPlainTextEdit);
+        window.resize(520, 240);
+        dialog.setWindowTitle(QStringLiteral("Page Setup"));
+        dialog.resize(360, 160);
+        elsewhere.resize(80, 60);
+        WindowTitleBar::get(&window)->show();
+        WindowTitleBar::get(&dialog)->show();
+    }
 };
 
 // A file list in each of Qt's item views: a selected row, sizes aligned right.
@@ -814,6 +837,8 @@ private Q_SLOTS:
     void toolBarsRead();
     void itemViewsRead_data();
     void itemViewsRead();
+    void captionsRead_data();
+    void captionsRead();
     void gridFooterReads_data();
     void gridFooterReads();
     void standardIconsShow_data();
@@ -847,6 +872,7 @@ private:
     std::unique_ptr<Mdi> m_mdi;
     std::unique_ptr<Bars> m_bars;
     std::unique_ptr<Views> m_views;
+    std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Footer> m_footer;
     std::unique_ptr<Overflow> m_overflow;
     std::unique_ptr<Extras> m_extras;
@@ -889,6 +915,7 @@ void tst_StyleWindowLegibility::init()
     m_mdi.reset();
     m_bars.reset();
     m_views.reset();
+    m_captions.reset();
     m_footer.reset();
     m_overflow.reset();
     m_extras.reset();
@@ -906,6 +933,7 @@ void tst_StyleWindowLegibility::cleanupTestCase()
     m_extras.reset();
     m_iconBar.reset();
     m_views.reset();
+    m_captions.reset();
     m_footer.reset();
     m_standard.reset();
     m_forms.reset();
@@ -1221,6 +1249,85 @@ void tst_StyleWindowLegibility::itemViewsRead()
                           .arg(kind, size)
                           .arg(ink.isEmpty() ? -1 : left)
                           .arg(cell.width());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::captionsRead_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("active");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get())) {
+            const QString name = themeName(style.get(), theme);
+            QTest::newRow(qPrintable(name + QStringLiteral(", active"))) << i << theme << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", inactive"))) << i << theme << false;
+        }
+    }
+}
+
+// The caption the suite's frame draws on a main window and on a dialog, the
+// window active and not: the title reads on the fill the style gives the
+// caption in its theme, and the minimize, maximize and close glyphs show.
+void tst_StyleWindowLegibility::captionsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(bool, active);
+    if (!m_captions) {
+        m_captions = std::make_unique<Captions>();
+        for (QWidget *window : std::initializer_list<QWidget *>{ &m_captions->window, &m_captions->dialog,
+                                                                 &m_captions->elsewhere }) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+    }
+    Captions &c = *m_captions;
+    installRow(style, theme, Qt::LeftToRight, false);
+    QStringList faults;
+    for (QWidget *window : std::initializer_list<QWidget *>{ &c.window, &c.dialog }) {
+        QWidget *focus = active ? window : &c.elsewhere;
+        focus->activateWindow();
+        QTRY_VERIFY(focus->isActiveWindow());
+        QTRY_COMPARE(window->isActiveWindow(), active);
+        QCoreApplication::processEvents();
+        WindowTitleBar *bar = WindowTitleBar::find(window);
+        QVERIFY(bar != nullptr && bar->isVisible());
+        const QRect buttons = bar->systemButtonsRect().toAlignedRect();
+        QVERIFY(buttons.width() > 0);
+        const QString kind = QLatin1String(window->metaObject()->className())
+            + (active ? QStringLiteral(" active caption") : QStringLiteral(" inactive caption"));
+        const QString title = window->windowTitle();
+        // The title left out and drawn again in place: the window keeps its
+        // size, a caption only repaints.
+        const QRect place(0, 0, buttons.left(), bar->titleHeight());
+        window->setWindowTitle(QStringLiteral(" "));
+        QCoreApplication::processEvents();
+        const QImage plain = window->grab(place).toImage();
+        window->setWindowTitle(title);
+        QCoreApplication::processEvents();
+        const TextContrast measured = strongestChange(plain, window->grab(place).toImage());
+        if (measured.ratio < textMinimumFor(style))
+            faults << QStringLiteral("%1: %2").arg(kind, measured.describe());
+        // The main window's buttons stand side by side: minimize, maximize,
+        // close; the dialog's are measured together.
+        const QImage image = window->grab(QRect(0, 0, window->width(), bar->titleHeight())).toImage();
+        const int count = window == &c.window ? 3 : 1;
+        const int each = buttons.width() / count;
+        const struct
+        {
+            const char *name;
+            GlyphShape shape;
+        } glyphs[] = { { "minimize", Line }, { "maximize", Shape }, { "close", Shape } };
+        for (int i = 0; i < count; ++i) {
+            const auto &glyph = glyphs[count == 1 ? 2 : i];
+            const QRect place(buttons.left() + i * each, buttons.top(), each, buttons.height());
+            addFault(faults, glyphFault(kind + QStringLiteral("'s %1 button").arg(QLatin1String(glyph.name)),
+                                        image, place, glyphMinimumFor(style), glyph.shape));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
