@@ -3,8 +3,8 @@
 // standard dialogs, a form with text boxes of every kind, a calendar, a row
 // of choices and a scroll bar, tab widgets, an MDI area with its sub-windows
 // normal, maximized and tabbed, tool bars with checked buttons and their
-// overflow, item views, the grid's footer, the standard icons and the
-// captions the suite's frame draws on a window and a dialog. Text
+// overflow, item views and their headers, the grid's footer, the standard
+// icons and the captions the suite's frame draws on a window and a dialog. Text
 // reads at 4.5:1 against what lies under it, glyphs and the cues of a state
 // at 3:1. The windows and forms are looked at left to right and right to
 // left, without and with an application style sheet that colours none of
@@ -40,6 +40,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -410,6 +411,29 @@ struct Captions
         elsewhere.resize(80, 60);
         WindowTitleBar::get(&window)->show();
         WindowTitleBar::get(&dialog)->show();
+    }
+};
+
+// A basket of items numbered by the rows of a table's vertical header.
+struct Headers
+{
+    QWidget window;
+    QStandardItemModel model;
+    QTableView *table = nullptr;
+
+    Headers()
+    {
+        model.setColumnCount(2);
+        model.setHorizontalHeaderLabels({ QStringLiteral("Item"), QStringLiteral("Price") });
+        const char *items[] = { "Coffee", "Bread", "Apples", "Cheese" };
+        for (int row = 0; row < 4; ++row)
+            model.appendRow({ new QStandardItem(QString::fromLatin1(items[row])), new QStandardItem(QStringLiteral("2.50")) });
+        auto *layout = new QVBoxLayout(&window);
+        table = new QTableView;
+        table->setModel(&model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        layout->addWidget(table);
+        window.resize(360, 220);
     }
 };
 
@@ -839,6 +863,8 @@ private Q_SLOTS:
     void itemViewsRead();
     void captionsRead_data();
     void captionsRead();
+    void headerSectionsRead_data();
+    void headerSectionsRead();
     void gridFooterReads_data();
     void gridFooterReads();
     void standardIconsShow_data();
@@ -873,6 +899,7 @@ private:
     std::unique_ptr<Bars> m_bars;
     std::unique_ptr<Views> m_views;
     std::unique_ptr<Captions> m_captions;
+    std::unique_ptr<Headers> m_headers;
     std::unique_ptr<Footer> m_footer;
     std::unique_ptr<Overflow> m_overflow;
     std::unique_ptr<Extras> m_extras;
@@ -916,6 +943,7 @@ void tst_StyleWindowLegibility::init()
     m_bars.reset();
     m_views.reset();
     m_captions.reset();
+    m_headers.reset();
     m_footer.reset();
     m_overflow.reset();
     m_extras.reset();
@@ -934,6 +962,7 @@ void tst_StyleWindowLegibility::cleanupTestCase()
     m_iconBar.reset();
     m_views.reset();
     m_captions.reset();
+    m_headers.reset();
     m_footer.reset();
     m_standard.reset();
     m_forms.reset();
@@ -1329,6 +1358,72 @@ void tst_StyleWindowLegibility::captionsRead()
                                         image, place, glyphMinimumFor(style), glyph.shape));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::headerSectionsRead_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("sheet");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (bool sheet : { false, true }) {
+        QTest::newRow(sheet ? "Fusion, style sheet" : "Fusion") << -1 << -1 << sheet;
+        for (int i = 0; i < all.size(); ++i) {
+            const std::unique_ptr<QStyle> style(all.at(i)());
+            for (int theme : themesOf(style.get())) {
+                QString name = themeName(style.get(), theme);
+                if (sheet)
+                    name += QStringLiteral(", style sheet");
+                QTest::newRow(qPrintable(name)) << i << theme << sheet;
+            }
+        }
+    }
+}
+
+// The numbers of a table's rows in its vertical header, and its column
+// titles: the selected row's number on its highlighted section, the number
+// under the pointer and a plain one read, without and with an application
+// style sheet.
+void tst_StyleWindowLegibility::headerSectionsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(bool, sheet);
+    if (!m_headers) {
+        m_headers = std::make_unique<Headers>();
+        m_headers->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_headers->window));
+    }
+    Headers &h = *m_headers;
+    installRow(style, theme, Qt::LeftToRight, sheet);
+    QTableView *table = h.table;
+    table->setFocus();
+    table->selectRow(1);
+    QHeaderView *rows = table->verticalHeader();
+    QHeaderView *columns = table->horizontalHeader();
+    // The pointer rests on the third row's number.
+    QTest::mouseMove(rows->viewport(), QPoint(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2));
+    QCoreApplication::processEvents();
+    const auto section = [](QHeaderView *header, int index) {
+        const int at = header->sectionViewportPosition(index);
+        return header->orientation() == Qt::Vertical ? QRect(0, at, header->width(), header->sectionSize(index))
+                                                      : QRect(at, 0, header->sectionSize(index), header->height());
+    };
+    const auto number = [&h](int row, const QString &text) {
+        return [&h, row, text](bool on) {
+            h.model.setHeaderData(row, Qt::Vertical, on ? text : QStringLiteral(" "));
+        };
+    };
+    const QStringList faults = readTexts(
+        &h.window,
+        { { QStringLiteral("selected row's number"), rows->viewport(), number(1, QStringLiteral("2")), section(rows, 1) },
+          { QStringLiteral("number under the pointer"), rows->viewport(), number(2, QStringLiteral("3")), section(rows, 2) },
+          { QStringLiteral("row's number"), rows->viewport(), number(3, QStringLiteral("4")), section(rows, 3) },
+          { QStringLiteral("column title over the selection"), columns->viewport(),
+            [&h](bool on) { h.model.setHeaderData(0, Qt::Horizontal, on ? QStringLiteral("Item") : QStringLiteral(" ")); },
+            section(columns, 0) } },
+        textMinimumFor(style));
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
