@@ -185,6 +185,7 @@ public:
     bool drawTabBarTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawHeader(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawHeaderSection(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawHeaderLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawToggleSwitch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
 

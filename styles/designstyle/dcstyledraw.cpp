@@ -408,6 +408,35 @@ bool DCStylePrivate::drawHeaderSection(const QStyleOption *option, QPainter *pai
         || CommonStylePrivate::drawHeaderSection(option, painter, widget);
 }
 
+// A label drawn apart from its section (Qt's style-sheet style draws a
+// header so) would take the palette's button text, which the design's
+// fills of a selected or hovered section need not go with: it takes the
+// shade that reads on the fill the design gives its section.
+bool DCStylePrivate::drawHeaderLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+    const QStyle *base = q->baseStyle();
+    if (header == nullptr || base == nullptr || header->rect.isEmpty())
+        return false;
+    QImage section(header->rect.size(), QImage::Format_ARGB32_Premultiplied);
+    section.fill(header->palette.color(QPalette::Button));
+    {
+        QStyleOptionHeader place = *header;
+        place.rect = QRect(QPoint(0, 0), header->rect.size());
+        place.text.clear();
+        place.icon = QIcon();
+        QPainter sectionPainter(&section);
+        q->proxy()->drawControl(QStyle::CE_HeaderSection, &place, &sectionPainter, widget);
+    }
+    const QColor ground = QColor::fromRgb(section.pixel(section.width() / 2, section.height() / 2));
+    QStyleOptionHeader copy = *header;
+    const QPalette::ColorGroup group = copy.palette.currentColorGroup();
+    copy.palette.setColor(group, QPalette::ButtonText,
+                          legibleShadeOn(copy.palette.color(group, QPalette::ButtonText), { ground }, 4.5));
+    base->drawControl(QStyle::CE_HeaderLabel, &copy, painter, widget);
+    return true;
+}
+
 bool DCStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     return paint(ControlFamily, S::CE_DockWidgetTitle, option, painter, widget)

@@ -63,8 +63,11 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
 
     if (bar->subControls & QStyle::SC_TitleBarLabel) {
         const QRect r = proxy->subControlRect(QStyle::CC_TitleBar, bar, QStyle::SC_TitleBarLabel, widget);
-        painter->setPen(active ? bar->palette.color(QPalette::Text)
-                               : bar->palette.color(QPalette::Disabled, QPalette::Text));
+        // The theme's caption fill can be as dark as its text (an accent or
+        // a dark grey): the title takes a shade of it that reads there.
+        const QColor text = active ? bar->palette.color(QPalette::Text)
+                                   : bar->palette.color(QPalette::Disabled, QPalette::Text);
+        painter->setPen(ground.isValid() ? legibleShadeOn(text, { ground }) : text);
         painter->drawText(QRect(r.x() + 2, r.y(), r.width() - 2, r.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, bar->text);
     }

@@ -6,6 +6,7 @@
 #include "dpihelpers.h"
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbonbackstagestyleoption.h"
 #include "ribbongroupstyleoption.h"
 #include "ribbonoptionheaderstyleoption.h"
@@ -657,6 +658,37 @@ bool AdobePhotoshopStylePrivate::drawTabBarTabShape(const QStyleOption *option, 
     return true;
 }
 
+namespace {
+
+// A pressed or hovered section is a shade of the button colour.
+QColor headerSectionFill(const QPalette &palette, bool pressed)
+{
+    return palette.color(QPalette::Button).darker(pressed ? 135 : 120);
+}
+
+} // namespace
+
+// The darker shade of a pressed or hovered section takes the label's
+// contrast away under the grey themes: the label takes a shade that reads.
+bool AdobePhotoshopStylePrivate::drawHeaderLabel(const QStyleOption *option, QPainter *painter,
+                                                 const QWidget *widget) const
+{
+    const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+    const QStyle *base = q->baseStyle();
+    if (header == nullptr || base == nullptr)
+        return false;
+    const bool pressed = header->state & QStyle::State_Sunken;
+    if (!pressed && !(header->state & QStyle::State_MouseOver))
+        return false;
+    QStyleOptionHeader copy = *header;
+    const QPalette::ColorGroup group = copy.palette.currentColorGroup();
+    copy.palette.setColor(group, QPalette::ButtonText,
+                          legibleShadeOn(copy.palette.color(group, QPalette::ButtonText),
+                                         { headerSectionFill(header->palette, pressed) }, 4.5));
+    base->drawControl(QStyle::CE_HeaderLabel, &copy, painter, widget);
+    return true;
+}
+
 bool AdobePhotoshopStylePrivate::drawHeaderSection(const QStyleOption *option, QPainter *painter,
                                                    const QWidget *widget) const
 {
@@ -673,7 +705,7 @@ bool AdobePhotoshopStylePrivate::drawHeaderSection(const QStyleOption *option, Q
         painter->fillRect(r, pal.color(QPalette::Button));
     if (pressed || hovered) {
         painter->fillRect(horizontal ? r.adjusted(0, 0, -2, -2) : r.adjusted(0, 0, -1, -1),
-                          pal.color(QPalette::Button).darker(pressed ? 135 : 120));
+                          headerSectionFill(pal, pressed));
     }
     const QColor line = pal.color(QPalette::Window).darker(138);
     painter->setPen(line);

@@ -61,6 +61,7 @@ public:
     bool drawScrollBarSlider(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawTabBarTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawHeaderSection(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawHeaderLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawRibbonFrameGallery(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     QColor ribbonBackstageMenuColor(const QPalette &palette) const override;

@@ -3,7 +3,8 @@
 // standard dialogs, a form with text boxes of every kind, a calendar, a row
 // of choices and a scroll bar, tab widgets, an MDI area with its sub-windows
 // normal, maximized and tabbed, tool bars with checked buttons and their
-// overflow, item views, the grid's footer and the standard icons. Text
+// overflow, item views and their headers, the grid's footer, the standard
+// icons and the captions the suite's frame draws on a window and a dialog. Text
 // reads at 4.5:1 against what lies under it, glyphs and the cues of a state
 // at 3:1. The windows and forms are looked at left to right and right to
 // left, without and with an application style sheet that colours none of
@@ -16,6 +17,7 @@
 #include "gridtableview.h"
 #include "gridviewoptions.h"
 #include "legibilitysupport.h"
+#include "windowtitlebar.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -38,6 +40,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -388,6 +391,50 @@ struct Bars
     }
 
     QToolButton *overflow() const { return narrow->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")); }
+};
+
+// A main window and a dialog with the suite's frame, and a plain window
+// that takes the activation from both.
+struct Captions
+{
+    QMainWindow window;
+    QDialog dialog;
+    QWidget elsewhere;
+
+    Captions()
+    {
+        window.setWindowTitle(QStringLiteral("Report - Editor"));
+        window.setCentralWidget(new QPlainTextEdit);
+        window.resize(520, 240);
+        dialog.setWindowTitle(QStringLiteral("Page Setup"));
+        dialog.resize(360, 160);
+        elsewhere.resize(80, 60);
+        WindowTitleBar::get(&window)->show();
+        WindowTitleBar::get(&dialog)->show();
+    }
+};
+
+// A basket of items numbered by the rows of a table's vertical header.
+struct Headers
+{
+    QWidget window;
+    QStandardItemModel model;
+    QTableView *table = nullptr;
+
+    Headers()
+    {
+        model.setColumnCount(2);
+        model.setHorizontalHeaderLabels({ QStringLiteral("Item"), QStringLiteral("Price") });
+        const char *items[] = { "Coffee", "Bread", "Apples", "Cheese" };
+        for (int row = 0; row < 4; ++row)
+            model.appendRow({ new QStandardItem(QString::fromLatin1(items[row])), new QStandardItem(QStringLiteral("2.50")) });
+        auto *layout = new QVBoxLayout(&window);
+        table = new QTableView;
+        table->setModel(&model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        layout->addWidget(table);
+        window.resize(360, 220);
+    }
 };
 
 // A file list in each of Qt's item views: a selected row, sizes aligned right.
@@ -814,6 +861,10 @@ private Q_SLOTS:
     void toolBarsRead();
     void itemViewsRead_data();
     void itemViewsRead();
+    void captionsRead_data();
+    void captionsRead();
+    void headerSectionsRead_data();
+    void headerSectionsRead();
     void gridFooterReads_data();
     void gridFooterReads();
     void standardIconsShow_data();
@@ -847,6 +898,8 @@ private:
     std::unique_ptr<Mdi> m_mdi;
     std::unique_ptr<Bars> m_bars;
     std::unique_ptr<Views> m_views;
+    std::unique_ptr<Captions> m_captions;
+    std::unique_ptr<Headers> m_headers;
     std::unique_ptr<Footer> m_footer;
     std::unique_ptr<Overflow> m_overflow;
     std::unique_ptr<Extras> m_extras;
@@ -889,6 +942,8 @@ void tst_StyleWindowLegibility::init()
     m_mdi.reset();
     m_bars.reset();
     m_views.reset();
+    m_captions.reset();
+    m_headers.reset();
     m_footer.reset();
     m_overflow.reset();
     m_extras.reset();
@@ -906,6 +961,8 @@ void tst_StyleWindowLegibility::cleanupTestCase()
     m_extras.reset();
     m_iconBar.reset();
     m_views.reset();
+    m_captions.reset();
+    m_headers.reset();
     m_footer.reset();
     m_standard.reset();
     m_forms.reset();
@@ -1222,6 +1279,151 @@ void tst_StyleWindowLegibility::itemViewsRead()
                           .arg(ink.isEmpty() ? -1 : left)
                           .arg(cell.width());
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::captionsRead_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("active");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get())) {
+            const QString name = themeName(style.get(), theme);
+            QTest::newRow(qPrintable(name + QStringLiteral(", active"))) << i << theme << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", inactive"))) << i << theme << false;
+        }
+    }
+}
+
+// The caption the suite's frame draws on a main window and on a dialog, the
+// window active and not: the title reads on the fill the style gives the
+// caption in its theme, and the minimize, maximize and close glyphs show.
+void tst_StyleWindowLegibility::captionsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(bool, active);
+    if (!m_captions) {
+        m_captions = std::make_unique<Captions>();
+        for (QWidget *window : std::initializer_list<QWidget *>{ &m_captions->window, &m_captions->dialog,
+                                                                 &m_captions->elsewhere }) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+    }
+    Captions &c = *m_captions;
+    installRow(style, theme, Qt::LeftToRight, false);
+    QStringList faults;
+    for (QWidget *window : std::initializer_list<QWidget *>{ &c.window, &c.dialog }) {
+        QWidget *focus = active ? window : &c.elsewhere;
+        focus->activateWindow();
+        QTRY_VERIFY(focus->isActiveWindow());
+        QTRY_COMPARE(window->isActiveWindow(), active);
+        QCoreApplication::processEvents();
+        WindowTitleBar *bar = WindowTitleBar::find(window);
+        QVERIFY(bar != nullptr && bar->isVisible());
+        const QRect buttons = bar->systemButtonsRect().toAlignedRect();
+        QVERIFY(buttons.width() > 0);
+        const QString kind = QLatin1String(window->metaObject()->className())
+            + (active ? QStringLiteral(" active caption") : QStringLiteral(" inactive caption"));
+        const QString title = window->windowTitle();
+        // The title left out and drawn again in place: the window keeps its
+        // size, a caption only repaints.
+        const QRect place(0, 0, buttons.left(), bar->titleHeight());
+        window->setWindowTitle(QStringLiteral(" "));
+        QCoreApplication::processEvents();
+        const QImage plain = window->grab(place).toImage();
+        window->setWindowTitle(title);
+        QCoreApplication::processEvents();
+        const TextContrast measured = strongestChange(plain, window->grab(place).toImage());
+        if (measured.ratio < textMinimumFor(style))
+            faults << QStringLiteral("%1: %2").arg(kind, measured.describe());
+        // The main window's buttons stand side by side: minimize, maximize,
+        // close; the dialog's are measured together.
+        const QImage image = window->grab(QRect(0, 0, window->width(), bar->titleHeight())).toImage();
+        const int count = window == &c.window ? 3 : 1;
+        const int each = buttons.width() / count;
+        const struct
+        {
+            const char *name;
+            GlyphShape shape;
+        } glyphs[] = { { "minimize", Line }, { "maximize", Shape }, { "close", Shape } };
+        for (int i = 0; i < count; ++i) {
+            const auto &glyph = glyphs[count == 1 ? 2 : i];
+            const QRect place(buttons.left() + i * each, buttons.top(), each, buttons.height());
+            addFault(faults, glyphFault(kind + QStringLiteral("'s %1 button").arg(QLatin1String(glyph.name)),
+                                        image, place, glyphMinimumFor(style), glyph.shape));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleWindowLegibility::headerSectionsRead_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("sheet");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (bool sheet : { false, true }) {
+        QTest::newRow(sheet ? "Fusion, style sheet" : "Fusion") << -1 << -1 << sheet;
+        for (int i = 0; i < all.size(); ++i) {
+            const std::unique_ptr<QStyle> style(all.at(i)());
+            for (int theme : themesOf(style.get())) {
+                QString name = themeName(style.get(), theme);
+                if (sheet)
+                    name += QStringLiteral(", style sheet");
+                QTest::newRow(qPrintable(name)) << i << theme << sheet;
+            }
+        }
+    }
+}
+
+// The numbers of a table's rows in its vertical header, and its column
+// titles: the selected row's number on its highlighted section, the number
+// under the pointer and a plain one read, without and with an application
+// style sheet.
+void tst_StyleWindowLegibility::headerSectionsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(bool, sheet);
+    if (!m_headers) {
+        m_headers = std::make_unique<Headers>();
+        m_headers->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_headers->window));
+    }
+    Headers &h = *m_headers;
+    installRow(style, theme, Qt::LeftToRight, sheet);
+    QTableView *table = h.table;
+    table->setFocus();
+    table->selectRow(1);
+    QHeaderView *rows = table->verticalHeader();
+    QHeaderView *columns = table->horizontalHeader();
+    // The pointer rests on the third row's number.
+    QTest::mouseMove(rows->viewport(), QPoint(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2));
+    QCoreApplication::processEvents();
+    const auto section = [](QHeaderView *header, int index) {
+        const int at = header->sectionViewportPosition(index);
+        return header->orientation() == Qt::Vertical ? QRect(0, at, header->width(), header->sectionSize(index))
+                                                      : QRect(at, 0, header->sectionSize(index), header->height());
+    };
+    const auto number = [&h](int row, const QString &text) {
+        return [&h, row, text](bool on) {
+            h.model.setHeaderData(row, Qt::Vertical, on ? text : QStringLiteral(" "));
+        };
+    };
+    const QStringList faults = readTexts(
+        &h.window,
+        { { QStringLiteral("selected row's number"), rows->viewport(), number(1, QStringLiteral("2")), section(rows, 1) },
+          { QStringLiteral("number under the pointer"), rows->viewport(), number(2, QStringLiteral("3")), section(rows, 2) },
+          { QStringLiteral("row's number"), rows->viewport(), number(3, QStringLiteral("4")), section(rows, 3) },
+          { QStringLiteral("column title over the selection"), columns->viewport(),
+            [&h](bool on) { h.model.setHeaderData(0, Qt::Horizontal, on ? QStringLiteral("Item") : QStringLiteral(" ")); },
+            section(columns, 0) } },
+        textMinimumFor(style));
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 

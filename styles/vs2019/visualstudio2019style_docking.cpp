@@ -484,6 +484,9 @@ bool VisualStudio2019StylePrivate::drawTitleBar(const QStyleOptionComplex *optio
             text = colorSubControl(className, mdiBar, active ? QPalette::Active : QPalette::Disabled, QPalette::Text);
         else
             text = active ? bar->palette.color(QPalette::Text) : bar->palette.color(QPalette::Disabled, QPalette::Text);
+        // A greyed title still reads on the caption's fill.
+        if (ground.isValid())
+            text = legibleShadeOn(text, { ground });
         painter->setPen(text);
         painter->drawText(QRect(r.x() + 2, r.y(), r.width() - 2, r.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, bar->text);
