@@ -21,6 +21,7 @@
 #include "ribbontabbar_p.h"
 
 #include "dpihelpers.h"
+#include "x11windows.h"
 
 #include <QtCore/QProcess>
 #include <QtGui/QClipboard>
@@ -162,6 +163,9 @@ struct MixedApp
         QVERIFY(QTest::qWaitForWindowExposed(&w.window, 30000));
         w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window, 30000));
+        // The input tool aims at global positions: the window manager must
+        // have placed the window where Qt believes it is.
+        X11_WAIT_FOR_SETTLED(&w.window);
         document()->setFocus();
         QTRY_VERIFY(document()->hasFocus());
         // The application button opens the backstage or menu the user asks for.
