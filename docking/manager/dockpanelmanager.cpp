@@ -283,6 +283,25 @@ void DockPanelManagerPrivate::keepCentralWidget(QWidget *widget)
     }
 }
 
+// The document area holds the middle: the widget waits behind the documents
+// as the one it replaces did, which leaves undeleted, as from the central panel.
+void DockPanelManagerPrivate::replaceKeptCentralWidget(QWidget *widget)
+{
+    QWidget *host = owner->managedWidget();
+    auto *custom = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
+    QWidget *old = custom != nullptr ? custom->centralWidget() : nullptr;
+    if (old == widget)
+        return;
+    if (old != nullptr) {
+        custom->removeWidget(old);
+        old->setParent(nullptr);
+        if (hiddenCentralWidget == old)
+            hiddenCentralWidget = nullptr;
+    }
+    keepCentralWidget(widget);
+    syncCentralWidget();
+}
+
 void DockPanelManagerPrivate::scheduleVisibleSync()
 {
     if (visibleSyncPending)
@@ -978,6 +997,10 @@ void DockPanelManager::endUpdate()
 void DockPanelManager::setCentralWidget(QWidget *widget)
 {
     DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (qobject_cast<DockDocumentLayoutPanel *>(d.centralPanel()) != nullptr) {
+        d.replaceKeptCentralWidget(widget);
+        return;
+    }
     auto *central = qobject_cast<DockCentralPanel *>(d.centralPanel());
     if (central == nullptr)
         return;

@@ -125,6 +125,7 @@ public:
     // host's layout takes it, and it waits behind the documents (see
     // syncCentralWidget). The host stays its parent, as with any child.
     void keepCentralWidget(QWidget *widget);
+    void replaceKeptCentralWidget(QWidget *widget);
     bool relayoutAgain = false;
     // See relayoutLater: owed, and posted to the event loop. A bracket
     // opened outside a deferrable change wants its relayout at once.

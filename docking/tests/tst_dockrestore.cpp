@@ -186,6 +186,8 @@ private Q_SLOTS:
     void startPageStaysBehindRestoredDocuments();
     void centralWidgetStaysBehindDocuments_data();
     void centralWidgetStaysBehindDocuments();
+    void centralWidgetReplacedBehindDocuments_data();
+    void centralWidgetReplacedBehindDocuments();
     void openDocumentsStayWhenTheLayoutHasNone();
     void unnamedPanelsKeepADockedPlace();
     void focusedPanelComesBack_data();
@@ -790,6 +792,64 @@ void tst_DockRestore::centralWidgetStaysBehindDocuments()
     // The window still owns it.
     w.reset();
     QVERIFY(central.isNull());
+}
+
+void tst_DockRestore::centralWidgetReplacedBehindDocuments_data()
+{
+    QTest::addColumn<bool>("dockWindow");
+    QTest::addColumn<bool>("documentOpen");
+    for (const bool dockWindow : { true, false }) {
+        for (const bool documentOpen : { true, false }) {
+            const QString name = QStringLiteral("%1, %2")
+                                     .arg(dockWindow ? QStringLiteral("DockMainWindow") : QStringLiteral("QMainWindow"),
+                                          documentOpen ? QStringLiteral("a document open")
+                                                       : QStringLiteral("an empty document area"));
+            QTest::newRow(qPrintable(name)) << dockWindow << documentOpen;
+        }
+    }
+}
+
+// A central widget set once the document area exists (a start page chosen
+// after the first document opened) takes the place of the one before, which
+// leaves undeleted, as it does from the plain central room.
+void tst_DockRestore::centralWidgetReplacedBehindDocuments()
+{
+    QFETCH(bool, dockWindow);
+    QFETCH(bool, documentOpen);
+    auto w = std::make_unique<CentralWindow>(dockWindow);
+    DockPanelManager *manager = w->manager;
+    const QPointer<QWidget> before = w->central;
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window));
+    QPointer<DockDocumentPanel> document;
+    if (documentOpen)
+        document = w->document(QStringLiteral("one.txt"), manager->addDocumentPanel(QString()));
+    else
+        manager->createDocumentLayout();
+    QVERIFY(qobject_cast<DockDocumentLayoutPanel *>(manager->orv_d().centralPanel()) != nullptr);
+
+    auto *start = new QLabel(QStringLiteral("New start page"));
+    const QPointer<QWidget> replacement = start;
+    if (dockWindow)
+        w->dock->setCentralWidget(start);
+    else
+        manager->setCentralWidget(start);
+    QCOMPARE(w->centralWidget(), start);
+    QVERIFY2(!before.isNull(), "the replaced central widget was deleted");
+    QVERIFY(before->parent() == nullptr);
+    std::unique_ptr<QWidget> released(before.data());
+    QVERIFY(w->window->isAncestorOf(start));
+    if (documentOpen) {
+        QTRY_VERIFY(w->seesDocument());
+        QVERIFY(!start->isVisible());
+        manager->closeDockPanel(document);
+    }
+    w->central = start;
+    QTRY_VERIFY(w->seesCentral());
+    QVERIFY(start->isVisible());
+    DOCK_CHECK(*manager);
+    w.reset();
+    QVERIFY(replacement.isNull());
 }
 
 // A layout saved with no document open leaves the documents open now in the
