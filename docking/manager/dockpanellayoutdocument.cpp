@@ -910,6 +910,10 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             oldCentral->setCentralWidget(nullptr);
             centralWidget->setParent(nullptr);
         }
+    } else if (qobject_cast<DockCentralPanel *>(engine->centralPanel) != nullptr) {
+        // The widget kept behind the document area goes back into the plain
+        // central room the document brings.
+        centralWidget = owner->orv_d().takeKeptCentralWidget();
     }
     if (auto *newCentral = qobject_cast<DockCentralPanel *>(engine->centralPanel)) {
         newCentral->setCentralWidget(centralWidget);

@@ -292,14 +292,24 @@ void DockPanelManagerPrivate::replaceKeptCentralWidget(QWidget *widget)
     QWidget *old = custom != nullptr ? custom->centralWidget() : nullptr;
     if (old == widget)
         return;
-    if (old != nullptr) {
-        custom->removeWidget(old);
-        old->setParent(nullptr);
-        if (hiddenCentralWidget == old)
-            hiddenCentralWidget = nullptr;
-    }
+    if (old != nullptr)
+        takeKeptCentralWidget();
     keepCentralWidget(widget);
     syncCentralWidget();
+}
+
+QWidget *DockPanelManagerPrivate::takeKeptCentralWidget()
+{
+    QWidget *host = owner->managedWidget();
+    auto *custom = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
+    QWidget *kept = custom != nullptr ? custom->centralWidget() : nullptr;
+    if (kept == nullptr)
+        return nullptr;
+    custom->removeWidget(kept);
+    kept->setParent(nullptr);
+    if (hiddenCentralWidget == kept)
+        hiddenCentralWidget = nullptr;
+    return kept;
 }
 
 void DockPanelManagerPrivate::scheduleVisibleSync()

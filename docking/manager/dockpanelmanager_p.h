@@ -126,6 +126,7 @@ public:
     // syncCentralWidget). The host stays its parent, as with any child.
     void keepCentralWidget(QWidget *widget);
     void replaceKeptCentralWidget(QWidget *widget);
+    QWidget *takeKeptCentralWidget();
     bool relayoutAgain = false;
     // See relayoutLater: owed, and posted to the event loop. A bracket
     // opened outside a deferrable change wants its relayout at once.

@@ -4,6 +4,7 @@
 #define DOCKTESTHELPERS_H
 
 #include "dockautohidelayoutpanel.h"
+#include "customlayout.h"
 #include "dockcentralpanel.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
@@ -269,6 +270,15 @@ inline QString check(const DockPanelManager &manager)
             return QStringLiteral("panel %1 has a parent outside the tree").arg(dump(panel));
         if (panel->parentPanel() == nullptr && panel->parentWidget() != nullptr)
             return QStringLiteral("closed panel %1 keeps a widget parent").arg(dump(panel));
+    }
+    // The application's central widget lives in one place: the plain central
+    // panel, or the host's layout behind a document area, where
+    // centralWidget() finds it.
+    if (qobject_cast<const DockCentralPanel *>(engine->centralPanel) != nullptr && manager.managedWidget() != nullptr) {
+        const auto *hostLayout = qobject_cast<const CustomLayout *>(manager.managedWidget()->layout());
+        if (hostLayout != nullptr && hostLayout->centralWidget() != nullptr)
+            return QStringLiteral("the host's layout keeps %1 while the central panel holds the middle")
+                .arg(QLatin1String(hostLayout->centralWidget()->metaObject()->className()));
     }
     if (d.updateCount == 0 && engine->cleanupPending)
         return QStringLiteral("a tidy-up is pending outside any bracket");

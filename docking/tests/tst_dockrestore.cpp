@@ -188,6 +188,8 @@ private Q_SLOTS:
     void centralWidgetStaysBehindDocuments();
     void centralWidgetReplacedBehindDocuments_data();
     void centralWidgetReplacedBehindDocuments();
+    void centralWidgetBackWithALayoutWithoutDocuments_data();
+    void centralWidgetBackWithALayoutWithoutDocuments();
     void openDocumentsStayWhenTheLayoutHasNone();
     void unnamedPanelsKeepADockedPlace();
     void focusedPanelComesBack_data();
@@ -850,6 +852,78 @@ void tst_DockRestore::centralWidgetReplacedBehindDocuments()
     DOCK_CHECK(*manager);
     w.reset();
     QVERIFY(replacement.isNull());
+}
+
+void tst_DockRestore::centralWidgetBackWithALayoutWithoutDocuments_data()
+{
+    QTest::addColumn<bool>("dockWindow");
+    QTest::addColumn<QString>("before");
+    for (const bool dockWindow : { true, false }) {
+        for (const QString &before : { QStringLiteral("a document opened and closed"),
+                                       QStringLiteral("an empty document area"),
+                                       QStringLiteral("a document open") }) {
+            const QString name = QStringLiteral("%1, %2").arg(
+                dockWindow ? QStringLiteral("DockMainWindow") : QStringLiteral("QMainWindow"), before);
+            QTest::newRow(qPrintable(name)) << dockWindow << before;
+        }
+    }
+}
+
+// "Reset layout": the layout saved at the start, before any document, loaded
+// once a document area holds the middle. The central widget kept behind the
+// area is the window's central widget still, and a later one replaces it.
+void tst_DockRestore::centralWidgetBackWithALayoutWithoutDocuments()
+{
+    QFETCH(bool, dockWindow);
+    QFETCH(QString, before);
+    auto w = std::make_unique<CentralWindow>(dockWindow);
+    DockPanelManager *manager = w->manager;
+    const QPointer<QWidget> first = w->central;
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window));
+    const QByteArray layout = savePanels(*manager);
+    QPointer<DockDocumentPanel> document;
+    if (before == QLatin1String("an empty document area")) {
+        manager->createDocumentLayout();
+    } else {
+        document = w->document(QStringLiteral("one.txt"), manager->addDocumentPanel(QString()));
+        if (before == QLatin1String("a document opened and closed"))
+            manager->closeDockPanel(document);
+    }
+    QVERIFY(qobject_cast<DockDocumentLayoutPanel *>(manager->orv_d().centralPanel()) != nullptr);
+
+    QVERIFY(loadPanels(*manager, layout));
+    QVERIFY2(!first.isNull(), "the central widget was deleted");
+    QCOMPARE(w->centralWidget(), first.data());
+    if (!document.isNull() && document->parentPanel() != nullptr) {
+        QTRY_VERIFY(w->seesDocument());
+        QVERIFY(!first->isVisible());
+        manager->closeDockPanel(document);
+    }
+    QTRY_VERIFY(w->seesCentral());
+    QVERIFY(first->isVisible());
+
+    // The next start page takes its place; the first leaves undeleted.
+    auto *next = new QLabel(QStringLiteral("Next start page"));
+    if (dockWindow)
+        w->dock->setCentralWidget(next);
+    else
+        manager->setCentralWidget(next);
+    QCOMPARE(w->centralWidget(), next);
+    QVERIFY2(!first.isNull(), "the replaced central widget was deleted");
+    std::unique_ptr<QWidget> released(first.data());
+    QVERIFY(!w->window->isAncestorOf(first));
+    QVERIFY(!first->isVisible());
+    w->central = next;
+    QTRY_VERIFY(w->seesCentral());
+    DockDocumentPanel *another = w->document(QStringLiteral("two.txt"), manager->addDocumentPanel(QString()));
+    QTRY_VERIFY(w->seesDocument());
+    QVERIFY(!next->isVisible());
+    manager->closeDockPanel(another);
+    QTRY_VERIFY(w->seesCentral());
+    QVERIFY(next->isVisible());
+    QCOMPARE(w->centralWidget(), next);
+    DOCK_CHECK(*manager);
 }
 
 // A layout saved with no document open leaves the documents open now in the
