@@ -333,6 +333,12 @@ void tst_DockReach::commandsReachWhatTheyShow()
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (menu == nullptr || !menu->isVisible())
                 return;
+            // The offscreen platform activates a shown window through its
+            // event queue: a menu closed before that arrives would be made
+            // the active window afterwards, leaving the keyboard nowhere.
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")
+                && QGuiApplication::focusWindow() != menu->windowHandle())
+                return;
             menuShown.stop();
             const QRect entry = menu->actionGeometry(hidden);
             if (entry.isValid())
