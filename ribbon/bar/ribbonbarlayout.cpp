@@ -331,25 +331,38 @@ void RibbonBarPrivate::updateOverflowMenuButton()
 
 void RibbonBarPrivate::syncTitleBarPalette()
 {
-    if (m_titleBarWidget == nullptr)
+    if (m_titleBarWidget == nullptr || m_tabBar == nullptr || m_destroying)
         return;
-    QPalette palette = m_titleBarWidget->palette();
     const QPalette source = m_tabBar->palette();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     const int lastRole = QPalette::Accent;
 #else
     const int lastRole = QPalette::PlaceholderText;
 #endif
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
-        for (int role = 0; role <= lastRole; ++role) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            if (role == QPalette::NoRole)
-                continue;
-            if (palette.brush(group, r) != source.brush(group, r))
-                palette.setBrush(group, r, source.brush(group, r));
+    const auto follow = [&source, lastRole](QWidget *widget) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
+            for (int role = 0; role <= lastRole; ++role) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (role == QPalette::NoRole)
+                    continue;
+                if (palette.brush(group, r) != source.brush(group, r))
+                    palette.setBrush(group, r, source.brush(group, r));
+            }
         }
+        widget->setPalette(palette);
+    };
+    follow(m_titleBarWidget);
+    // Under a style sheet Qt hands the row's palette to none of the widgets
+    // in it (the switch, the quick access bar): they would draw their text in
+    // the window's colours on the row's fill.
+    if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles))
+        return;
+    const QList<QWidget *> children = m_titleBarWidget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->testAttribute(Qt::WA_StyleSheet) && !child->isWindow())
+            follow(child);
     }
-    m_titleBarWidget->setPalette(palette);
 }
 
 int RibbonBarPrivate::titleAndTabsHeight() const
