@@ -339,29 +339,37 @@ void RibbonBarPrivate::syncTitleBarPalette()
 #else
     const int lastRole = QPalette::PlaceholderText;
 #endif
-    const auto follow = [&source, lastRole](QWidget *widget) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
-            for (int role = 0; role <= lastRole; ++role) {
-                const auto r = static_cast<QPalette::ColorRole>(role);
-                if (role == QPalette::NoRole)
-                    continue;
-                if (palette.brush(group, r) != source.brush(group, r))
-                    palette.setBrush(group, r, source.brush(group, r));
-            }
+    QPalette palette = m_titleBarWidget->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
+        for (int role = 0; role <= lastRole; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (role == QPalette::NoRole)
+                continue;
+            if (palette.brush(group, r) != source.brush(group, r))
+                palette.setBrush(group, r, source.brush(group, r));
         }
-        widget->setPalette(palette);
-    };
-    follow(m_titleBarWidget);
+    }
+    m_titleBarWidget->setPalette(palette);
     // Under a style sheet Qt hands the row's palette to none of the widgets
     // in it (the switch, the quick access bar): they would draw their text in
     // the window's colours on the row's fill.
     if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles))
         return;
+    // As Qt would without a sheet, only the brushes set on the row go down.
+    const QPalette row = m_titleBarWidget->palette();
     const QList<QWidget *> children = m_titleBarWidget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
-        if (child->testAttribute(Qt::WA_StyleSheet) && !child->isWindow())
-            follow(child);
+        if (!child->testAttribute(Qt::WA_StyleSheet) || child->isWindow())
+            continue;
+        QPalette given = child->palette();
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
+            for (int role = 0; role <= lastRole; ++role) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (role != QPalette::NoRole && row.isBrushSet(group, r) && given.brush(group, r) != row.brush(group, r))
+                    given.setBrush(group, r, row.brush(group, r));
+            }
+        }
+        child->setPalette(given);
     }
 }
 
