@@ -331,15 +331,15 @@ void RibbonBarPrivate::updateOverflowMenuButton()
 
 void RibbonBarPrivate::syncTitleBarPalette()
 {
-    if (m_titleBarWidget == nullptr)
+    if (m_titleBarWidget == nullptr || m_tabBar == nullptr || m_destroying)
         return;
-    QPalette palette = m_titleBarWidget->palette();
     const QPalette source = m_tabBar->palette();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     const int lastRole = QPalette::Accent;
 #else
     const int lastRole = QPalette::PlaceholderText;
 #endif
+    QPalette palette = m_titleBarWidget->palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
         for (int role = 0; role <= lastRole; ++role) {
             const auto r = static_cast<QPalette::ColorRole>(role);
@@ -350,6 +350,27 @@ void RibbonBarPrivate::syncTitleBarPalette()
         }
     }
     m_titleBarWidget->setPalette(palette);
+    // Under a style sheet Qt hands the row's palette to none of the widgets
+    // in it (the switch, the quick access bar): they would draw their text in
+    // the window's colours on the row's fill.
+    if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles))
+        return;
+    // As Qt would without a sheet, only the brushes set on the row go down.
+    const QPalette row = m_titleBarWidget->palette();
+    const QList<QWidget *> children = m_titleBarWidget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!child->testAttribute(Qt::WA_StyleSheet) || child->isWindow())
+            continue;
+        QPalette given = child->palette();
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
+            for (int role = 0; role <= lastRole; ++role) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (role != QPalette::NoRole && row.isBrushSet(group, r) && given.brush(group, r) != row.brush(group, r))
+                    given.setBrush(group, r, row.brush(group, r));
+            }
+        }
+        child->setPalette(given);
+    }
 }
 
 int RibbonBarPrivate::titleAndTabsHeight() const

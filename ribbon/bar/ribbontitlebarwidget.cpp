@@ -397,6 +397,14 @@ bool RibbonTitleBarWidget::event(QEvent *event)
         m_captionDirty = true;
     else if (event->type() == QEvent::ChildPolished)
         RibbonClickFocus::keepKeyboard(static_cast<QChildEvent *>(event)->child());
+    // A style sheet's polish puts back the palette a widget had before it,
+    // dropping the tab row's colours this row and its widgets follow.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ChildPolished) && m_ribbonBar != nullptr
+        && !m_syncingPalette) {
+        m_syncingPalette = true;
+        RibbonBarPrivate::get(m_ribbonBar)->syncTitleBarPalette();
+        m_syncingPalette = false;
+    }
     return QWidget::event(event);
 }
 

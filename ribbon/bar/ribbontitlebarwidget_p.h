@@ -87,6 +87,7 @@ private:
     QList<ContextualTab *> m_contextualTabs;
     QString m_caption;
     bool m_captionDirty = true;
+    bool m_syncingPalette = false;
     QPointer<QObject> m_watchedWindow;
     QPointer<QObject> m_watchedScrollView;
     QList<QPointer<QWidget>> m_squeezedOut;

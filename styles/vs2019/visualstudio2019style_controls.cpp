@@ -5,6 +5,7 @@
 #include "dpihelpers.h"
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbonoptionheaderstyleoption.h"
 #include "stylehelper.h"
 
@@ -917,10 +918,15 @@ bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *o
     if (tab == nullptr)
         return false;
     QColor color = tab->palette.color(QPalette::WindowText);
-    if (tab->state & QStyle::State_Selected)
+    // The accent is shaded to read on the fill the tab stands on: the current
+    // tab's own, another's the ribbon's; a style sheet may hand the tab the
+    // accent and the fill from different palettes.
+    if (tab->state & QStyle::State_Selected) {
         color = tab->contextColor.isValid() ? darker(tab->contextColor, 0.4) : tab->palette.color(QPalette::Highlight);
-    else if (tab->state & QStyle::State_MouseOver)
-        color = tab->palette.color(QPalette::Highlight);
+        color = legibleShadeOn(color, { tab->palette.color(QPalette::Button) });
+    } else if (tab->state & QStyle::State_MouseOver) {
+        color = legibleShadeOn(tab->palette.color(QPalette::Highlight), { tab->palette.color(QPalette::Window) });
+    }
     // An unselected contextual tab stands on its group's fill, not the ribbon's.
     if (!(tab->state & QStyle::State_Selected) && tab->contextColor.isValid())
         color = legibleOn(contextTabFill(tab), color);

@@ -1,0 +1,482 @@
+// The ribbon's own controls as a user reads them, under every style and
+// theme of the suite, left to right and right to left, without and with an
+// ordinary application style sheet (one that colours nothing): the current
+// tab and another, a contextual tab and its caption, group captions, large
+// and small buttons, a check box, switches on and off with their labels, the
+// quick access bar and the status bar. Each text reads at 4.5:1 against
+// what lies under it.
+//
+// The window lives through every row, as an application's window lives
+// through a user's style, theme, direction and sheet switches.
+#include "../../styles/tests/legibilitysupport.h"
+
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonstatusbar.h"
+#include "ribbontabbar_p.h"
+#include "ribbontitlebarwidget_p.h"
+#include "toggleswitch.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+using namespace LegibilitySupport;
+
+constexpr double textMinimum = 4.5;
+
+// A sheet as applications set one: a few rules of spacing, no colours.
+QString ordinaryStyleSheet()
+{
+    return QStringLiteral("QLineEdit { padding: 2px; } QStatusBar QLabel { margin: 0 4px; }");
+}
+
+QIcon squareIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(6, 6, 20, 20), QColor(0x2b, 0x7c, 0xd3));
+    return QIcon(pixmap);
+}
+
+// A text a user reads, and how to draw it and leave it out in place.
+struct TextSite
+{
+    QString name;
+    QWidget *widget = nullptr;
+    std::function<void(bool)> show;
+    // A style may leave the text out altogether (a switch's labels): then
+    // there is nothing to read, but what it draws must read.
+    bool optional = false;
+};
+
+// Keeps the widgets at the size they have, so that a text left out moves
+// nothing; they get their own size limits back when it goes.
+class Steady
+{
+public:
+    explicit Steady(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets) {
+            if (m_limits.contains(widget))
+                continue;
+            m_limits.insert(widget, { widget->minimumSize(), widget->maximumSize() });
+            widget->setFixedSize(widget->size());
+        }
+    }
+    ~Steady()
+    {
+        for (auto it = m_limits.cbegin(); it != m_limits.cend(); ++it) {
+            it.key()->setMinimumSize(it.value().first);
+            it.key()->setMaximumSize(it.value().second);
+        }
+    }
+    Q_DISABLE_COPY(Steady)
+
+private:
+    QHash<QWidget *, QPair<QSize, QSize>> m_limits;
+};
+
+// The texts drawn together and left out together: one picture of the window
+// for each, every text measured in its own widget.
+QStringList readTexts(QWidget *window, const QList<TextSite> &sites, const QString &where)
+{
+    QList<QWidget *> widgets;
+    for (const TextSite &site : sites)
+        widgets.append(site.widget);
+    const Steady steady(widgets);
+    const auto placeOf = [window](const TextSite &site) {
+        return site.widget->rect().translated(site.widget->mapTo(window, QPoint(0, 0)));
+    };
+    QRect bounds;
+    for (const TextSite &site : sites)
+        bounds |= placeOf(site);
+    for (const TextSite &site : sites)
+        site.show(false);
+    const QImage plain = window->grab(bounds).toImage();
+    for (const TextSite &site : sites)
+        site.show(true);
+    const QImage shown = window->grab(bounds).toImage();
+    QStringList faults;
+    for (const TextSite &site : sites) {
+        const QRect area = devicePixels(placeOf(site).translated(-bounds.topLeft()), plain);
+        const TextContrast measured = strongestChange(plain, shown, area);
+        if (site.optional && measured.ratio == 1.0)
+            continue;
+        if (measured.ratio < textMinimum)
+            faults << QStringLiteral("%1: %2: %3").arg(where, site.name, measured.describe());
+    }
+    return faults;
+}
+
+// A text told from the fill it stands on without drawing it again (a tab,
+// laid out by its text): the strongest ink in the band across the middle
+// of its place (logical pixels of the picture).
+QString inkTextFault(const QString &name, const QImage &image, const QRect &logical, const QFont &font,
+                     bool optional = false)
+{
+    const int height = QFontMetrics(font).height();
+    QRect band = logical.adjusted(4, 0, -4, 0);
+    band.setTop(logical.center().y() - height / 2);
+    band.setHeight(height);
+    const QRect area = devicePixels(band.intersected(logical), image);
+    if (area.isEmpty())
+        return name + QStringLiteral(": no place to draw in");
+    const GlyphInk ink = inkIn(image, area);
+    if (optional && ink.pixels == 0)
+        return QString();
+    if (ink.ratio < textMinimum)
+        return QStringLiteral("%1: %2").arg(name, ink.describe());
+    return QString();
+}
+
+template<typename Widget>
+std::function<void(bool)> texted(Widget *widget, const QString &text)
+{
+    return [widget, text](bool on) { widget->setText(on ? text : QString()); };
+}
+
+struct Window
+{
+    RibbonMainWindow window;
+    RibbonBar *bar = nullptr;
+    RibbonPage *home = nullptr;
+    RibbonPage *insert = nullptr;
+    RibbonPage *design = nullptr;
+    RibbonGroup *clipboard = nullptr;
+    RibbonGroup *view = nullptr;
+    QToolButton *large = nullptr;
+    QToolButton *small = nullptr;
+    QCheckBox *check = nullptr;
+    ToggleSwitch *on = nullptr;
+    ToggleSwitch *off = nullptr;
+    QToolButton *quick = nullptr;
+    QLabel *status = nullptr;
+
+    Window()
+    {
+        bar = window.ribbonBar();
+        home = bar->addPage(QStringLiteral("Home"));
+        insert = bar->addPage(QStringLiteral("Insert"));
+        design = bar->addPage(QStringLiteral("Design"));
+        design->setContextTitle(QStringLiteral("Table Tools"));
+        design->setContextGroupName(QStringLiteral("table"));
+        design->setContextColor(Orvane::ContextColorGreen);
+        clipboard = home->addGroup(QStringLiteral("Clipboard"));
+        QAction *paste = clipboard->addAction(squareIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+        QAction *copy = clipboard->addAction(squareIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+        view = home->addGroup(QStringLiteral("View"));
+        check = new QCheckBox(QStringLiteral("Ruler"));
+        view->addWidget(check);
+        on = new ToggleSwitch;
+        on->setText(QStringLiteral("Grid"));
+        on->setAnimated(false);
+        on->setOn(true);
+        view->addWidget(on);
+        off = new ToggleSwitch;
+        off->setText(QStringLiteral("Guides"));
+        off->setAnimated(false);
+        view->addWidget(off);
+        for (QToolButton *button : clipboard->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == paste)
+                large = button;
+            else if (button->defaultAction() == copy)
+                small = button;
+        }
+        QAction *undo = bar->quickAccessBar()->addAction(QStringLiteral("Undo"));
+        bar->quickAccessBar()->setVisible(true);
+        for (QToolButton *button : bar->quickAccessBar()->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == undo)
+                quick = button;
+        }
+        auto *statusBar = new RibbonStatusBar;
+        status = new QLabel(QStringLiteral("Page 1 of 3"));
+        statusBar->addWidget(status);
+        window.setStatusBar(statusBar);
+        window.setCentralWidget(new QWidget);
+        window.resize(1000, 420);
+    }
+
+    RibbonTitleBarWidget *title() const { return bar->findChild<RibbonTitleBarWidget *>(); }
+    ToggleSwitch *simplified() const
+    {
+        RibbonTitleBarWidget *widget = title();
+        return widget != nullptr ? widget->findChild<ToggleSwitch *>() : nullptr;
+    }
+    RibbonTab *tabOf(RibbonPage *page) const
+    {
+        for (RibbonTab *tab : bar->findChildren<RibbonTab *>()) {
+            if (tab->page() == page)
+                return tab;
+        }
+        return nullptr;
+    }
+};
+
+// The row's style and theme with the row's direction and sheet. A sheet
+// comes off while the style is replaced and goes on again after.
+QStyle *installRibbonRow(int style, int theme, int direction, bool sheet)
+{
+    if (QApplication::layoutDirection() != Qt::LayoutDirection(direction))
+        QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    QStyle *installed = installRow(style, theme, [] {
+        if (!qApp->styleSheet().isEmpty())
+            qApp->setStyleSheet(QString());
+    });
+    const QString rules = sheet ? ordinaryStyleSheet() : QString();
+    if (qApp->styleSheet() != rules) {
+        qApp->setStyleSheet(rules);
+        QCoreApplication::processEvents();
+    }
+    return installed;
+}
+
+// Every text of the window, each read where it stands; QVERIFY fails
+// return early, the faults found so far are kept.
+void readRibbon(Window &w, const QString &where, QStringList &faults)
+{
+    ToggleSwitch *simplified = w.simplified();
+    QVERIFY(simplified != nullptr);
+    simplified->setAnimated(false);
+    QTRY_VERIFY(simplified->isVisible() && w.quick->isVisible() && w.status->isVisible());
+
+    // The tabs and the contextual caption, read on the fill they stand on.
+    const struct
+    {
+        const char *name;
+        RibbonPage *page;
+    } tabs[] = { { "current tab", w.home }, { "other tab", w.insert }, { "contextual tab", w.design } };
+    for (const auto &entry : tabs) {
+        RibbonTab *tab = w.tabOf(entry.page);
+        QVERIFY2(tab != nullptr && tab->isVisible(), entry.name);
+        const QImage image = grabbed(tab);
+        const QString fault = inkTextFault(QLatin1String(entry.name), image, tab->rect(), tab->font());
+        if (!fault.isEmpty())
+            faults << where + QStringLiteral(": ") + fault;
+    }
+    RibbonTitleBarWidget *title = w.title();
+    QVERIFY(title != nullptr && !title->contextualTabs().isEmpty());
+    const QImage titleImage = grabbed(title);
+    // Some themes draw no caption over the run of contextual tabs.
+    const QString caption = inkTextFault(QStringLiteral("contextual tab caption"), titleImage,
+                                         title->contextualTabs().first()->rect(), title->font(), true);
+    if (!caption.isEmpty())
+        faults << where + QStringLiteral(": ") + caption;
+
+    // The texts that can be left out in place, each on what lies under it.
+    const QString simplifiedText = simplified->text();
+    const QList<TextSite> texts = {
+        { QStringLiteral("group caption"), w.clipboard,
+          [&w](bool on) { w.clipboard->setTitle(on ? QStringLiteral("Clipboard") : QStringLiteral(" ")); } },
+        { QStringLiteral("large button"), w.large, texted(w.large, QStringLiteral("Paste")) },
+        { QStringLiteral("small button"), w.small, texted(w.small, QStringLiteral("Copy")) },
+        { QStringLiteral("check box"), w.check, texted(w.check, QStringLiteral("Ruler")) },
+        { QStringLiteral("switch that is on"), w.on, texted(w.on, QStringLiteral("Grid")) },
+        { QStringLiteral("switch that is off"), w.off, texted(w.off, QStringLiteral("Guides")) },
+        { QStringLiteral("simplified layout switch"), simplified, texted(simplified, simplifiedText) },
+        { QStringLiteral("quick access button"), w.quick, texted(w.quick, QStringLiteral("Undo")) },
+        { QStringLiteral("status bar label"), w.status, texted(w.status, QStringLiteral("Page 1 of 3")) },
+    };
+    faults += readTexts(&w.window, texts, where);
+
+    // The labels inside the switches' tracks.
+    const auto labelled = [](ToggleSwitch *toggle) {
+        const QString onLabel = toggle->labelOn();
+        const QString offLabel = toggle->labelOff();
+        return [toggle, onLabel, offLabel](bool shown) {
+            toggle->setLabelOn(shown ? onLabel : QString());
+            toggle->setLabelOff(shown ? offLabel : QString());
+            toggle->update();
+        };
+    };
+    const QList<TextSite> labels = {
+        { QStringLiteral("label of the switch that is on"), w.on, labelled(w.on), true },
+        { QStringLiteral("label of the switch that is off"), w.off, labelled(w.off), true },
+        { QStringLiteral("label of the simplified layout switch"), simplified, labelled(simplified), true },
+    };
+    faults += readTexts(&w.window, labels, where);
+}
+
+// Faults found and not mended yet, each a control under a theme: they are
+// reported as expected failures with their measured contrast, so that any
+// other fault fails and a mended one shows as an unexpected pass.
+const QStringList &knownFaults()
+{
+    static const QStringList known = {
+        // White text of the theme's blue window on the light group face.
+        QStringLiteral("VisualStudio2019Style Blue: check box:"),
+        QStringLiteral("VisualStudio2019Style Blue: switch that is on:"),
+        QStringLiteral("VisualStudio2019Style Blue: switch that is off:"),
+        // Title-row buttons on the accent fill.
+        QStringLiteral("VisualStudio2019Style Blue: quick access button:"),
+        QStringLiteral("VisualStudio2019Style Dark: quick access button:"),
+        QStringLiteral("VisualStudio2019Style Light: quick access button:"),
+        QStringLiteral("AdobePhotoshopStyle Gray: quick access button:"),
+        // White status text on the light status bar.
+        QStringLiteral("Office2016Style Colorful: status bar label:"),
+        // The switch's label on its track under a style sheet.
+        QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
+        // Grey captions on the tint of the context's colour.
+        QStringLiteral("WindowsUIStyle Light: contextual tab caption:"),
+        QStringLiteral("Microsoft365Style Light: contextual tab caption:"),
+        QStringLiteral("FluentColorizedStyle Light: contextual tab caption:"),
+        QStringLiteral("FluentColorizedStyle Blue: contextual tab caption:"),
+        QStringLiteral("FluentColorizedStyle LightBlue: contextual tab caption:"),
+        QStringLiteral("FluentColorizedStyle Red: contextual tab caption:"),
+        QStringLiteral("Office2013Style White: contextual tab caption:"),
+        QStringLiteral("Office2013Style Gray: contextual tab caption:"),
+        QStringLiteral("Office2013Style Dark: contextual tab caption:"),
+        QStringLiteral("VisualStudio2019Style Light: contextual tab caption:"),
+        QStringLiteral("AdobePhotoshopStyle LightGray: contextual tab caption:"),
+    };
+    return known;
+}
+
+// New faults fail the row; known ones are expected failures.
+void verifyFaults(const QStringList &faults)
+{
+    QStringList fresh;
+    QStringList known;
+    for (const QString &fault : faults) {
+        const bool isKnown = std::any_of(knownFaults().cbegin(), knownFaults().cend(),
+                                         [&fault](const QString &prefix) { return fault.startsWith(prefix); });
+        (isKnown ? known : fresh) << fault;
+    }
+    QVERIFY2(fresh.isEmpty(), qPrintable(listFaults(fresh)));
+    if (known.isEmpty())
+        return;
+    QEXPECT_FAIL("", qPrintable(known.join(QStringLiteral("; "))), Continue);
+    QVERIFY(known.isEmpty());
+}
+
+} // namespace
+
+class tst_RibbonLegibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textsRead_data();
+    void textsRead();
+    void sheetBeforeWindow_data();
+    void sheetBeforeWindow();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+// Every style and theme of the suite, each in both directions in turn (the
+// order reversed at every other one, so that from one row to the next only
+// one thing changes), first without a sheet and then with one.
+void tst_RibbonLegibility::textsRead_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("sheet");
+    const QList<std::function<QStyle *()>> all = factories();
+    QList<QPair<QString, QPair<int, int>>> styles;
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get()))
+            styles.append({ themeName(style.get(), theme), { i, theme } });
+    }
+    for (bool sheet : { false, true }) {
+        for (qsizetype i = 0; i < styles.size(); ++i) {
+            const bool leftFirst = i % 2 == 0;
+            for (Qt::LayoutDirection direction : { leftFirst ? Qt::LeftToRight : Qt::RightToLeft,
+                                                   leftFirst ? Qt::RightToLeft : Qt::LeftToRight }) {
+                QString name = styles.at(i).first;
+                if (direction == Qt::RightToLeft)
+                    name += QStringLiteral(", right to left");
+                if (sheet)
+                    name += QStringLiteral(", style sheet");
+                QTest::newRow(qPrintable(name))
+                    << styles.at(i).second.first << styles.at(i).second.second << int(direction) << sheet;
+            }
+        }
+    }
+}
+
+void tst_RibbonLegibility::textsRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    if (!m_window) {
+        m_window = std::make_unique<Window>();
+        m_window->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window->window));
+    }
+    Window &w = *m_window;
+    QStyle *installed = installRibbonRow(style, theme, direction, sheet);
+    const QString where = themeName(installed, theme);
+    w.bar->setCurrentPageIndex(0);
+    QVERIFY(w.large != nullptr && w.small != nullptr && w.quick != nullptr);
+    QStringList faults;
+    readRibbon(w, where, faults);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFaults(faults);
+}
+
+void tst_RibbonLegibility::sheetBeforeWindow_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get()))
+            QTest::newRow(qPrintable(themeName(style.get(), theme))) << i << theme;
+    }
+}
+
+// As an application starts: the sheet first, then the style and its theme,
+// then the window, which is polished under the sheet from the start and so
+// has no palette of its own to fall back on. A window for each row, left to
+// right.
+void tst_RibbonLegibility::sheetBeforeWindow()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    m_window.reset();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(ordinaryStyleSheet());
+    QStyle *installed = factories().at(style)();
+    QApplication::setStyle(installed);
+    installed->setProperty("animationEnabled", false);
+    installed->setProperty("theme", theme);
+    Window w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QStringList faults;
+    readRibbon(w, themeName(installed, theme), faults);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFaults(faults);
+}
+
+void tst_RibbonLegibility::cleanupTestCase()
+{
+    m_window.reset();
+    qApp->setStyleSheet(QString());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QTEST_MAIN(tst_RibbonLegibility)
+#include "tst_ribbonlegibility.moc"
