@@ -4,6 +4,7 @@
 #include "dpihelpers.h"
 #include "toggleswitchstyleoption.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QActionEvent>
@@ -394,9 +395,33 @@ void ToggleSwitch::actionEvent(QActionEvent *event)
     QWidget::actionEvent(event);
 }
 
+namespace {
+
+// An application that picks a plain Qt style while switches exist would leave
+// them undrawn, yet clickable: its style is wrapped again as at construction,
+// once the change is over (not from inside it), and once for all switches.
+void keepSuiteStyle()
+{
+    static bool pending = false;
+    if (pending || QCoreApplication::instance() == nullptr)
+        return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            pending = false;
+            CommonStyle::ensureStyle();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 void ToggleSwitch::changeEvent(QEvent *event)
 {
     orv_d().sizeHint = QSize();
+    if (event->type() == QEvent::StyleChange)
+        keepSuiteStyle();
     QWidget::changeEvent(event);
 }
 

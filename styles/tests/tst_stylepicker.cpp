@@ -6,6 +6,7 @@
 #include "microsoft365style.h"
 #include "office2013style.h"
 #include "office2016style.h"
+#include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
@@ -39,6 +40,7 @@
 #include <QtWidgets/QToolBox>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include <functional>
 
@@ -260,6 +262,8 @@ class tst_StylePicker : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void switchesThroughEveryStyleAndBack();
+    void toggleSwitchesLeftForAPlainStyle_data();
+    void toggleSwitchesLeftForAPlainStyle();
 };
 
 void tst_StylePicker::switchesThroughEveryStyleAndBack()
@@ -349,6 +353,65 @@ void tst_StylePicker::switchesThroughEveryStyleAndBack()
         QVERIFY2(after == it.value(), qPrintable(QLatin1String(it.key()->metaObject()->className())
                                                  + QLatin1String(" differs after leaving the styles")));
     }
+    qApp->setStyleSheet(QString());
+}
+
+void tst_StylePicker::toggleSwitchesLeftForAPlainStyle_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("sheet");
+    const QStringList names = { QStringLiteral("WindowsUI"), QStringLiteral("Microsoft365"),
+                                QStringLiteral("FluentColorized"), QStringLiteral("Office2013"),
+                                QStringLiteral("Office2016"), QStringLiteral("VisualStudio2019"),
+                                QStringLiteral("AdobePhotoshop") };
+    for (int from = 0; from < names.size(); ++from) {
+        for (const QString &to : { QStringLiteral("Fusion"), QStringLiteral("Windows") }) {
+            for (const bool sheet : { false, true }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 to %2%3")
+                                             .arg(names.at(from), to, sheet ? QStringLiteral(", with a sheet") : QString())))
+                    << from << to << sheet;
+            }
+        }
+    }
+}
+
+// An appearance menu offers the suite's styles beside the plain Qt ones: a
+// switch shown under a suite style is still drawn, and still reads its state,
+// once the application picks a plain style.
+void tst_StylePicker::toggleSwitchesLeftForAPlainStyle()
+{
+    QFETCH(int, from);
+    QFETCH(QString, to);
+    QFETCH(bool, sheet);
+    const QList<std::function<QStyle *()>> factories = {
+        [] { return new WindowsUIStyle; }, [] { return new Microsoft365Style; },
+        [] { return new FluentColorizedStyle; }, [] { return new Office2013Style; },
+        [] { return new Office2016Style; }, [] { return new VisualStudio2019Style; },
+        [] { return new AdobePhotoshopStyle; },
+    };
+    QApplication::setStyle(factories.at(from)());
+    qApp->setStyleSheet(sheet ? QStringLiteral("QLineEdit { padding: 2px; }") : QString());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *on = new ToggleSwitch;
+    on->setChecked(true);
+    auto *off = new ToggleSwitch;
+    layout->addWidget(on);
+    layout->addWidget(off);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(colorCount(grabbed(on)) > 1);
+
+    QApplication::setStyle(QStyleFactory::create(to));
+    for (ToggleSwitch *toggle : { on, off })
+        QTRY_VERIFY2(colorCount(grabbed(toggle)) > 1, toggle->isChecked() ? "the switch that is on is blank" : "the switch that is off is blank");
+    // On and off still look different: the user sees what a click changed.
+    QTRY_VERIFY(grabbed(on) != grabbed(off));
+    const QImage offBefore = grabbed(off);
+    QTest::mouseClick(off, Qt::LeftButton, Qt::NoModifier, off->rect().center());
+    QVERIFY(off->isChecked());
+    QTRY_VERIFY(grabbed(off) != offBefore);
     qApp->setStyleSheet(QString());
 }
 
