@@ -360,6 +360,7 @@ void CommonStyle::unpolish(QWidget *widget)
     d.stopAnimation(widget);
     d.giveSubWindowSizeBack(widget);
     d.takeClassPaletteBack(widget);
+    d.dropRestoredClassPalette(widget);
     // The next style gets the overflow button with the base style's icon.
     if (QToolButton *button = overflowButton(widget)) {
         if (const QStyle *base = baseStyle())

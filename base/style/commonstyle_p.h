@@ -469,6 +469,7 @@ public:
     // it by another; the palette goes back when it is unpolished.
     void followClassPalette(QWidget *widget);
     void takeClassPaletteBack(QWidget *widget);
+    void dropRestoredClassPalette(QWidget *widget);
     void shadeToolBoxTitle(const QWidget *widget, QPalette &palette) const;
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
@@ -668,6 +669,9 @@ public:
         QMetaObject::Connection destroyedConnection;
     };
     QHash<const QObject *, GivenPalette> classPalettesGiven;
+    // Palettes given and taken back while a sheet was on: the sheet keeps the
+    // palette it found at its polish and puts it back when the style leaves.
+    QHash<const QObject *, GivenPalette> classPalettesTaken;
     // Widgets whose given palette went back while Qt still kept the palette
     // of the widget they lie in from them (only compared, never used).
     QHash<const QObject *, QMetaObject::Connection> paletteResolvePending;

@@ -592,6 +592,13 @@ void CommonStylePrivate::takeClassPaletteBack(QWidget *widget)
     const QPalette given = it->palette;
     disconnect(it->destroyedConnection);
     classPalettesGiven.erase(it);
+    if (paletteHandedDownCut(widget)) {
+        GivenPalette &taken = classPalettesTaken[widget];
+        disconnect(taken.destroyedConnection);
+        taken.palette = given;
+        taken.destroyedConnection =
+            connect(widget, &QObject::destroyed, this, [this, widget] { classPalettesTaken.remove(widget); });
+    }
     // Only what was given goes: brushes set since stay set.
     const QPalette current = widget->palette();
     QPalette kept;
@@ -604,6 +611,34 @@ void CommonStylePrivate::takeClassPaletteBack(QWidget *widget)
         paletteResolvePending.insert(
             widget, connect(widget, &QObject::destroyed, this, [this, widget] { paletteResolvePending.remove(widget); }));
     }
+}
+
+// The style leaves: a palette this style gave and took back, which a sheet
+// has just put back (it had found it at its polish), goes again, so that the
+// next style's palettes reach the widget.
+void CommonStylePrivate::dropRestoredClassPalette(QWidget *widget)
+{
+    const auto it = classPalettesTaken.find(widget);
+    if (it == classPalettesTaken.end())
+        return;
+    const QPalette given = it->palette;
+    disconnect(it->destroyedConnection);
+    classPalettesTaken.erase(it);
+    if (!widget->testAttribute(Qt::WA_SetPalette) || classPalettesGiven.contains(widget))
+        return;
+    const QPalette current = widget->palette();
+    bool restored = false;
+    QPalette kept;
+    forEachBrush([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        if (!current.isBrushSet(group, role))
+            return;
+        if (given.isBrushSet(group, role) && given.brush(group, role) == current.brush(group, role))
+            restored = true;
+        else
+            kept.setBrush(group, role, current.brush(group, role));
+    });
+    if (restored)
+        widget->setPalette(kept);
 }
 
 QList<QPointer<QWidget>> CommonStylePrivate::guardedWidgets()

@@ -369,6 +369,8 @@ private Q_SLOTS:
     void textsRead();
     void sheetBeforeWindow_data();
     void sheetBeforeWindow();
+    void styleSwitchedUnderASheet_data();
+    void styleSwitchedUnderASheet();
     void cleanupTestCase();
 
 private:
@@ -463,6 +465,61 @@ void tst_RibbonLegibility::sheetBeforeWindow()
     Window w;
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QStringList faults;
+    readRibbon(w, themeName(installed, theme), faults);
+    if (QTest::currentTestFailed())
+        return;
+    verifyFaults(faults);
+}
+
+void tst_RibbonLegibility::styleSwitchedUnderASheet_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    const QList<std::function<QStyle *()>> all = factories();
+    // From the next style in the list, and from the Office 2016 style, many
+    // applications' first.
+    const int office2016 = 4;
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        const std::unique_ptr<QStyle> next(all.at((i + 1) % all.size())());
+        for (int theme : themesOf(style.get())) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(themeName(style.get(), theme),
+                                                                       QLatin1String(next->metaObject()->className()))))
+                << (i + 1) % int(all.size()) << i << theme;
+            if (i != office2016 && (i + 1) % all.size() != office2016)
+                QTest::newRow(qPrintable(QStringLiteral("%1 after Office2016Style").arg(themeName(style.get(), theme))))
+                    << office2016 << i << theme;
+        }
+    }
+}
+
+// An application that sets its sheet at the start and lets the user pick
+// styles: the window, made and shown under one style, is switched to the
+// row's style, which is then given its theme, as a style menu does it, the
+// sheet staying on throughout. A window for each row.
+void tst_RibbonLegibility::styleSwitchedUnderASheet()
+{
+    QFETCH(int, from);
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    m_window.reset();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(ordinaryStyleSheet());
+    const QList<std::function<QStyle *()>> all = factories();
+    QStyle *first = all.at(from)();
+    first->setProperty("animationEnabled", false);
+    QApplication::setStyle(first);
+    Window w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QStyle *installed = all.at(style)();
+    installed->setProperty("animationEnabled", false);
+    QApplication::setStyle(installed);
+    installed->setProperty("theme", theme);
     QStringList faults;
     readRibbon(w, themeName(installed, theme), faults);
     if (QTest::currentTestFailed())
