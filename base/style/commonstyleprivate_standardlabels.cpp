@@ -225,6 +225,24 @@ bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainte
     return true;
 }
 
+// The groups' face is the base, unlike the window around them, which may be
+// dark: a window text meant for that window does not read on the face.
+bool CommonStylePrivate::takeGroupFaceText(const QWidget *widget, QPalette &palette) const
+{
+    bool inGroup = false;
+    for (const QWidget *up = widget != nullptr ? widget->parentWidget() : nullptr; up != nullptr && !inGroup;
+         up = up->isWindow() ? nullptr : up->parentWidget())
+        inGroup = widgetInherits(up, "RibbonGroup");
+    if (!inGroup)
+        return false;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const QColor face = palette.color(group, QPalette::Base);
+        palette.setColor(group, QPalette::WindowText, legibleShadeOn(palette.color(group, QPalette::Text), { face }, 4.5));
+    }
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, palette.brush(QPalette::Disabled, QPalette::Text));
+    return true;
+}
+
 bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!widgetInherits(widget, "GridBase") || !isOptionKind(option, QStyleOption::SO_ToolBox) || painter == nullptr)

@@ -312,10 +312,6 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
 const QStringList &knownFaults()
 {
     static const QStringList known = {
-        // White text of the theme's blue window on the light group face.
-        QStringLiteral("VisualStudio2019Style Blue: check box:"),
-        QStringLiteral("VisualStudio2019Style Blue: switch that is on:"),
-        QStringLiteral("VisualStudio2019Style Blue: switch that is off:"),
         // Title-row buttons on the accent fill.
         QStringLiteral("VisualStudio2019Style Blue: quick access button:"),
         QStringLiteral("VisualStudio2019Style Dark: quick access button:"),
