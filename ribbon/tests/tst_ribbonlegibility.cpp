@@ -317,8 +317,6 @@ const QStringList &knownFaults()
         QStringLiteral("VisualStudio2019Style Dark: quick access button:"),
         QStringLiteral("VisualStudio2019Style Light: quick access button:"),
         QStringLiteral("AdobePhotoshopStyle Gray: quick access button:"),
-        // White status text on the light status bar.
-        QStringLiteral("Office2016Style Colorful: status bar label:"),
         // The switch's label on its track under a style sheet.
         QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
         // Grey captions on the tint of the context's colour.
