@@ -312,11 +312,6 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
 const QStringList &knownFaults()
 {
     static const QStringList known = {
-        // Title-row buttons on the accent fill.
-        QStringLiteral("VisualStudio2019Style Blue: quick access button:"),
-        QStringLiteral("VisualStudio2019Style Dark: quick access button:"),
-        QStringLiteral("VisualStudio2019Style Light: quick access button:"),
-        QStringLiteral("AdobePhotoshopStyle Gray: quick access button:"),
         // The switch's label on its track under a style sheet.
         QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
         // Grey captions on the tint of the context's colour.
