@@ -314,18 +314,6 @@ const QStringList &knownFaults()
     static const QStringList known = {
         // The switch's label on its track under a style sheet.
         QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
-        // Grey captions on the tint of the context's colour.
-        QStringLiteral("WindowsUIStyle Light: contextual tab caption:"),
-        QStringLiteral("Microsoft365Style Light: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Light: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Blue: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle LightBlue: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Red: contextual tab caption:"),
-        QStringLiteral("Office2013Style White: contextual tab caption:"),
-        QStringLiteral("Office2013Style Gray: contextual tab caption:"),
-        QStringLiteral("Office2013Style Dark: contextual tab caption:"),
-        QStringLiteral("VisualStudio2019Style Light: contextual tab caption:"),
-        QStringLiteral("AdobePhotoshopStyle LightGray: contextual tab caption:"),
     };
     return known;
 }
