@@ -246,6 +246,12 @@ public:
     virtual bool drawToolBoxTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 74
     virtual bool drawToolBoxTabLabel(const QStyleOption *option, QPainter *painter,
                                      const QWidget *widget) const;                     // 75
+    // Gives a control standing in a ribbon group the text colour of the
+    // group's face; false where the control stands elsewhere.
+    bool takeGroupFaceText(const QWidget *widget, QPalette &palette) const;
+    // The button's palette with a text that reads on the face the style
+    // paints for it while it is lit.
+    QPalette litButtonPalette(const QStyleOptionToolButton *button, const QWidget *widget) const;
     virtual bool drawToolBoxTabShape(const QStyleOption *option, QPainter *painter,
                                      const QWidget *widget) const;                     // 76
     virtual bool drawToolButtonLabel(const QStyleOption *option, QPainter *painter,

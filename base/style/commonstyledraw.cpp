@@ -5,6 +5,7 @@
 #include "commonstyle_p.h"
 
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabBar>
 
 namespace {
@@ -389,6 +390,15 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
     }
     if (d.drawBusyProgressBar(element, option, painter, widget))
         return;
+    QStyleOptionButton onGroupFace;
+    if (element == CE_CheckBoxLabel || element == CE_RadioButtonLabel) {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (button != nullptr) {
+            onGroupFace = *button;
+            if (d.takeGroupFaceText(widget, onGroupFace.palette))
+                option = &onGroupFace;
+        }
+    }
     const FocusRingAfter ring { d, false, uint(element), option, painter };
     const uint id = uint(element);
     if (id > uint(CE_CustomBase)) {

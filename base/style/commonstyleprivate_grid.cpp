@@ -406,7 +406,8 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
         const QWidget *bar = widget != nullptr ? widget->parentWidget() : nullptr;
         const bool onBar = bar != nullptr && bar->inherits("QToolBar");
         QPalette textPalette = palette;
-        if (onBar) {
+        // In a ribbon group it stands on the group's face.
+        if (!takeGroupFaceText(widget, textPalette) && onBar) {
             for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
                 textPalette.setBrush(group, QPalette::WindowText, bar->palette().brush(group, QPalette::ButtonText));
         }

@@ -407,7 +407,8 @@ bool CommonStylePrivate::drawRibbonContextualTab(const QStyleOption *option, QPa
     }
     painter->save();
     painter->setFont(tab->font);
-    painter->setPen(textColor);
+    // Shaded, not replaced, until it reads on the context's colour.
+    painter->setPen(legibleShadeOn(textColor, { tab->color }, 4.5));
     const QString text = QFontMetrics(tab->font).elidedText(tab->text, Qt::ElideRight, option->rect.width());
     painter->drawText(option->rect, Qt::AlignCenter | Qt::TextSingleLine, text);
     painter->restore();

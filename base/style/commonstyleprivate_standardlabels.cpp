@@ -225,6 +225,24 @@ bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainte
     return true;
 }
 
+// The groups' face is the base, unlike the window around them, which may be
+// dark: a window text meant for that window does not read on the face.
+bool CommonStylePrivate::takeGroupFaceText(const QWidget *widget, QPalette &palette) const
+{
+    bool inGroup = false;
+    for (const QWidget *up = widget != nullptr ? widget->parentWidget() : nullptr; up != nullptr && !inGroup;
+         up = up->isWindow() ? nullptr : up->parentWidget())
+        inGroup = widgetInherits(up, "RibbonGroup");
+    if (!inGroup)
+        return false;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const QColor face = palette.color(group, QPalette::Base);
+        palette.setColor(group, QPalette::WindowText, legibleShadeOn(palette.color(group, QPalette::Text), { face }, 4.5));
+    }
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, palette.brush(QPalette::Disabled, QPalette::Text));
+    return true;
+}
+
 bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!widgetInherits(widget, "GridBase") || !isOptionKind(option, QStyleOption::SO_ToolBox) || painter == nullptr)
@@ -285,6 +303,30 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
     return true;
 }
 
+// A lit button's face is the style's own colour, often the accent of the row
+// it stands on: its text is shaded until it reads there.
+QPalette CommonStylePrivate::litButtonPalette(const QStyleOptionToolButton *button, const QWidget *widget) const
+{
+    QPalette palette = button->palette;
+    const QStyle::State state = button->state;
+    if (!(state & QStyle::State_Enabled) || !(state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On))
+        || button->rect.isEmpty() || q == nullptr)
+        return palette;
+    QImage face(button->rect.size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QStyleOptionToolButton lit = *button;
+    lit.rect = face.rect();
+    QPainter facePainter(&face);
+    q->proxy()->drawPrimitive(QStyle::PE_PanelButtonTool, &lit, &facePainter, widget);
+    facePainter.end();
+    const QColor ground = face.pixelColor(face.width() / 2, face.height() / 2);
+    if (ground.alpha() == 255) {
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+            palette.setColor(group, QPalette::ButtonText, legibleShadeOn(palette.color(group, QPalette::ButtonText), { ground }, 4.5));
+    }
+    return palette;
+}
+
 bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPainter *painter,
                                                const QWidget *widget) const
 {
@@ -297,9 +339,10 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
     const bool enabled = state.testFlag(QStyle::State_Enabled);
     const int mnemonic = RibbonPaint::mnemonicFlags(style, option, widget);
     painter->setFont(button->font);
+    const QPalette palette = litButtonPalette(button, widget);
 
     if (isTextOnlyToolButton(button)) {
-        style->drawItemText(painter, rect, Qt::AlignCenter | mnemonic, option->palette, enabled, button->text,
+        style->drawItemText(painter, rect, Qt::AlignCenter | mnemonic, palette, enabled, button->text,
                             QPalette::ButtonText);
         return true;
     }
@@ -336,7 +379,7 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
         text = elideMultiLineText(text, button->fontMetrics, textOption, button->font, textRect, Qt::AlignTop,
                                   Qt::ElideMiddle, flags, false);
     }
-    style->drawItemText(painter, QStyle::visualRect(option->direction, rect, textRect), flags, option->palette,
+    style->drawItemText(painter, QStyle::visualRect(option->direction, rect, textRect), flags, palette,
                         enabled, text, QPalette::ButtonText);
     return true;
 }

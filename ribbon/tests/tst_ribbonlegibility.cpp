@@ -312,31 +312,8 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
 const QStringList &knownFaults()
 {
     static const QStringList known = {
-        // White text of the theme's blue window on the light group face.
-        QStringLiteral("VisualStudio2019Style Blue: check box:"),
-        QStringLiteral("VisualStudio2019Style Blue: switch that is on:"),
-        QStringLiteral("VisualStudio2019Style Blue: switch that is off:"),
-        // Title-row buttons on the accent fill.
-        QStringLiteral("VisualStudio2019Style Blue: quick access button:"),
-        QStringLiteral("VisualStudio2019Style Dark: quick access button:"),
-        QStringLiteral("VisualStudio2019Style Light: quick access button:"),
-        QStringLiteral("AdobePhotoshopStyle Gray: quick access button:"),
-        // White status text on the light status bar.
-        QStringLiteral("Office2016Style Colorful: status bar label:"),
         // The switch's label on its track under a style sheet.
         QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
-        // Grey captions on the tint of the context's colour.
-        QStringLiteral("WindowsUIStyle Light: contextual tab caption:"),
-        QStringLiteral("Microsoft365Style Light: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Light: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Blue: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle LightBlue: contextual tab caption:"),
-        QStringLiteral("FluentColorizedStyle Red: contextual tab caption:"),
-        QStringLiteral("Office2013Style White: contextual tab caption:"),
-        QStringLiteral("Office2013Style Gray: contextual tab caption:"),
-        QStringLiteral("Office2013Style Dark: contextual tab caption:"),
-        QStringLiteral("VisualStudio2019Style Light: contextual tab caption:"),
-        QStringLiteral("AdobePhotoshopStyle LightGray: contextual tab caption:"),
     };
     return known;
 }

@@ -4,6 +4,7 @@
 
 #include "docktitlebarstyleoption.h"
 #include "gridheaderstyleoption.h"
+#include "paintinghelpers_p.h"
 #include "ribboncontextualtaboption.h"
 #include "ribbongroupstyleoption.h"
 #include "styleoptionwindowframe.h"
@@ -107,6 +108,14 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->font = tab->font;
             content->fontChosen = true;
             content->palette.setBrush(QPalette::All, QPalette::Highlight, QBrush(tab->color));
+            // The caption stands on the context's colour: its text is shaded
+            // until it reads there.
+            for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+                for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+                    content->palette.setColor(group, role,
+                                              legibleShadeOn(content->palette.color(group, role), { tab->color }, 4.5));
+                }
+            }
         } else if (option->type == GridHeaderStyleOption::Type) {
             const auto *header = static_cast<const GridHeaderStyleOption *>(option);
             both();

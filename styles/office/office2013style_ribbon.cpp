@@ -4,6 +4,7 @@
 
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbonbackstagestyleoption.h"
 #include "ribboncontextualtaboption.h"
 #include "ribbongalleryitemstyleoption.h"
@@ -163,7 +164,8 @@ bool Office2013StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     const QColor configured = colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
                                               QPalette::Active, QPalette::Window);
     const QRect &r = header->rect;
-    painter->fillRect(r, configured.isValid() ? configured : pale(c, 0.97));
+    const QColor fill = configured.isValid() ? configured : pale(c, 0.97);
+    painter->fillRect(r, fill);
     const QFont savedFont = painter->font();
     const QPen savedPen = painter->pen();
     painter->setFont(header->font);
@@ -171,7 +173,9 @@ bool Office2013StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     QString caption = header->text;
     if (q->proxy()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), option, widget) != 0)
         caption = caption.toUpper();
-    painter->setPen(darker(c, 0.3));
+    // A darker shade of the context's colour, darker still where it does not
+    // read on the tint.
+    painter->setPen(legibleShadeOn(darker(c, 0.3), { fill }, 4.5));
     painter->drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(caption, Qt::ElideRight, r.width()));
     painter->setPen(savedPen);

@@ -779,8 +779,8 @@ bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *optio
     if ((!arrow && button->icon.isNull() && !button->text.isEmpty())
         || button->toolButtonStyle == Qt::ToolButtonTextOnly) {
         painter->setFont(button->font);
-        proxy->drawItemText(painter, button->rect, Qt::AlignCenter | mnemonic, button->palette, enabled, button->text,
-                            QPalette::ButtonText);
+        proxy->drawItemText(painter, button->rect, Qt::AlignCenter | mnemonic, litButtonPalette(button, widget),
+                            enabled, button->text, QPalette::ButtonText);
         return true;
     }
     const int small = proxy->pixelMetric(QStyle::PM_SmallIconSize, button, widget);
@@ -830,7 +830,8 @@ bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *optio
         drawImage(QStyle::visualRect(button->direction, button->rect, iconRect));
         textRect = QStyle::visualRect(button->direction, button->rect, textRect);
     }
-    proxy->drawItemText(painter, textRect, alignment, button->palette, enabled, button->text, QPalette::ButtonText);
+    proxy->drawItemText(painter, textRect, alignment, litButtonPalette(button, widget), enabled, button->text,
+                        QPalette::ButtonText);
     return true;
 }
 
