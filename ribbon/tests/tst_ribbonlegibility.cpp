@@ -48,76 +48,6 @@ QIcon squareIcon()
     return QIcon(pixmap);
 }
 
-// A text a user reads, and how to draw it and leave it out in place.
-struct TextSite
-{
-    QString name;
-    QWidget *widget = nullptr;
-    std::function<void(bool)> show;
-    // A style may leave the text out altogether (a switch's labels): then
-    // there is nothing to read, but what it draws must read.
-    bool optional = false;
-};
-
-// Keeps the widgets at the size they have, so that a text left out moves
-// nothing; they get their own size limits back when it goes.
-class Steady
-{
-public:
-    explicit Steady(const QList<QWidget *> &widgets)
-    {
-        for (QWidget *widget : widgets) {
-            if (m_limits.contains(widget))
-                continue;
-            m_limits.insert(widget, { widget->minimumSize(), widget->maximumSize() });
-            widget->setFixedSize(widget->size());
-        }
-    }
-    ~Steady()
-    {
-        for (auto it = m_limits.cbegin(); it != m_limits.cend(); ++it) {
-            it.key()->setMinimumSize(it.value().first);
-            it.key()->setMaximumSize(it.value().second);
-        }
-    }
-    Q_DISABLE_COPY(Steady)
-
-private:
-    QHash<QWidget *, QPair<QSize, QSize>> m_limits;
-};
-
-// The texts drawn together and left out together: one picture of the window
-// for each, every text measured in its own widget.
-QStringList readTexts(QWidget *window, const QList<TextSite> &sites, const QString &where)
-{
-    QList<QWidget *> widgets;
-    for (const TextSite &site : sites)
-        widgets.append(site.widget);
-    const Steady steady(widgets);
-    const auto placeOf = [window](const TextSite &site) {
-        return site.widget->rect().translated(site.widget->mapTo(window, QPoint(0, 0)));
-    };
-    QRect bounds;
-    for (const TextSite &site : sites)
-        bounds |= placeOf(site);
-    for (const TextSite &site : sites)
-        site.show(false);
-    const QImage plain = window->grab(bounds).toImage();
-    for (const TextSite &site : sites)
-        site.show(true);
-    const QImage shown = window->grab(bounds).toImage();
-    QStringList faults;
-    for (const TextSite &site : sites) {
-        const QRect area = devicePixels(placeOf(site).translated(-bounds.topLeft()), plain);
-        const TextContrast measured = strongestChange(plain, shown, area);
-        if (site.optional && measured.ratio == 1.0)
-            continue;
-        if (measured.ratio < textMinimum)
-            faults << QStringLiteral("%1: %2: %3").arg(where, site.name, measured.describe());
-    }
-    return faults;
-}
-
 // A text told from the fill it stands on without drawing it again (a tab,
 // laid out by its text): the strongest ink in the band across the middle
 // of its place (logical pixels of the picture).
@@ -286,7 +216,7 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
         { QStringLiteral("quick access button"), w.quick, texted(w.quick, QStringLiteral("Undo")) },
         { QStringLiteral("status bar label"), w.status, texted(w.status, QStringLiteral("Page 1 of 3")) },
     };
-    faults += readTexts(&w.window, texts, where);
+    faults += readTexts(&w.window, texts, textMinimum, where);
 
     // The labels inside the switches' tracks.
     const auto labelled = [](ToggleSwitch *toggle) {
@@ -299,11 +229,11 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
         };
     };
     const QList<TextSite> labels = {
-        { QStringLiteral("label of the switch that is on"), w.on, labelled(w.on), true },
-        { QStringLiteral("label of the switch that is off"), w.off, labelled(w.off), true },
-        { QStringLiteral("label of the simplified layout switch"), simplified, labelled(simplified), true },
+        { QStringLiteral("label of the switch that is on"), w.on, labelled(w.on), QRect(), true },
+        { QStringLiteral("label of the switch that is off"), w.off, labelled(w.off), QRect(), true },
+        { QStringLiteral("label of the simplified layout switch"), simplified, labelled(simplified), QRect(), true },
     };
-    faults += readTexts(&w.window, labels, where);
+    faults += readTexts(&w.window, labels, textMinimum, where);
 }
 
 // Faults found and not mended yet, each a control under a theme: they are
@@ -316,6 +246,20 @@ const QStringList &knownFaults()
         QStringLiteral("Office2016Style DarkGray: label of the simplified layout switch:"),
     };
     return known;
+}
+
+// As an application starts: left to right, the sheet set first, then the
+// style (unanimated), which is answered.
+QStyle *startUnderASheet(int style)
+{
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(ordinaryStyleSheet());
+    QStyle *installed = factories().at(style)();
+    installed->setProperty("animationEnabled", false);
+    QApplication::setStyle(installed);
+    return installed;
 }
 
 // New faults fail the row; known ones are expected failures.
@@ -431,13 +375,7 @@ void tst_RibbonLegibility::sheetBeforeWindow()
     QFETCH(int, style);
     QFETCH(int, theme);
     m_window.reset();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    qApp->setStyleSheet(QString());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    qApp->setStyleSheet(ordinaryStyleSheet());
-    QStyle *installed = factories().at(style)();
-    QApplication::setStyle(installed);
-    installed->setProperty("animationEnabled", false);
+    QStyle *installed = startUnderASheet(style);
     installed->setProperty("theme", theme);
     Window w;
     w.window.show();
@@ -482,18 +420,11 @@ void tst_RibbonLegibility::styleSwitchedUnderASheet()
     QFETCH(int, style);
     QFETCH(int, theme);
     m_window.reset();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    qApp->setStyleSheet(QString());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    qApp->setStyleSheet(ordinaryStyleSheet());
-    const QList<std::function<QStyle *()>> all = factories();
-    QStyle *first = all.at(from)();
-    first->setProperty("animationEnabled", false);
-    QApplication::setStyle(first);
+    startUnderASheet(from);
     Window w;
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QStyle *installed = all.at(style)();
+    QStyle *installed = factories().at(style)();
     installed->setProperty("animationEnabled", false);
     QApplication::setStyle(installed);
     installed->setProperty("theme", theme);

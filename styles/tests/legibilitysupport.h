@@ -17,6 +17,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QSet>
@@ -442,6 +443,85 @@ inline QString listFaults(const QStringList &faults)
     for (const QString &fault : faults)
         qWarning("%s", qPrintable(fault));
     return QStringLiteral("%1 faults, listed above").arg(faults.size());
+}
+
+// A text a user reads, and how to draw it and leave it out in place.
+struct TextSite
+{
+    QString name;
+    QWidget *widget = nullptr;
+    std::function<void(bool)> show;
+    // Where in the widget the text lies (its whole rectangle when null): a
+    // text over other texts is measured apart from them.
+    QRect area;
+    // A style may leave the text out altogether (a switch's labels): then
+    // there is nothing to read, but what it draws must read.
+    bool optional = false;
+};
+
+// Keeps the widgets at the size they have, so that a text left out moves
+// nothing; they get their own size limits back when it goes.
+class Steady
+{
+public:
+    explicit Steady(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets) {
+            if (m_limits.contains(widget))
+                continue;
+            m_limits.insert(widget, { widget->minimumSize(), widget->maximumSize() });
+            widget->setFixedSize(widget->size());
+        }
+    }
+    ~Steady()
+    {
+        for (auto it = m_limits.cbegin(); it != m_limits.cend(); ++it) {
+            it.key()->setMinimumSize(it.value().first);
+            it.key()->setMaximumSize(it.value().second);
+        }
+    }
+    Q_DISABLE_COPY(Steady)
+
+private:
+    QHash<QWidget *, QPair<QSize, QSize>> m_limits;
+};
+
+// The texts of one window, drawn together and left out together: one
+// picture of the window for each, every text measured in its own place.
+// A fault reads "name: measure", after `where: ` when one is given.
+inline QStringList readTexts(QWidget *window, const QList<TextSite> &sites, double minimum,
+                             const QString &where = QString())
+{
+    QList<QWidget *> widgets;
+    for (const TextSite &site : sites)
+        widgets.append(site.widget);
+    const Steady steady(widgets);
+    // Only the part of the window the texts lie in is drawn.
+    const auto placeOf = [window](const TextSite &site) {
+        const QRect local = site.area.isNull() ? site.widget->rect() : site.area;
+        return local.translated(site.widget->mapTo(window, QPoint(0, 0)));
+    };
+    QRect bounds;
+    for (const TextSite &site : sites)
+        bounds |= placeOf(site);
+    for (const TextSite &site : sites)
+        site.show(false);
+    const QImage plain = window->grab(bounds).toImage();
+    for (const TextSite &site : sites)
+        site.show(true);
+    const QImage shown = window->grab(bounds).toImage();
+    QStringList faults;
+    for (const TextSite &site : sites) {
+        const QRect area = devicePixels(placeOf(site).translated(-bounds.topLeft()), plain);
+        const TextContrast measured = strongestChange(plain, shown, area);
+        if (site.optional && measured.ratio == 1.0)
+            continue;
+        if (measured.ratio < minimum) {
+            const QString fault = QStringLiteral("%1: %2").arg(site.name, measured.describe());
+            faults << (where.isEmpty() ? fault : QStringLiteral("%1: %2").arg(where, fault));
+        }
+    }
+    return faults;
 }
 
 } // namespace LegibilitySupport
