@@ -152,24 +152,6 @@ struct Window
     }
 };
 
-// The row's style and theme with the row's direction and sheet. A sheet
-// comes off while the style is replaced and goes on again after.
-QStyle *installRibbonRow(int style, int theme, int direction, bool sheet)
-{
-    if (QApplication::layoutDirection() != Qt::LayoutDirection(direction))
-        QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
-    QStyle *installed = installRow(style, theme, [] {
-        if (!qApp->styleSheet().isEmpty())
-            qApp->setStyleSheet(QString());
-    });
-    const QString rules = sheet ? ordinaryStyleSheet() : QString();
-    if (qApp->styleSheet() != rules) {
-        qApp->setStyleSheet(rules);
-        QCoreApplication::processEvents();
-    }
-    return installed;
-}
-
 // Every text of the window, each read where it stands; QVERIFY fails
 // return early, the faults found so far are kept.
 void readRibbon(Window &w, const QString &where, QStringList &faults)
@@ -343,7 +325,7 @@ void tst_RibbonLegibility::textsRead()
         QVERIFY(QTest::qWaitForWindowExposed(&m_window->window));
     }
     Window &w = *m_window;
-    QStyle *installed = installRibbonRow(style, theme, direction, sheet);
+    QStyle *installed = installRow(style, theme, direction, sheet, ordinaryStyleSheet());
     const QString where = themeName(installed, theme);
     w.bar->setCurrentPageIndex(0);
     QVERIFY(w.large != nullptr && w.small != nullptr && w.quick != nullptr);

@@ -401,7 +401,8 @@ inline void addWindowRows()
 // A style sheet comes off while the style is replaced and goes on again
 // after: Qt 6.4 crashes replacing the style of an application with a style
 // sheet while a wizard page holds widgets.
-inline QStyle *installRow(int style, int theme, int direction, bool sheet)
+inline QStyle *installRow(int style, int theme, int direction, bool sheet,
+                          const QString &sheetRules = colourlessStyleSheet())
 {
     if (QApplication::layoutDirection() != Qt::LayoutDirection(direction))
         QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
@@ -409,7 +410,7 @@ inline QStyle *installRow(int style, int theme, int direction, bool sheet)
         if (!qApp->styleSheet().isEmpty())
             qApp->setStyleSheet(QString());
     });
-    const QString rules = sheet ? colourlessStyleSheet() : QString();
+    const QString rules = sheet ? sheetRules : QString();
     if (qApp->styleSheet() != rules) {
         qApp->setStyleSheet(rules);
         QCoreApplication::processEvents();
