@@ -7,6 +7,7 @@
 
 #include <gridbase.h>
 #include <gridcolumn.h>
+#include <grideventargs.h>
 #include <gridtableview.h>
 
 #include <QtWidgets/QApplication>
@@ -40,6 +41,10 @@ static void checkDocument(Grid::GridViewType type, const uint8_t *data, size_t s
     Grid grid;
     grid.setViewType(type);
     GridViewBase *view = grid.rootView();
+    // A reported problem would otherwise open a modal box no one closes; the
+    // application here reports its own way, as applications that load
+    // layouts unattended do.
+    QObject::connect(view, &GridViewBase::error, [](ErrorEventArgs *args) { args->setHandled(true); });
     view->setModel(model);
     grid.resize(400, 300);
     if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
