@@ -382,6 +382,15 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
         return false;
 
     d.assignMissingIds();
+    // A bar refuses an area outside the enumeration, as it would from a
+    // caller, and stays where it is: a floating one keeps floating.
+    for (BarRecord &record : records) {
+        if (record.area >= Orvane::LeftDockBarArea && record.area <= Orvane::FloatingDockBarArea)
+            continue;
+        const DockBarBase *bar = d.findBar(record.id);
+        if (bar != nullptr && bar->dockBarArea() == Orvane::FloatingDockBarArea)
+            record.area = Orvane::FloatingDockBarArea;
+    }
     // A floating bar that the document docks leaves its window first.
     for (const BarRecord &record : std::as_const(records)) {
         auto *toolBar = qobject_cast<DockToolBar *>(d.findBar(record.id));

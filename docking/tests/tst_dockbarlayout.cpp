@@ -89,6 +89,8 @@ private Q_SLOTS:
     void ownSaveLoadsUnchanged();
     void contradictoryDocumentLoadsToItself_data();
     void contradictoryDocumentLoadsToItself();
+    void unknownAreaKeepsTheBarWhereItIs_data();
+    void unknownAreaKeepsTheBarWhereItIs();
     void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
     void fastInfosetSharedValues_data();
@@ -379,6 +381,67 @@ void tst_DockBarLayout::contradictoryDocumentLoadsToItself()
     QVERIFY(load(first));
     m_host->layout()->activate();
     QCOMPARE(save(), first);
+}
+
+void tst_DockBarLayout::unknownAreaKeepsTheBarWhereItIs_data()
+{
+    QTest::addColumn<bool>("floating");
+    QTest::addColumn<QString>("area");
+    for (const bool floating : {true, false}) {
+        for (const char *area : {"8", "0", "-1", "top"})
+            QTest::addRow("%s, area %s", floating ? "floating" : "docked", area) << floating << QString::fromLatin1(area);
+    }
+}
+
+// A bar refuses an area outside the enumeration as it would from a caller:
+// it stays where it is, a floating one in its window, and the load saves as
+// it loaded.
+void tst_DockBarLayout::unknownAreaKeepsTheBarWhereItIs()
+{
+    QFETCH(bool, floating);
+    QFETCH(QString, area);
+    QVERIFY(addBar(QStringLiteral("a"), Orvane::TopDockBarArea));
+    DockToolBar *b = m_manager->addToolBar(QStringLiteral("b"), Orvane::LeftDockBarArea);
+    b->setId(QStringLiteral("b"));
+    b->addAction(QStringLiteral("One"));
+    if (floating)
+        QVERIFY(b->setDockBarArea(Orvane::FloatingDockBarArea));
+    QCoreApplication::processEvents();
+    m_host->layout()->activate();
+    const Orvane::DockBarArea before = b->dockBarArea();
+    const QString document = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<DockBarLayouts xmlns:Orvane=\"http://www.orvane.org/docking\" type=\"layoutBar\" version=\"1.2\">"
+        "<ToolBars count=\"2\">"
+        "<DockToolBar id=\"a\" visible=\"True\" posX=\"0\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">"
+        "<RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/><RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>"
+        "</DockToolBar>"
+        "<DockToolBar id=\"b\" visible=\"True\" posX=\"0\" posY=\"0\" positionBar=\"%1\" orientationBar=\"2\">"
+        "<RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/><RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>"
+        "</DockToolBar></ToolBars><DockBarSite>"
+        "<DockAreaBar position=\"Left\"/><DockAreaBar position=\"Right\"/>"
+        "<DockAreaBar position=\"Top\" count=\"3\"><DockToolBar id=\"0\"/><DockToolBar id=\"a\"/><DockToolBar id=\"0\"/></DockAreaBar>"
+        "<DockAreaBar position=\"Bottom\"/></DockBarSite></DockBarLayouts>")
+                                 .arg(area);
+    QVERIFY(load(document.toUtf8()));
+    QCoreApplication::processEvents();
+    m_host->layout()->activate();
+    QCOMPARE(b->dockBarArea(), before);
+    QVERIFY(b->isVisible());
+    if (floating) {
+        QWidget *window = DockToolBarPrivate::get(b)->barWindow();
+        QVERIFY(window);
+        QCOMPARE(b->parentWidget(), window);
+        QVERIFY(window->isVisible());
+    } else {
+        QCOMPARE(b->parentWidget(), static_cast<QWidget *>(site(Orvane::LeftDockBarArea)));
+    }
+    const QByteArray first = save();
+    QVERIFY(load(first));
+    QCoreApplication::processEvents();
+    m_host->layout()->activate();
+    QCOMPARE(save(), first);
+    DOCKBAR_CHECK(m_manager);
 }
 
 void tst_DockBarLayout::ownSaveLoadsUnchanged_data()
