@@ -596,6 +596,13 @@ void Chart::paintEvent(QPaintEvent *event)
     d->updateState = 0;
 }
 
+void Chart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        updateView();
+}
+
 void Chart::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
