@@ -38,7 +38,7 @@ struct Readings
         series->setXScaleType(dates ? ChartSeries2D::ScaleDateTime : ChartSeries2D::ScaleNumerical);
         const QDateTime first(QDate(2024, 3, 4), QTime(0, 0));
         for (int i = 0; i < 4; ++i) {
-            const double x = dates ? double(first.addDays(i).toMSecsSinceEpoch()) : 10.5 + 2.5 * i;
+            const double x = dates ? double(first.addDays(i).toMSecsSinceEpoch()) : 100.25 + 0.5 * i;
             series->addXY(x, 1234.5 + 1000 * i);
         }
         series->setName(QStringLiteral("Meter"));
