@@ -345,8 +345,6 @@ void tst_ChartFirstDay::verifyShown(Chart &chart, ChartSeries *series, Kind kind
                 const int spread = qMax(qRed(c), qMax(qGreen(c), qBlue(c))) - qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
                 if (spread < 40 || inside.contains(x, y))
                     continue;
-                if (showsColour(QColor(c), colours) && qEnvironmentVariableIsSet("FIRSTDAY_DUMP"))
-                    image.save(QStringLiteral("/tmp/firstday.png"));
                 QVERIFY2(!showsColour(QColor(c), colours),
                          qPrintable(when + QStringLiteral(": the series draws at (%1, %2), outside the plot")
                                                    .arg(x).arg(y)));
