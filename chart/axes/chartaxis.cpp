@@ -17,6 +17,8 @@
 #include "charttheme_p.h"
 #include "chartview2d.h"
 
+#include <QtCore/QDateTime>
+
 #include <cmath>
 #include <limits>
 
@@ -155,6 +157,16 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
     }
     if (isLogarithmic()) {
         calcLogarithmicRange(item, extent.found, extent.lo, extent.hi);
+        return;
+    }
+    if (!extent.found && ChartAxisPrivate::get(axis)->scaleType == ChartSeries2D::ScaleDateTime) {
+        // Nothing to date yet (an empty table on the first day): the unit
+        // range would be the first millisecond of 1970. Today is what the
+        // user expects the first entry to fall on.
+        const QDate today = QDate::currentDate();
+        minimum = double(today.startOfDay().toMSecsSinceEpoch());
+        maximum = double(today.addDays(1).startOfDay().toMSecsSinceEpoch());
+        applyViewRange(item, false);
         return;
     }
     // The extent holds finite values only; with none, the unit range.

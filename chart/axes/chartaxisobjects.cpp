@@ -1,4 +1,5 @@
 #include "chartaxisobjects.h"
+#include "chartfont_p.h"
 #include "chartlinedrawhelper_p.h"
 #include "charttheme_p.h"
 
@@ -40,13 +41,17 @@ QColor ChartAxisGridLines::minorColor() const
 
 void ChartAxisGridLines::setMinorColor(const QColor &color) { m_minorColor = color; chartUpdate(UpdateView); }
 
-ChartAxisLabel::ChartAxisLabel(QObject *parent)
-    : ChartObject(parent), m_font(QStringLiteral("Tahoma"), 8, QFont::Normal)
+ChartAxisLabel::ChartAxisLabel(QObject *parent) : ChartObject(parent) { }
+
+const QFont &ChartAxisLabel::font() const
 {
+    if (!m_fontSet)
+        m_font = orv_chartTextFont(this, 1.0);
+    return m_font;
 }
 
 void ChartAxisLabel::setVisible(bool visible) { m_visible = visible; chartUpdate(UpdateView); }
-void ChartAxisLabel::setFont(const QFont &font) { m_font = font; chartUpdate(UpdateView); }
+void ChartAxisLabel::setFont(const QFont &font) { m_font = font; m_fontSet = true; chartUpdate(UpdateView); }
 
 QColor ChartAxisLabel::textColor() const
 {
@@ -61,14 +66,18 @@ void ChartAxisLabel::setAngle(int angle) { m_angle = angle; chartUpdate(UpdateVi
 void ChartAxisLabel::setAntialiasing(bool antialiasing) { m_antialiasing = antialiasing; chartUpdate(UpdateView); }
 void ChartAxisLabel::setFormat(const QString &format) { m_format = format; chartUpdate(UpdateView); }
 
-ChartAxisTitle::ChartAxisTitle(QObject *parent)
-    : ChartObject(parent), m_font(QStringLiteral("Tahoma"), 12, QFont::Normal)
+ChartAxisTitle::ChartAxisTitle(QObject *parent) : ChartObject(parent) { }
+
+const QFont &ChartAxisTitle::font() const
 {
+    if (!m_fontSet)
+        m_font = orv_chartTextFont(this, 1.5);
+    return m_font;
 }
 
 void ChartAxisTitle::setVisible(bool visible) { m_visible = visible; chartUpdate(UpdateView); }
 void ChartAxisTitle::setText(const QString &text) { m_text = text; chartUpdate(UpdateView); }
-void ChartAxisTitle::setFont(const QFont &font) { m_font = font; chartUpdate(UpdateView); }
+void ChartAxisTitle::setFont(const QFont &font) { m_font = font; m_fontSet = true; chartUpdate(UpdateView); }
 
 QColor ChartAxisTitle::textColor() const
 {

@@ -42,7 +42,8 @@ public:
     explicit ChartAxisLabel(QObject *parent);
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
-    const QFont &font() const { return m_font; }
+    // The chart's font (the application's) until one is set here.
+    const QFont &font() const;
     void setFont(const QFont &font);
     QColor textColor() const;
     void setTextColor(const QColor &color);
@@ -60,7 +61,8 @@ public:
 
 private:
     QColor m_textColor;
-    QFont m_font;
+    mutable QFont m_font;
+    bool m_fontSet = false;
     bool m_visible = true;
     bool m_antialiasing = false;
     int m_angle = 0;
@@ -77,7 +79,8 @@ public:
     void setVisible(bool visible);
     const QString &text() const { return m_text; }
     void setText(const QString &text);
-    const QFont &font() const { return m_font; }
+    // Half as large again as the chart's font until one is set here.
+    const QFont &font() const;
     void setFont(const QFont &font);
     QColor textColor() const;
     void setTextColor(const QColor &color);
@@ -90,7 +93,8 @@ private:
     QString m_text;
     QColor m_textColor;
     bool m_visible = false;
-    QFont m_font;
+    mutable QFont m_font;
+    bool m_fontSet = false;
     bool m_antialiasing = true;
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };

@@ -7,10 +7,19 @@
 #include "chartseriesitem_p.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QSet>
 
 #include <cmath>
 #include <limits>
+
+QString orv_localeNumber(double value)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("%1").arg(value, 0, 'g', -1);
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
 
 ChartScaleTypeMap::ChartScaleTypeMap(QObject *axis) : QObject(axis) { }
 
@@ -48,12 +57,15 @@ QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double va
 {
     if (std::fabs(value) < 1e-8)
         return QStringLiteral("0");
-    const QString pattern = format.isEmpty() ? QStringLiteral("%1") : format;
     // Rounded through single precision, except where a float cannot hold the
     // value: 1e39 is written as a number, not as "inf".
     const double shown =
         std::fabs(value) <= double(std::numeric_limits<float>::max()) ? double(float(value)) : value;
-    return pattern.arg(shown, 0, 'g', -1);
+    // Without a format of the application's, as the user's locale writes
+    // numbers ("1.234,5" in German); the C locale writes them plain.
+    if (format.isEmpty())
+        return orv_localeNumber(shown);
+    return format.arg(shown, 0, 'g', -1);
 }
 
 double ChartNumericalScaleTypeMap::textToValue(const QString &text) const
@@ -72,6 +84,18 @@ QString ChartDateTimeScaleTypeMap::valueToText(const QString &format, double val
     if (!format.isEmpty())
         return stamp.toString(format);
     const QTime time = stamp.time();
+    // The user's locale writes the date its way; the C locale has none and
+    // keeps the ISO form.
+    const QLocale locale;
+    if (locale.language() != QLocale::C) {
+        const QString date = locale.toString(stamp.date(), QLocale::ShortFormat);
+        if (time == QTime(0, 0))
+            return date;
+        if (time.second() == 0 && time.msec() == 0)
+            return date + QLatin1Char(' ') + locale.toString(time, QLocale::ShortFormat);
+        return date + QLatin1Char(' ')
+                + time.toString(time.msec() == 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm:ss.zzz"));
+    }
     if (time == QTime(0, 0))
         return stamp.toString(QStringLiteral("yyyy-MM-dd"));
     if (time.second() == 0 && time.msec() == 0)

@@ -14,6 +14,10 @@ class ChartAxisItem;
 class ChartDataPoint;
 class ChartDataTablePrivate;
 
+// A number as the user's locale writes it ("1.234,5" in German), at the
+// shortest precision that reads back; plain in the C locale.
+ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value);
+
 class ORVANE_CHART_AUTOTEST_EXPORT ChartScaleTypeMap : public QObject
 {
 public:

@@ -46,7 +46,8 @@ public:
     ChartDataTablePrivate *table;
     ChartModelController *modelController = nullptr;
     ChartBorder *border = nullptr;
-    int holePercent = 0;
+    // A doughnut shows its hole from the start; pies ignore it.
+    int holePercent = 50;
     int heightPercent = 100;
     int explodeRelativeSizePercent = 10;
     int rotation = 0;

@@ -15,6 +15,7 @@
 #include "chartviewitem_p.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -474,7 +475,17 @@ bool Chart::exportToFile(const QString &fileName)
     pixmap.setDevicePixelRatio(r);
     pixmap.fill(withAlpha.contains(format.toLower()) ? QColor(Qt::transparent) : QColor(Qt::white));
     render(&pixmap, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-    return pixmap.save(fileName, format.constData());
+    // Written aside and put in place whole: a writer that gives up halfway
+    // (a size the format cannot hold, a full disk) leaves the previous file.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(pixmap.toImage())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QSize Chart::sizeHint() const
@@ -583,6 +594,13 @@ void Chart::paintEvent(QPaintEvent *event)
         d->buildTree();
     d->rootItem->paint(&painter);
     d->updateState = 0;
+}
+
+void Chart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        updateView();
 }
 
 void Chart::resizeEvent(QResizeEvent *event)

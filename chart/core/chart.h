@@ -88,7 +88,9 @@ public:
     // Writes the chart as an image in the format its extension names when Qt
     // can write that format (PNG for any other name; formats without
     // transparency get a white background); false when the file could not
-    // be written (an unwritable path, an empty chart).
+    // be written (an unwritable path, a size the format cannot hold, a chart
+    // of no size), and then a file already there is left as it was. A chart
+    // without data is written as it shows: the empty frame and axes.
     bool exportToFile(const QString &fileName);
 
     QSize sizeHint() const override;
@@ -109,6 +111,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // A new font (the application's) or locale lays the texts out again.
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

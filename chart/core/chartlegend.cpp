@@ -1,4 +1,5 @@
 #include "chartlegend.h"
+#include "chartfont_p.h"
 #include "chartborder.h"
 #include "chartlegend_p.h"
 #include "chartlegenditem_p.h"
@@ -7,7 +8,7 @@
 
 ChartLegendInterface::~ChartLegendInterface() = default;
 
-ChartLegendPrivate::ChartLegendPrivate() : font(QStringLiteral("Tahoma"), 8, QFont::Normal) { }
+ChartLegendPrivate::ChartLegendPrivate() = default;
 
 ChartLegendPrivate::~ChartLegendPrivate() = default;
 
@@ -68,12 +69,18 @@ void ChartLegend::setMarkerVisible(bool visible)
 
 const QFont &ChartLegend::font() const
 {
+    // The chart's font (the application's) until one is set here.
+    if (!orv_d()->fontSet)
+        orv_d()->font = orv_chartTextFont(this, 1.0);
     return orv_d()->font;
 }
 
 void ChartLegend::setFont(const QFont &font)
 {
-    if (orv_d()->font == font)
+    // Set here, the font no longer follows the chart's, even when the same.
+    const bool same = font == this->font();
+    orv_d()->fontSet = true;
+    if (same)
         return;
     orv_d()->font = font;
     // Last: a receiver may delete this object or its chart.

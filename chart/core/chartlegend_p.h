@@ -23,7 +23,8 @@ public:
     bool antialiasing = false;
     bool markerVisible = true;
     ChartBorder *m_border = nullptr;
-    QFont font;
+    mutable QFont font;
+    bool fontSet = false;
     QSize markerSize{ 20, 16 };
     QColor textColor;
     int columnCount = 0;

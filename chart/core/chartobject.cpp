@@ -1,8 +1,11 @@
 #include "chartobject.h"
+#include "chartfont_p.h"
 #include "chart.h"
 #include "chartborder.h"
 #include "charthitinfo.h"
 #include "chartpainter_p.h"
+
+#include <QtGui/QGuiApplication>
 
 ChartHitInfo::ChartHitInfo()
     : m_hitInfo(HitNone),
@@ -58,4 +61,15 @@ void ChartBorder::drawBorder(QPainter *p, const QRectF &rect, const QColor &colo
     if (!m_visible || m_thickness <= 0)
         return;
     ChartPainter::painter()->drawBorder(p, rect, color, m_thickness, rx, ry);
+}
+
+QFont orv_chartTextFont(const QObject *object, double scale)
+{
+    const Chart *chart = ChartObject::findChart(object);
+    QFont font = chart ? chart->font() : QGuiApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
+    return font;
 }

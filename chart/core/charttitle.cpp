@@ -1,11 +1,12 @@
 #include "charttitle.h"
+#include "chartfont_p.h"
 #include "chart.h"
 #include "chart_p.h"
 #include "charttheme_p.h"
 #include "charttitle_p.h"
 #include "charttitleitem_p.h"
 
-ChartTitlePrivate::ChartTitlePrivate() : font(QStringLiteral("Tahoma"), 14) { }
+ChartTitlePrivate::ChartTitlePrivate() = default;
 
 ChartTitlePrivate::~ChartTitlePrivate() = default;
 
@@ -59,12 +60,16 @@ void ChartTitle::setTextColor(const QColor &txtColor)
 
 const QFont &ChartTitle::font() const
 {
+    // Larger than the chart's font (the application's) until one is set.
+    if (!orv_d()->fontSet)
+        orv_d()->font = orv_chartTextFont(this, 1.75);
     return orv_d()->font;
 }
 
 void ChartTitle::setFont(const QFont &font)
 {
     orv_d()->font = font;
+    orv_d()->fontSet = true;
     chartUpdate(UpdateView);
 }
 

@@ -20,7 +20,8 @@ public:
     QString text;
     QColor textColor;
     bool visible = true;
-    QFont font;
+    mutable QFont font;
+    bool fontSet = false;
     bool antialiasing = true;
     ChartTitle::DockPosition dockPosition = ChartTitle::TopDock;
     int indent = 0;

@@ -27,7 +27,7 @@ void ChartTitleItem::calcLayout(const QRect &reference, QRect &area)
 {
     const ChartTitlePrivate *d = ChartTitlePrivate::get(m_title);
     const ChartTitle::DockPosition dock = d->dockPosition;
-    ChartRotatedTextPainterNearLine painter(m_text, d->font, d->antialiasing, QPoint(0, 0),
+    ChartRotatedTextPainterNearLine painter(m_text, m_title->font(), d->antialiasing, QPoint(0, 0),
                                             placement(), float(m_title->textAngle()));
     const QRect B = painter.roundedBoundingRect();
     const bool side = dock == ChartTitle::LeftDock || dock == ChartTitle::RightDock;
@@ -74,7 +74,7 @@ void ChartTitleItem::calcLayout(const QRect &reference, QRect &area)
 void ChartTitleItem::paint(QPainter *painter)
 {
     const ChartTitlePrivate *d = ChartTitlePrivate::get(m_title);
-    ChartRotatedTextPainterNearLine text(m_text, d->font, d->antialiasing, m_anchor, placement(),
+    ChartRotatedTextPainterNearLine text(m_text, m_title->font(), d->antialiasing, m_anchor, placement(),
                                          float(m_title->textAngle()));
     text.draw(painter, m_title->textColor());
 }
@@ -84,7 +84,7 @@ bool ChartTitleItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned in
     if (!(flags & ChartHitInfo::HitTitle))
         return false;
     const ChartTitlePrivate *d = ChartTitlePrivate::get(m_title);
-    ChartRotatedTextPainterNearLine text(m_text, d->font, d->antialiasing, m_anchor, placement(),
+    ChartRotatedTextPainterNearLine text(m_text, m_title->font(), d->antialiasing, m_anchor, placement(),
                                          float(m_title->textAngle()));
     if (!text.roundedBoundingRect().contains(point))
         return false;

@@ -149,9 +149,9 @@ void ChartModelControllerPrivate::connectModel()
     connect(m, SIGNAL(modelReset()), this, SLOT(modelWasReset()));
     connect(m, SIGNAL(layoutChanged()), this, SLOT(modelRestructured()));
     connect(m, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
-            SLOT(modelRestructured()));
+            SLOT(modelRowsMoved(QModelIndex, int, int, QModelIndex, int)));
     connect(m, SIGNAL(columnsMoved(QModelIndex, int, int, QModelIndex, int)), this,
-            SLOT(modelRestructured()));
+            SLOT(modelColumnsMoved(QModelIndex, int, int, QModelIndex, int)));
 }
 
 void ChartModelControllerPrivate::disconnectModel()
@@ -200,6 +200,57 @@ void ChartModelControllerPrivate::modelRestructured()
 {
     rebuildPoints();
     scheduleFetch(false);
+}
+
+void ChartModelControllerPrivate::modelRowsMoved(const QModelIndex &parent, int start, int end,
+                                                 const QModelIndex &destination, int to)
+{
+    if (!parent.isValid() && !destination.isValid() && orientation == Qt::Horizontal)
+        boundLinesMoved(start, end, to);
+    modelRestructured();
+}
+
+void ChartModelControllerPrivate::modelColumnsMoved(const QModelIndex &parent, int start, int end,
+                                                    const QModelIndex &destination, int to)
+{
+    if (!parent.isValid() && !destination.isValid() && orientation == Qt::Vertical)
+        boundLinesMoved(start, end, to);
+    modelRestructured();
+}
+
+void ChartModelControllerPrivate::boundLinesMoved(int start, int end, int to)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    const int count = end - start + 1;
+    for (int *bound : { vertical ? &axisXColumn : &axisXRow, vertical ? &axisYColumn : &axisYRow }) {
+        int &b = *bound;
+        // A default binding names the first columns, whatever they hold.
+        if (b < 0)
+            continue;
+        if (b >= start && b <= end)
+            b = (to > end ? to - count : to) + (b - start);
+        else if (to > end && b > end && b < to)
+            b -= count;
+        else if (to < start && b >= to && b < start)
+            b += count;
+    }
+}
+
+void ChartModelControllerPrivate::boundLinesShifted(int first, int last, bool inserted)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    const int count = last - first + 1;
+    for (int *bound : { vertical ? &axisXColumn : &axisXRow, vertical ? &axisYColumn : &axisYRow }) {
+        int &b = *bound;
+        // A default binding names the first columns, whatever they hold; a
+        // removed bound column leaves its place to the next one.
+        if (b < 0)
+            continue;
+        if (inserted && b >= first)
+            b += count;
+        else if (!inserted && b > last)
+            b -= count;
+    }
 }
 
 void ChartModelControllerPrivate::modelWasReset()
@@ -291,10 +342,11 @@ void ChartModelControllerPrivate::structureChanged(int first, int last, bool row
             pointsRemoved(first, last);
         return;
     }
-    const int x = orientation == Qt::Vertical ? q_ptr->axisXColumn() : q_ptr->axisXRow();
-    const int y = orientation == Qt::Vertical ? q_ptr->axisYColumn() : q_ptr->axisYRow();
-    if (first <= x || first <= y)
-        rebuildPoints();
+    // A column the application bound ("Price") stays bound when others
+    // arrive or leave before it. The kinds that read cells after the Y cell
+    // read them anew: any change across the points may touch them.
+    boundLinesShifted(first, last, inserted);
+    rebuildPoints();
 }
 
 void ChartModelControllerPrivate::insertModelPoints(int pointIndex, int count)

@@ -143,6 +143,11 @@ protected Q_SLOTS:
     void modelDestroyed();
     // A reset, layout change or move renumbers the rows: read them again.
     void modelRestructured();
+    // Moves renumber the points (moved along them) or the bound columns
+    // (moved across them): bound ones follow, then the points are read again.
+    void modelRowsMoved(const QModelIndex &parent, int start, int end, const QModelIndex &destination, int to);
+    void modelColumnsMoved(const QModelIndex &parent, int start, int end, const QModelIndex &destination,
+                           int to);
     void modelWasReset();
     void fetchQueuedRows();
 
@@ -152,6 +157,10 @@ private:
     // their position as that value.
     bool positionsAsValues() const;
     void structureChanged(int first, int last, bool rows, bool inserted);
+    // The bound X and Y columns (rows, across horizontal points) renumbered
+    // as the model's were.
+    void boundLinesShifted(int first, int last, bool inserted);
+    void boundLinesMoved(int start, int end, int to);
     void pointsInserted(int first, int last);
     void pointsRemoved(int first, int last);
     ORV_CHART_DECLARE_PUBLIC(ChartModelController)

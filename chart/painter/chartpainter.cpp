@@ -83,10 +83,53 @@ void appendCurve(QPainterPath &path, const ChartSplineCurve &curve, int fromSegm
         path.cubicTo(c.at(i), c.at(i + 1), c.at(i + 2));
 }
 
+// Whether the points never turn back along one coordinate (x, or y when
+// vertical): a series over its arguments.
+bool monotoneAlong(const QList<QPointF> &points, bool vertical)
+{
+    int direction = 0;
+    for (int i = 1; i < points.size(); ++i) {
+        const double d = vertical ? points.at(i).y() - points.at(i - 1).y() : points.at(i).x() - points.at(i - 1).x();
+        const int s = d > 0 ? 1 : (d < 0 ? -1 : 0);
+        if (s != 0 && direction != 0 && s != direction)
+            return false;
+        if (s != 0)
+            direction = s;
+    }
+    return true;
+}
+
+// A curve through points spaced unevenly along the arguments would swing
+// back past its neighbours (a day's reading drawn before the previous
+// one). Each control point is held within half its segment along the
+// arguments; it keeps its direction from the point, so the curve stays
+// smooth, and evenly spaced points are left as they are.
+void keepMonotone(ChartSplineCurve &curve, const QList<QPointF> &points)
+{
+    const bool alongX = monotoneAlong(points, false);
+    if (!alongX && !monotoneAlong(points, true))
+        return;
+    QList<QPointF> &c = curve.points;
+    const auto along = [alongX](const QPointF &v) { return alongX ? v.x() : v.y(); };
+    for (int i = 0; i + 1 < points.size() && 3 * i + 2 < c.size(); ++i) {
+        const QPointF &p = points.at(i);
+        const QPointF &p1 = points.at(i + 1);
+        const double room = std::fabs(along(p1) - along(p)) / 2.0;
+        for (int k : { 1, 2 }) {
+            const QPointF &end = k == 1 ? p : p1;
+            const QPointF arm = c.at(3 * i + k) - end;
+            const double reach = std::fabs(along(arm));
+            if (reach > room)
+                c[3 * i + k] = end + arm * (room / reach);
+        }
+    }
+}
+
 ChartSplineCurve openSpline(const QList<QPointF> &points)
 {
     ChartSplineCurve curve;
     computeSplineControlPoints(curve, points, 0, false, 0.0, 0.0, 0.0);
+    keepMonotone(curve, points);
     return curve;
 }
 

@@ -1,4 +1,6 @@
 #include "chartserieslabel.h"
+#include "chartfont_p.h"
+#include "chartscaletypemap_p.h"
 #include "chartborder.h"
 #include "chartdatapoint.h"
 #include "chartfilldrawhelper_p.h"
@@ -51,7 +53,6 @@ void ChartSeriesLabel::applyDefaults()
     ChartSeriesLabelPrivate *d = d_ptr;
     d->q_ptr = this;
     d->visible = true;
-    d->font = QFont(QStringLiteral("Tahoma"), 8, QFont::Normal);
     d->antialiasing = false;
     d->showLines = true;
     d->lineLength = 15;
@@ -114,8 +115,9 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
     if (std::fabs(value) < 1e-6)
         return QStringLiteral("0");
     const QString &fmt = orv_d()->format;
+    // Without a format of the application's, as the user's locale writes it.
     if (fmt.isEmpty() || !isSafeValueFormat(fmt))
-        return QStringLiteral("%1").arg(value, 0, 'g', -1);
+        return orv_localeNumber(value);
     return QString::asprintf(fmt.toUtf8().constData(), value);
 }
 
@@ -171,12 +173,18 @@ void ChartSeriesLabel::setBorderColor(const QColor &color)
 
 const QFont &ChartSeriesLabel::font() const
 {
+    // The chart's font (the application's) until one is set here.
+    if (!orv_d()->fontSet)
+        orv_d()->font = orv_chartTextFont(this, 1.0);
     return orv_d()->font;
 }
 
 void ChartSeriesLabel::setFont(const QFont &font)
 {
-    if (orv_d()->font == font)
+    // Set here, the font no longer follows the chart's, even when the same.
+    const bool same = font == this->font();
+    orv_d()->fontSet = true;
+    if (same)
         return;
     orv_d()->font = font;
     // Last: a receiver may delete this object or its chart.

@@ -26,7 +26,8 @@ public:
     QColor backgroundColor;
     QColor lineColor;
     bool visible = true;
-    QFont font;
+    mutable QFont font;
+    bool fontSet = false;
     bool antialiasing = false;
     bool showLines = true;
     int lineLength = 15;

@@ -35,8 +35,8 @@ void ChartBarSeries2DPrivate::adjustSideMargin(ChartAxis *axis, double minValue,
     // the outermost bars are not cut in half.
     if (ChartAxisPrivate::get(axis)->scaleType == ChartSeries2D::ScaleQualitative)
         sideMargin = qMax(sideMargin, 0.5);
-    else if (std::isfinite(width) && width > 0)
-        sideMargin = qMax(sideMargin, width / 2);
+    else if (const double w = groupWidth(); std::isfinite(w) && w > 0)
+        sideMargin = qMax(sideMargin, w / 2);
 }
 
 int ChartBarSeries2DPrivate::defaultShadowAngle() const
@@ -126,6 +126,7 @@ void ChartBarSeries2D::setSideBySide(bool sideBySide)
 void ChartBarSeries2D::setWidth(double width)
 {
     orv_d()->width = width;
+    orv_d()->widthSet = true;
     internalUpdate(ChartObject::UpdateView);
 }
 

@@ -45,7 +45,10 @@ public:
     // Width of one argument's group of bars, in argument-axis units: a
     // category on a qualitative axis, milliseconds on a date-time one (a
     // day's bars 0.6 * 86400000 wide). On a numerical or date-time axis the
-    // side margins keep at least half a group's width.
+    // side margins keep at least half a group's width. The default width
+    // (0.6), never set, counts on a date-time axis in the smallest spacing
+    // of the arguments (a day for a single date): 0.6 of a day for daily
+    // bars, where 0.6 ms would draw nothing.
     double width() const;
     void setWidth(double width);
     // Gap between neighbouring bars in pixels, minus one.

@@ -26,6 +26,10 @@ public:
     ChartBorder *border = nullptr;
     bool sideBySide = true;
     double width = 0.6;
+    // The application set the width: it stays in argument units.
+    bool widthSet = false;
+    // The width of a group of bars in argument units.
+    double groupWidth() const { return widthSet ? width : width * defaultArgumentUnit(); }
     int distanceFixed = 1;
     int transparency = 255;
 };

@@ -2,6 +2,8 @@
 #include "chart2dviewaxisitem_p.h"
 #include "chart2dviewitem_p.h"
 #include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisrange_p.h"
 #include "chartbarseries2d.h"
 #include "chartbarseries2d_p.h"
 #include "chartborder.h"
@@ -94,6 +96,7 @@ void ChartBarSeriesItem::prepareRanges()
             ++count;
     }
     for (ChartBarSeriesItem *item : items) {
+        item->m_groupWidth = barPrivate(item->barSeries())->groupWidth();
         if (item->barSeries()->isSideBySide()) {
             item->m_slotCount = count;
         } else {
@@ -196,7 +199,7 @@ bool ChartBarSeriesPointItem::argumentSpan(double gapPixels, double &left, doubl
     const double g = gapPixels / k;
     const int n = item->slotCount();
     const int i = item->slot();
-    const double w = d->width;
+    const double w = item->groupWidth();
     const double x = m_point->valueX();
     const double e = (w - (n - 1) * g) / n;
     left = x - w / 2 + i * e + i * g;
@@ -231,7 +234,14 @@ QRectF ChartBarSeriesPointItem::rect() const
 
 QRectF ChartStackedBarSeriesPointItem::rect() const
 {
-    return barRect(3, stackBase, stackTop);
+    // The lowest part stands on 0, which a logarithmic axis has no place
+    // for: it stands on the axis' bottom there, as a single bar does.
+    double from = stackBase;
+    ChartBarSeriesItem *item = barItem();
+    ChartAxisItem *axisY = item ? item->axisYItem() : nullptr;
+    if (!(from > 0.0) && axisY && ChartAxisPrivate::get(axisY->axis())->range->isLogarithmic())
+        from = axisY->axis()->minValue();
+    return barRect(3, from, stackTop);
 }
 
 void ChartBarSeriesPointItem::paint(QPainter *painter)

@@ -25,6 +25,8 @@ public:
     int slotCount() const { return m_slotCount; }
     int slot() const { return m_slot; }
     bool isGroupHead() const { return m_groupHead; }
+    // The width of the series' group of bars in argument units.
+    double groupWidth() const { return m_groupWidth; }
 
 protected:
     // The bar series items of the view, in order.
@@ -33,6 +35,7 @@ protected:
     int m_slotCount = 0;
     int m_slot = -1;
     bool m_groupHead = true;
+    double m_groupWidth = 0.0;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartStackedBarSeriesItem : public ChartBarSeriesItem

@@ -23,7 +23,7 @@ void ChartBubbleSeries2DPrivate::adjustSideMargin(ChartAxis *axis, double minVal
     Q_UNUSED(maxValue);
     // Room for half the largest bubble beside the outermost ones.
     if (axis && !axis->isValuesAxis())
-        sideMargin = qMax(sideMargin, maxSize / 2);
+        sideMargin = qMax(sideMargin, maxSize * sizeUnit() / 2);
 }
 
 int ChartBubbleSeries2DPrivate::labelValueIndex() const
@@ -88,11 +88,13 @@ void ChartBubbleSeries2D::setTransparency(int transparency)
 void ChartBubbleSeries2D::setMinSize(double size)
 {
     orv_d()->minSize = size;
+    orv_d()->sizesSet = true;
     internalUpdate(ChartObject::UpdateView);
 }
 
 void ChartBubbleSeries2D::setMaxSize(double size)
 {
     orv_d()->maxSize = size;
+    orv_d()->sizesSet = true;
     internalUpdate(ChartObject::UpdateView);
 }

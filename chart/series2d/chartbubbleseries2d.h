@@ -15,7 +15,10 @@ public:
 };
 
 // A bubble at every point, sized by the point's second value (Y1) between a
-// minimum and a maximum size in argument-axis units.
+// minimum and a maximum size in argument-axis units. Sizes left at their
+// defaults count, on a date-time scale, in the smallest spacing of the
+// arguments (a day for a single date), so that the bubbles show whatever
+// the dates' step; sizes set stay in milliseconds there.
 class ORVANE_CHART_EXPORT ChartBubbleSeries2D : public ChartPointSeries
 {
     Q_OBJECT

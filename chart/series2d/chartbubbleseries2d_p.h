@@ -21,6 +21,10 @@ public:
     int transparency = 175;
     double minSize = 1.5;
     double maxSize = 3.5;
+    // The application set a size: the sizes stay in argument units.
+    bool sizesSet = false;
+    // The argument span of a size of 1.
+    double sizeUnit() const { return sizesSet ? 1.0 : defaultArgumentUnit(); }
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartBubbleSeriesLabelPrivate : public ChartSeriesLabelPrivate

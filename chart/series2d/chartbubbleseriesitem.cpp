@@ -34,6 +34,8 @@ ChartBubbleSeries2D *ChartBubbleSeriesItem::bubbleSeries() const
 void ChartBubbleSeriesItem::createPointItems()
 {
     ChartPointSeriesItem::createPointItems();
+    ChartBubbleSeries2DPrivate *d = bubblePrivate(bubbleSeries());
+    m_sizeUnit = d ? d->sizeUnit() : 1.0;
     m_minY1 = m_maxY1 = 0.0;
     bool first = true;
     const int n = m_data ? m_data->count() : 0;
@@ -76,7 +78,7 @@ double ChartBubbleSeriesItem::bubbleSize(double v) const
         s = (M - m) * (v - L) / (H - L) + m;
     if (std::fabs(s) < Eps)
         s = 0.5;
-    return s;
+    return s * m_sizeUnit;
 }
 
 int ChartBubbleSeriesItem::bubblePixels(double v) const

@@ -29,6 +29,7 @@ public:
 private:
     double m_minY1 = 0.0;
     double m_maxY1 = 0.0;
+    double m_sizeUnit = 1.0;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartBubbleSeriesPointItem : public ChartPointSeriesPointItem

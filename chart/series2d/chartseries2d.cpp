@@ -2,6 +2,7 @@
 #include "chartdatatable_p.h"
 #include "chartmodelcontroller_p.h"
 #include "chartseries2d_p.h"
+#include "chartopenhighlowcloseseriesitem_p.h"
 #include "chartview2d.h"
 
 ChartSeries2DPrivate::ChartSeries2DPrivate() : table(new ChartDataTablePrivate) { }
@@ -216,4 +217,12 @@ void ChartSeries2D::rereadModel()
     // date, a category or a number).
     if (auto *controller = findChild<ChartModelController *>(QString(), Qt::FindDirectChildrenOnly))
         ChartModelControllerPrivate::get(controller)->rebuildPoints();
+}
+
+double ChartSeries2DPrivate::defaultArgumentUnit() const
+{
+    if (xScaleType != ChartSeries2D::ScaleDateTime)
+        return 1.0;
+    const double spacing = ChartHighLowSeriesItem::smallestSpacing(table);
+    return spacing > 0.0 ? spacing : 24.0 * 60 * 60 * 1000;
 }

@@ -13,6 +13,11 @@ public:
 
     ChartView *createView(QObject *parent) override;
     bool isCompatibleView(ChartView *view) const override;
+    // What one unit of a width or size left at its default stands for on the
+    // argument axis: a category or a number, but on a date-time scale the
+    // smallest spacing of the arguments (a day for a single one), where a
+    // millisecond would draw nothing.
+    double defaultArgumentUnit() const;
 
     bool secondaryAxisX = false;
     bool secondaryAxisY = false;

@@ -15,6 +15,7 @@ struct RecordedCall
     QRectF rect;
     QLineF line;
     QString text;
+    QFont font;
     QPen pen;
     QBrush brush;
     QTransform transform;
@@ -75,6 +76,7 @@ public:
     {
         RecordedCall &c = add(RecordedCall::Text);
         c.text = item.text();
+        c.font = item.font();
         c.rect = QRectF(p, QSizeF());
     }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
@@ -88,7 +90,7 @@ public:
 private:
     RecordedCall &add(RecordedCall::Kind kind)
     {
-        RecordedCall c{ kind, {}, {}, {}, {}, {}, m_pen, m_brush, m_transform, m_hints };
+        RecordedCall c{ kind, {}, {}, {}, {}, {}, {}, m_pen, m_brush, m_transform, m_hints };
         calls.append(c);
         return calls.last();
     }

@@ -1,4 +1,5 @@
 #include "chartkindfixture.h"
+#include "chartareaseries2d.h"
 #include "chartlineseries2d.h"
 #include "chartlineseries2d_p.h"
 #include "chartlineseriesitem_p.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void pointsJoinedInArgumentOrder();
     void paintedSegments();
     void splineRuns();
+    void splineNeverTurnsBack_data();
+    void splineNeverTurnsBack();
     void stepCorners_data();
     void stepCorners();
     void shadowColour_data();
@@ -239,6 +242,87 @@ void tst_ChartLines::splineRuns()
     QVERIFY(std::fabs(split.first.first().elementAt(0).y - split.second.y()) <= 0.5);
     // Two points make no curve.
     QVERIFY(paths({ { 0, 1 }, { 1, 3 } }).first.isEmpty());
+}
+
+void tst_ChartLines::splineNeverTurnsBack_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QList<double>>("steps");
+    QTest::addColumn<QList<double>>("values");
+    // Readings a day apart, then a month's gap; two close together before a
+    // long pause; weekly then daily.
+    const QList<QPair<const char *, QList<double>>> spacings{
+        { "days then a month", { 0, 1, 2, 30, 31, 60 } },
+        { "a close pair then a pause", { 0, 0.02, 10, 11, 12 } },
+        { "weekly then daily", { 0, 7, 14, 15, 16, 23 } },
+    };
+    const QList<double> swings{ 10, 50, 10, 50, 10, 50 };
+    for (bool area : { false, true }) {
+        for (int scale : { int(ChartSeries2D::ScaleNumerical), int(ChartSeries2D::ScaleDateTime) }) {
+            for (bool rotated : { false, true }) {
+                for (const auto &spacing : spacings) {
+                    QTest::addRow("%s, %s, %s, %s", area ? "spline area" : "spline",
+                                  scale == ChartSeries2D::ScaleDateTime ? "dates" : "numbers",
+                                  rotated ? "rotated" : "upright", spacing.first)
+                            << area << scale << rotated << spacing.second << swings.mid(0, spacing.second.size());
+                }
+            }
+        }
+    }
+}
+
+// A curve through unevenly spaced arguments runs on along them: it never
+// swings back past a point to show a value before an earlier date.
+void tst_ChartLines::splineNeverTurnsBack()
+{
+    QFETCH(bool, area);
+    QFETCH(int, scale);
+    QFETCH(bool, rotated);
+    QFETCH(QList<double>, steps);
+    QFETCH(QList<double>, values);
+    KindFixture f(QSize(800, 500));
+    ChartPointSeries *s = area ? static_cast<ChartPointSeries *>(new ChartSplineAreaSeries2D)
+                               : static_cast<ChartPointSeries *>(new ChartSplineSeries2D);
+    s->setXScaleType(ChartSeries2D::ScaleType(scale));
+    s->label()->setVisible(false);
+    s->setMarkerVisible(false);
+    const double unit = scale == ChartSeries2D::ScaleDateTime ? 86400000.0 : 1.0;
+    const double first = scale == ChartSeries2D::ScaleDateTime
+            ? double(QDate(2024, 3, 4).startOfDay().toMSecsSinceEpoch())
+            : 100.0;
+    for (int i = 0; i < steps.size(); ++i)
+        s->addXY(first + steps.at(i) * unit, values.at(i));
+    f.chart.appendSeries(s);
+    f.view()->setRotated(rotated);
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    for (ChartSeriesItem *item : f.viewItem()->findChildren<ChartSeriesItem *>())
+        item->paint(&painter);
+    painter.end();
+    const QList<RecordedCall> paths = device.callsOf(RecordedCall::Path);
+    QVERIFY(!paths.isEmpty());
+    for (const RecordedCall &call : paths) {
+        for (QPolygonF polygon : call.transform.map(call.path).toSubpathPolygons()) {
+            // A filled area closes back to where it began.
+            if (polygon.size() > 2 && polygon.first() == polygon.last())
+                polygon.removeLast();
+            int direction = 0;
+            for (int i = 1; i < polygon.size(); ++i) {
+                const double d = rotated ? polygon.at(i).y() - polygon.at(i - 1).y()
+                                         : polygon.at(i).x() - polygon.at(i - 1).x();
+                if (std::fabs(d) < 0.5)
+                    continue;
+                const int sign = d > 0 ? 1 : -1;
+                QVERIFY2(direction == 0 || sign == direction,
+                         qPrintable(QStringLiteral("the curve turns back at (%1, %2)")
+                                            .arg(polygon.at(i).x()).arg(polygon.at(i).y())));
+                direction = sign;
+            }
+        }
+    }
 }
 
 void tst_ChartLines::stepCorners_data()

@@ -3,6 +3,8 @@
 #include "chart_p.h"
 #include "chartaxis.h"
 #include "chartbarseries2d.h"
+#include "chartbubbleseries2d.h"
+#include "chartopenhighlowcloseseries.h"
 #include "chartlineseries2d.h"
 #include "chartpieseries.h"
 #include "chartdatatable_p.h"
@@ -52,6 +54,69 @@ QList<QPointF> modelPoints(const QAbstractItemModel &model)
     return result;
 }
 
+// A table of columns that an application inserts, removes and moves, as
+// its own model of a query's columns does.
+class ColumnTable : public QAbstractTableModel
+{
+public:
+    ColumnTable(int rows, const QList<QVariantList> &columns) : m_rows(rows), m_columns(columns) { }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return m_columns.at(index.column()).value(index.row());
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override
+    {
+        if (!index.isValid() || role != Qt::EditRole)
+            return false;
+        m_columns[index.column()][index.row()] = value;
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+    bool insertColumns(int column, int count, const QModelIndex &parent) override
+    {
+        if (parent.isValid() || column < 0 || column > m_columns.size())
+            return false;
+        beginInsertColumns(parent, column, column + count - 1);
+        for (int i = 0; i < count; ++i)
+            m_columns.insert(column, QVariantList(m_rows, QStringLiteral("note")));
+        endInsertColumns();
+        return true;
+    }
+    bool removeColumns(int column, int count, const QModelIndex &parent) override
+    {
+        if (parent.isValid() || column < 0 || column + count > m_columns.size())
+            return false;
+        beginRemoveColumns(parent, column, column + count - 1);
+        m_columns.remove(column, count);
+        endRemoveColumns();
+        return true;
+    }
+    bool moveColumns(const QModelIndex &source, int column, int count, const QModelIndex &destination,
+                     int to) override
+    {
+        if (!beginMoveColumns(source, column, column + count - 1, destination, to))
+            return false;
+        const QList<QVariantList> moved = m_columns.mid(column, count);
+        m_columns.remove(column, count);
+        m_columns.insert(to > column ? to - count : to, count, QVariantList());
+        for (int i = 0; i < count; ++i)
+            m_columns[(to > column ? to - count : to) + i] = moved.at(i);
+        endMoveColumns();
+        return true;
+    }
+
+private:
+    int m_rows;
+    QList<QVariantList> m_columns;
+};
+
 } // namespace
 
 class tst_ChartModel : public QObject
@@ -60,6 +125,8 @@ class tst_ChartModel : public QObject
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void bindsRows();
+    void boundColumnsFollowTheModel_data();
+    void boundColumnsFollowTheModel();
     void rowRange();
     void oneColumn();
     void cellChanges();
@@ -144,6 +211,136 @@ void tst_ChartModel::cellChanges()
     const QList<QPointF> before = points(series);
     model->setData(model->index(1, 2), 1234);
     QCOMPARE(points(series), before);
+}
+
+void tst_ChartModel::boundColumnsFollowTheModel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    // The table: a note, the argument, a note, the value cells (the value,
+    // or low, high, open and close, or value and size), a note.
+    const QStringList kinds{ QStringLiteral("line"), QStringLiteral("bar"), QStringLiteral("bubble"),
+                             QStringLiteral("price"), QStringLiteral("pie") };
+    const QStringList changes{ QStringLiteral("insert before"), QStringLiteral("insert between"),
+                               QStringLiteral("insert after"),  QStringLiteral("remove before"),
+                               QStringLiteral("remove between"), QStringLiteral("remove after"),
+                               QStringLiteral("move before to after"), QStringLiteral("move after to before"),
+                               QStringLiteral("move between to before"), QStringLiteral("move the bound ones") };
+    for (const QString &kind : kinds) {
+        for (const QString &change : changes)
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(change)) << kind << change;
+    }
+}
+
+// A series bound to the "Price" column keeps reading it when the
+// application inserts, removes or moves other columns.
+void tst_ChartModel::boundColumnsFollowTheModel()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    const int rows = 5;
+    const int valueCells = kind == QLatin1String("price") ? 4 : (kind == QLatin1String("bubble") ? 2 : 1);
+    auto column = [rows](double base) {
+        QVariantList cells;
+        for (int r = 0; r < rows; ++r)
+            cells.append(base + r);
+        return cells;
+    };
+    QList<QVariantList> columns{ QVariantList(rows, QStringLiteral("note")), column(100),
+                                 QVariantList(rows, QStringLiteral("note")) };
+    for (int k = 0; k < valueCells; ++k)
+        columns.append(column(10 * (k + 1)));
+    columns.append(QVariantList(rows, QStringLiteral("note")));
+    ColumnTable model(rows, columns);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const int last = model.columnCount() - 1;
+
+    std::unique_ptr<ChartSeries> series;
+    ChartModelController *controller = nullptr;
+    if (kind == QLatin1String("pie")) {
+        auto *pie = new ChartPieSeries2D;
+        series.reset(pie);
+        controller = pie->modelController();
+        pie->setModel(&model);
+    } else if (kind == QLatin1String("bar")) {
+        auto *bars = new ChartBarSeries2D;
+        series.reset(bars);
+        controller = bars->modelController();
+        bars->setModel(&model);
+    } else {
+        ChartSeries2D *s = kind == QLatin1String("price") ? static_cast<ChartSeries2D *>(new ChartCandleStickSeries)
+                : kind == QLatin1String("bubble")         ? static_cast<ChartSeries2D *>(new ChartBubbleSeries2D)
+                                                          : static_cast<ChartSeries2D *>(new ChartLineSeries2D);
+        s->setXScaleType(ChartSeries2D::ScaleNumerical);
+        series.reset(s);
+        if (auto *prices = qobject_cast<ChartOpenHighLowCloseSeries *>(s)) {
+            controller = prices->modelController();
+            prices->setModel(&model);
+        } else {
+            auto *points = qobject_cast<ChartPointSeries *>(s);
+            controller = points->modelController();
+            points->setModel(&model);
+        }
+    }
+    // The argument ("Date") and the value ("Price") columns, bound by the
+    // application.
+    controller->setAxisXColumn(1);
+    controller->setAxisYColumn(3);
+    // What the series reads: every value of every point.
+    auto read = [&series] {
+        QList<QList<double>> values;
+        const ChartDataTablePrivate *table = series->data();
+        for (int i = 0; i < table->count(); ++i) {
+            const ChartDataPoint *p = table->at(i);
+            values.append({ p->valueX(), p->valueY(), p->valueY1(), p->valueY2(), p->valueY3() });
+        }
+        return values;
+    };
+    const QList<QList<double>> before = read();
+    QCOMPARE(before.size(), rows);
+
+    const QModelIndex root;
+    int xColumn = 1, yColumn = 3;
+    if (change == QLatin1String("insert before")) {
+        QVERIFY(model.insertColumn(0));
+        ++xColumn, ++yColumn;
+    } else if (change == QLatin1String("insert between")) {
+        QVERIFY(model.insertColumn(2));
+        ++yColumn;
+    } else if (change == QLatin1String("insert after")) {
+        QVERIFY(model.insertColumn(last + 1));
+    } else if (change == QLatin1String("remove before")) {
+        QVERIFY(model.removeColumn(0));
+        --xColumn, --yColumn;
+    } else if (change == QLatin1String("remove between")) {
+        QVERIFY(model.removeColumn(2));
+        --yColumn;
+    } else if (change == QLatin1String("remove after")) {
+        QVERIFY(model.removeColumn(last));
+    } else if (change == QLatin1String("move before to after")) {
+        QVERIFY(model.moveColumn(root, 0, root, last + 1));
+        --xColumn, --yColumn;
+    } else if (change == QLatin1String("move after to before")) {
+        QVERIFY(model.moveColumn(root, last, root, 0));
+        ++xColumn, ++yColumn;
+    } else if (change == QLatin1String("move between to before")) {
+        QVERIFY(model.moveColumn(root, 2, root, 0));
+        ++xColumn;
+    } else {
+        // The argument and the note after it go to the end: the values
+        // come first.
+        QVERIFY(model.moveColumns(root, 1, 2, root, last + 1));
+        xColumn = last - 1;
+        yColumn = 1;
+    }
+    QCOMPARE(controller->axisXColumn(), xColumn);
+    QCOMPARE(controller->axisYColumn(), yColumn);
+    QCOMPARE(read(), before);
+    // The binding is live: the value cell the application edits shows (bars
+    // and slices take their value from the X cell).
+    const bool valueInX = kind == QLatin1String("bar") || kind == QLatin1String("pie");
+    QVERIFY(model.setData(model.index(2, valueInX ? xColumn : yColumn), 77.0));
+    QVERIFY2(read().at(2).contains(77.0), qPrintable(QString::number(read().at(2).at(1))));
 }
 
 void tst_ChartModel::structuralChanges()

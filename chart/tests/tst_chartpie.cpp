@@ -112,6 +112,8 @@ private Q_SLOTS:
     void insertedRowsKeepLabels();
     void legendEntries();
     void paintsSlices();
+    void doughnutHasAHoleByDefault_data();
+    void doughnutHasAHoleByDefault();
 };
 
 void tst_ChartPie::seriesDefaultsAndViews()
@@ -122,7 +124,7 @@ void tst_ChartPie::seriesDefaultsAndViews()
     QCOMPARE(s.explodeRelativeSizePercent(), 10);
     QVERIFY(s.isExploded());
     QCOMPARE(s.aspectAngle(), 45);
-    QCOMPARE(s.holePercent(), 0);
+    QCOMPARE(s.holePercent(), 50);
     QVERIFY(s.label());
     QCOMPARE(s.label()->position(), ChartPieSeriesLabel::PieLabelOutside);
     QVERIFY(!s.label()->isInside());
@@ -959,4 +961,64 @@ void tst_ChartPie::paintsSlices()
 }
 
 QTEST_MAIN(tst_ChartPie)
+void tst_ChartPie::doughnutHasAHoleByDefault_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<bool>("bound");
+    for (bool threeD : { false, true }) {
+        for (bool bound : { false, true }) {
+            QTest::addRow("%s, %s", threeD ? "3D" : "flat", bound ? "bound to a model" : "points in code")
+                    << threeD << bound;
+        }
+    }
+}
+
+// A new doughnut, left as it comes, shows a hole where a pie of the same
+// slices shows them, and its ring where the pie does.
+void tst_ChartPie::doughnutHasAHoleByDefault()
+{
+    QFETCH(bool, threeD);
+    QFETCH(bool, bound);
+    QStandardItemModel model(0, 2);
+    for (int i = 0; i < 4; ++i) {
+        model.appendRow({ new QStandardItem(QString::number(10 + i)),
+                          new QStandardItem(QStringLiteral("part %1").arg(i)) });
+    }
+    struct Shown
+    {
+        QImage image;
+        QRectF pie;
+    };
+    auto show = [&](ChartPieSeries *series) {
+        series->label()->setVisible(false);
+        if (bound) {
+            series->setModel(&model);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                series->add(10 + i);
+        }
+        std::unique_ptr<Chart> chart(makeChart(series, QSize(400, 400)));
+        ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+        QImage image(chart->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        chart->render(&image);
+        return Shown{ image, item ? item->pieRect() : QRectF() };
+    };
+    ChartDoughnutSeries2D *doughnut = threeD ? new ChartDoughnutSeries3D : new ChartDoughnutSeries2D;
+    QVERIFY(doughnut->holePercent() > 0);
+    const Shown ring = show(doughnut);
+    const Shown pie = show(threeD ? new ChartPieSeries3D : new ChartPieSeries2D);
+    QVERIFY(!ring.pie.isEmpty());
+    QCOMPARE(ring.pie, pie.pie);
+    // The top face's middle, and a spot on the ring between the hole and
+    // the rim.
+    const QRectF top = ring.pie;
+    const QPoint middle = top.center().toPoint();
+    const QPoint onRing(qRound(top.center().x()), qRound(top.center().y() + 0.4 * top.height()));
+    QVERIFY2(ring.image.pixelColor(middle) != pie.image.pixelColor(middle),
+             qPrintable(QStringLiteral("the doughnut shows %1 in its middle, as the pie does")
+                                .arg(ring.image.pixelColor(middle).name())));
+    QCOMPARE(ring.image.pixelColor(onRing), pie.image.pixelColor(onRing));
+}
+
 #include "tst_chartpie.moc"

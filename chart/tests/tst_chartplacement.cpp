@@ -285,6 +285,8 @@ private Q_SLOTS:
     void outermostBarsWhole();
     void sideMarginOfEachScale_data();
     void sideMarginOfEachScale();
+    void defaultSizesShowOnEveryScale_data();
+    void defaultSizesShowOnEveryScale();
 };
 
 void tst_ChartPlacement::everyKindOnEveryScale_data()
@@ -797,6 +799,70 @@ void tst_ChartPlacement::sideMarginOfEachScale()
     ChartAxis *axis = polar ? polarView.axisX() : static_cast<ChartAxis *>(view.axisX());
     ChartAxisPrivate::get(axis)->scaleType = scale;
     QCOMPARE(axis->calcSideMarginsValue(min, max), margin);
+}
+
+void tst_ChartPlacement::defaultSizesShowOnEveryScale_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("step");
+    const double minute = 60000.0;
+    const double day = 86400000.0;
+    const QList<QPair<const char *, double>> dateSteps{
+        { "minutes", minute }, { "hours", 60 * minute }, { "days", day }, { "months", 30 * day } };
+    for (Kind k : { Bubble, Bar, StackedBar }) {
+        QTest::addRow("%s, qualitative", kindNames[k]) << int(k) << int(ChartSeries2D::ScaleQualitative) << 1.0;
+        QTest::addRow("%s, numerical, ones", kindNames[k]) << int(k) << int(ChartSeries2D::ScaleNumerical) << 1.0;
+        for (const auto &step : dateSteps) {
+            QTest::addRow("%s, date-time, %s", kindNames[k], step.first)
+                    << int(k) << int(ChartSeries2D::ScaleDateTime) << step.second;
+        }
+    }
+}
+
+// Bubbles and bars left at their default sizes show on every scale: a size
+// of a few units must not be a few milliseconds on a date-time axis.
+void tst_ChartPlacement::defaultSizesShowOnEveryScale()
+{
+    QFETCH(int, kind);
+    QFETCH(int, scale);
+    QFETCH(double, step);
+    KindFixture f(QSize(800, 400));
+    ChartSeries2D *s = makeSeries(Kind(kind));
+    s->setXScaleType(ChartSeries2D::ScaleType(scale));
+    s->label()->setVisible(false);
+    const QColor colour(20, 80, 220);
+    s->setColor(colour);
+    const double first = scale == ChartSeries2D::ScaleDateTime ? double(firstTime().toMSecsSinceEpoch()) : 10.0;
+    for (int i = 0; i < 6; ++i) {
+        if (kind == Bubble)
+            s->addXYY1(first + i * step, valueOf(i), 1.0 + i);
+        else
+            s->addXY(first + i * step, valueOf(i));
+    }
+    f.chart.appendSeries(s);
+    const QImage image = f.render();
+    const QRect plot = f.viewItem()->plotRect();
+    for (int i = 0; i < 6; ++i) {
+        const double argument = scale == ChartSeries2D::ScaleQualitative ? double(i) : first + i * step;
+        const double value = kind == Bubble ? valueOf(i) : valueOf(i) / 2;
+        const QPoint spot(qRound(f.axisX()->valueToPoint(argument)), qRound(f.axisY()->valueToPoint(value)));
+        QVERIFY2(plot.contains(spot), qPrintable(QStringLiteral("point %1 lies outside the plot").arg(i)));
+        // Wider than a hairline: a few pixels either side show the colour.
+        for (int dx : { -3, 0, 3 }) {
+            const QPoint at = spot + QPoint(dx, 0);
+            QVERIFY2(colourNear(image, at, 0, colour),
+                     qPrintable(QStringLiteral("point %1 shows %2 at (%3, %4)")
+                                        .arg(i).arg(describe(image.pixelColor(at))).arg(at.x()).arg(at.y())));
+        }
+    }
+    // The bubbles and bars of the outermost points lie whole in the plot.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x : { plot.left() - 3, plot.right() + 3 }) {
+            QVERIFY2(!showsColour(image.pixelColor(x, y), colour),
+                     qPrintable(QStringLiteral("drawn beside the plot at (%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ChartPlacement)

@@ -700,8 +700,9 @@ void tst_ChartWidget::titleLayout()
     title->setAlignment(Qt::Alignment(alignment));
     title->setIndent(indent);
     chart.appendTitle(title);
-    QCOMPARE(title->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(title->font().pointSize(), 14);
+    // The chart's font (the application's), larger.
+    QCOMPARE(title->font().family(), chart.font().family());
+    QCOMPARE(title->font().pointSizeF(), chart.font().pointSizeF() * 1.75);
 
     ChartTitleItem item(title, title->text(), nullptr);
     const QRect reference(0, 0, 400, 300);

@@ -1,0 +1,256 @@
+// The chart's texts in the user's language and the application's font: a
+// German application writes "1.234,5" and its dates its way, and a font set
+// with QApplication::setFont reaches the labels, titles and legend, unless
+// the application gave the chart a font or a format of its own.
+#include "chart.h"
+#include "chart2ditem_p.h"
+#include "chart2dviewaxisitem_p.h"
+#include "chart2dviewitem_p.h"
+#include "chart_p.h"
+#include "chartaxis.h"
+#include "chartaxisobjects.h"
+#include "chartlegend.h"
+#include "chartlineseries2d.h"
+#include "chartrecorder.h"
+#include "chartserieslabel.h"
+#include "charttitle.h"
+#include "chartview2d.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A chart of readings: numbers or dates as arguments, values above a
+// thousand with a fraction, point labels shown.
+struct Readings
+{
+    Chart chart;
+    ChartLineSeries2D *series = new ChartLineSeries2D;
+
+    explicit Readings(bool dates)
+    {
+        chart.resize(700, 450);
+        series->setXScaleType(dates ? ChartSeries2D::ScaleDateTime : ChartSeries2D::ScaleNumerical);
+        const QDateTime first(QDate(2024, 3, 4), QTime(0, 0));
+        for (int i = 0; i < 4; ++i) {
+            const double x = dates ? double(first.addDays(i).toMSecsSinceEpoch()) : 100.25 + 0.5 * i;
+            series->addXY(x, 1234.5 + 1000 * i);
+        }
+        series->setName(QStringLiteral("Meter"));
+        chart.appendSeries(series);
+        auto *title = new ChartTitle;
+        title->setText(QStringLiteral("Energy"));
+        chart.appendTitle(title);
+        chart.legend()->setVisible(true);
+        view()->axisX()->title()->setText(QStringLiteral("Day"));
+        view()->axisX()->title()->setVisible(true);
+    }
+    ChartView2D *view() const { return qobject_cast<ChartView2D *>(chart.views().value(0)); }
+    // Lays the chart out and records what it draws.
+    QList<RecordedCall> texts()
+    {
+        QImage image(chart.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        chart.render(&image);
+        RecordingDevice device;
+        QPainter painter(&device);
+        ChartPrivate::get(&chart)->rootItem->paint(&painter);
+        painter.end();
+        return device.callsOf(RecordedCall::Text);
+    }
+    QList<ChartAxisLabelEntry> labels(ChartAxis *axis)
+    {
+        texts();
+        Chart2DItem *root = ChartPrivate::get(&chart)->rootItem;
+        auto *v = qobject_cast<Chart2DViewItem *>(root->viewsItem()->childItem(0));
+        for (Chart2DViewAxisItem *item : v->axisItems()) {
+            if (item->axis() == axis)
+                return item->labels();
+        }
+        return {};
+    }
+};
+
+// Puts the default locale and the application font back after each row.
+struct Restore
+{
+    QLocale locale;
+    QFont font = QApplication::font();
+    ~Restore()
+    {
+        QLocale::setDefault(locale);
+        QApplication::setFont(font);
+    }
+};
+
+} // namespace
+
+class tst_ChartLocale : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void germanTexts_data();
+    void germanTexts();
+    void applicationFont_data();
+    void applicationFont();
+};
+
+void tst_ChartLocale::germanTexts_data()
+{
+    QTest::addColumn<QString>("site");
+    for (const char *site : { "numbers on the value axis", "numbers on the argument axis", "dates on the argument axis",
+                              "point labels", "a format of the application's" })
+        QTest::newRow(site) << QString::fromLatin1(site);
+}
+
+void tst_ChartLocale::germanTexts()
+{
+    QFETCH(QString, site);
+    Restore restore;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    const bool dates = site.startsWith(QLatin1String("dates"));
+    Readings r(dates);
+    if (site.startsWith(QLatin1String("a format")))
+        r.view()->axisY()->label()->setFormat(QStringLiteral("%1 kWh"));
+    if (site == QLatin1String("point labels")) {
+        QStringList shown;
+        for (const RecordedCall &c : r.texts())
+            shown.append(c.text);
+        for (int i = 0; i < 4; ++i) {
+            const QString expected = german.toString(1234.5 + 1000 * i, 'g', QLocale::FloatingPointShortest);
+            QVERIFY2(shown.contains(expected), qPrintable(expected + QStringLiteral(" is not among ")
+                                                          + shown.join(QStringLiteral(" | "))));
+        }
+        QVERIFY(shown.contains(QStringLiteral("1.234,5")));
+        return;
+    }
+    ChartAxis *axis = site.contains(QLatin1String("argument")) ? static_cast<ChartAxis *>(r.view()->axisX())
+                                                               : static_cast<ChartAxis *>(r.view()->axisY());
+    const QList<ChartAxisLabelEntry> labels = r.labels(axis);
+    QVERIFY(labels.size() > 1);
+    for (const ChartAxisLabelEntry &label : labels) {
+        QString expected;
+        if (dates) {
+            const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(label.value)));
+            expected = stamp.time() == QTime(0, 0)
+                    ? german.toString(stamp.date(), QLocale::ShortFormat)
+                    : german.toString(stamp.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                            + german.toString(stamp.time(), QLocale::ShortFormat);
+        } else if (site.startsWith(QLatin1String("a format"))) {
+            // The application's own format is kept as given.
+            expected = std::fabs(label.value) < 1e-8
+                    ? QStringLiteral("0")
+                    : QStringLiteral("%1 kWh").arg(double(float(label.value)), 0, 'g', -1);
+        } else {
+            expected = std::fabs(label.value) < 1e-8
+                    ? QStringLiteral("0")
+                    : german.toString(double(float(label.value)), 'g', QLocale::FloatingPointShortest);
+        }
+        QCOMPARE(label.text, expected);
+    }
+    if (site == QLatin1String("numbers on the value axis")) {
+        // Thousands are grouped with a dot, as German writes them.
+        bool grouped = false;
+        for (const ChartAxisLabelEntry &label : labels)
+            grouped = grouped || (std::fabs(label.value) >= 1000 && label.text.contains(QLatin1Char('.')));
+        QVERIFY(grouped);
+    }
+}
+
+void tst_ChartLocale::applicationFont_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<bool>("later");
+    QTest::addColumn<bool>("own");
+    for (const char *site : { "axis labels", "axis title", "chart title", "legend", "point labels" }) {
+        QTest::addRow("%s, font set before", site) << QString::fromLatin1(site) << false << false;
+        QTest::addRow("%s, font set while shown", site) << QString::fromLatin1(site) << true << false;
+        QTest::addRow("%s, the chart's own font kept", site) << QString::fromLatin1(site) << false << true;
+    }
+}
+
+void tst_ChartLocale::applicationFont()
+{
+    QFETCH(QString, site);
+    QFETCH(bool, later);
+    QFETCH(bool, own);
+    Restore restore;
+    // A family unlike the default, at a size no default has.
+    QFont appFont = QApplication::font();
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (family != appFont.family() && QFontInfo(QFont(family)).family() == family) {
+            appFont.setFamily(family);
+            break;
+        }
+    }
+    appFont.setPointSize(17);
+    if (!later)
+        QApplication::setFont(appFont);
+    Readings r(false);
+    const QString text = site == QLatin1String("axis labels") ? QString()
+            : site == QLatin1String("axis title")            ? QStringLiteral("Day")
+            : site == QLatin1String("chart title")           ? QStringLiteral("Energy")
+            : site == QLatin1String("legend")                ? QStringLiteral("Meter")
+                                                             : QStringLiteral("1234.5");
+    QFont ownFont(QStringLiteral("Monospace"), 7);
+    if (own) {
+        if (site == QLatin1String("axis labels"))
+            r.view()->axisY()->label()->setFont(ownFont);
+        else if (site == QLatin1String("axis title"))
+            r.view()->axisX()->title()->setFont(ownFont);
+        else if (site == QLatin1String("chart title"))
+            r.chart.titles().first()->setFont(ownFont);
+        else if (site == QLatin1String("legend"))
+            r.chart.legend()->setFont(ownFont);
+        else
+            r.series->label()->setFont(ownFont);
+    }
+    r.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r.chart));
+    r.texts();
+    if (later) {
+        QApplication::setFont(appFont);
+        // Qt hands the application's font to its windows through the event
+        // loop.
+        QTRY_COMPARE(r.chart.font().pointSizeF(), appFont.pointSizeF());
+    }
+
+    QStringList wanted{ text };
+    if (site == QLatin1String("axis labels")) {
+        wanted.clear();
+        for (const ChartAxisLabelEntry &e : r.labels(r.view()->axisY()))
+            wanted.append(e.text);
+    }
+    QList<RecordedCall> drawn;
+    for (const RecordedCall &c : r.texts()) {
+        if (wanted.contains(c.text))
+            drawn.append(c);
+    }
+    if (drawn.isEmpty()) {
+        QStringList all;
+        for (const RecordedCall &c : r.texts())
+            all.append(c.text);
+        QFAIL(qPrintable(site + QStringLiteral(" drew nothing among ") + all.join(QStringLiteral(" | "))));
+    }
+    const QFont expected = own ? ownFont : appFont;
+    for (const RecordedCall &c : std::as_const(drawn)) {
+        QCOMPARE(c.font.family(), expected.family());
+        // Titles are larger than the labels, never smaller than the font.
+        if (own || site == QLatin1String("axis labels") || site == QLatin1String("legend")
+            || site == QLatin1String("point labels"))
+            QCOMPARE(c.font.pointSizeF(), expected.pointSizeF());
+        else
+            QVERIFY2(c.font.pointSizeF() > expected.pointSizeF(), qPrintable(QString::number(c.font.pointSizeF())));
+    }
+}
+
+QTEST_MAIN(tst_ChartLocale)
+#include "tst_chartlocale.moc"
