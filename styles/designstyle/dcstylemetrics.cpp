@@ -889,16 +889,5 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     }
     if (isMarker(r) || !r.isValid())
         return engine();
-    const QRect placed = alignedPart(d, resolved.transform, r, option, widget, false);
-    if (element == SE_TabBarTabLeftButton || element == SE_TabBarTabRightButton) {
-        // A horizontal tab's button goes to its mirrored end right to left,
-        // as the standard styles place it; the tab itself is not turned over.
-        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-        const bool horizontal = tab != nullptr
-            && (tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::RoundedSouth
-                || tab->shape == QTabBar::TriangularNorth || tab->shape == QTabBar::TriangularSouth);
-        if (horizontal && !resolved.mirrored)
-            return QStyle::visualRect(option->direction, option->rect, placed);
-    }
-    return placed;
+    return alignedPart(d, resolved.transform, r, option, widget, false);
 }
