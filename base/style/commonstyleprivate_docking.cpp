@@ -372,6 +372,10 @@ void CommonStylePrivate::dockWidgetTitleLayout(const DockTitleBarStyleOption *op
                                       QRect(r.left() + r.width() - margin - buttons.width(), 0, buttons.width(),
                                             r.height()));
     textRect = QRect(iconRect.right(), 0, buttonsRect.left() - iconRect.right(), r.height());
+    // Laid out left to right, then turned over for a right-to-left bar.
+    iconRect = QStyle::visualRect(option->direction, r, iconRect);
+    textRect = QStyle::visualRect(option->direction, r, textRect);
+    buttonsRect = QStyle::visualRect(option->direction, r, buttonsRect);
 }
 
 bool CommonStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
@@ -399,11 +403,13 @@ bool CommonStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainte
     if (!title->icon.isNull())
         title->icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
 
-    const QString text =
-        option->fontMetrics.elidedText(title->title, Qt::ElideMiddle, qMax(0, textRect.width() - 6));
-    q->proxy()->drawItemText(painter, textRect.adjusted(6, 0, 0, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->palette, true, text,
-                             QPalette::WindowText);
+    // A gap where the text starts and a narrow one before the buttons: an
+    // elided caption that fills its room must not touch them.
+    const bool rightToLeft = option->direction == Qt::RightToLeft;
+    const QRect room = textRect.adjusted(rightToLeft ? 2 : 6, 0, rightToLeft ? -6 : -2, 0);
+    const QString text = option->fontMetrics.elidedText(title->title, Qt::ElideMiddle, qMax(0, room.width()));
+    q->proxy()->drawItemText(painter, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->palette,
+                             true, text, QPalette::WindowText);
     painter->restore();
     return true;
 }

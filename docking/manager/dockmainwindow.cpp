@@ -217,6 +217,12 @@ bool DockMainWindowPrivate::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+    } else if (watched != nullptr && watched == mdiArea.data()) {
+        // The area held hidden behind the documents, or back.
+        if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
+            updateController();
+            updateControllerLater();
+        }
     } else if (watched != nullptr && watched == viewport.data()) {
         if (event->type() == QEvent::ChildAdded) {
             watchSubWindow(static_cast<QChildEvent *>(event)->child());
@@ -244,7 +250,19 @@ QMdiSubWindow *DockMainWindowPrivate::maximizedSubWindow() const
         return nullptr;
     // The current sub-window is the active one, or the one that was while
     // the window is inactive (the focus in a floating window).
+    // An area kept hidden (behind the documents) shows no buttons.
+    if (!a->isVisibleTo(owner))
+        return nullptr;
     QMdiSubWindow *sub = a->currentSubWindow();
+    if (sub == nullptr) {
+        // An area hidden a while lost its active sub-window: the topmost
+        // maximized one keeps showing its buttons, as Qt's do.
+        const QList<QMdiSubWindow *> stack = a->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.crbegin(); it != stack.crend() && sub == nullptr; ++it) {
+            if ((*it)->isMaximized() && !(*it)->isHidden())
+                sub = *it;
+        }
+    }
     if (sub == nullptr || !sub->isMaximized() || sub->isHidden() || sub->parentWidget() != a->viewport())
         return nullptr;
     return sub;
@@ -319,6 +337,7 @@ void DockMainWindowPrivate::releaseArea()
 {
     if (QMdiArea *area = this->area()) {
         disconnect(area, nullptr, this, nullptr);
+        area->removeEventFilter(this);
         area->viewport()->removeEventFilter(this);
         for (QObject *child : area->viewport()->children())
             child->removeEventFilter(this);
@@ -488,6 +507,7 @@ void DockMainWindow::setCentralWidget(QWidget *widget)
         return;
     orv_d_ptr->mdiArea = area;
     orv_d_ptr->viewport = area->viewport();
+    area->installEventFilter(orv_d_ptr);
     area->viewport()->installEventFilter(orv_d_ptr);
     connect(area, &QMdiArea::subWindowActivated, orv_d_ptr, &DockMainWindowPrivate::subWindowActivated,
             Qt::UniqueConnection);

@@ -6,6 +6,7 @@
 #include "dockcentralpanel.h"
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
+#include "dockhiddenmdiguard_p.h"
 #include "docklayoutengine_p.h"
 #include "dockmainwindowlayout.h"
 #include "dockpaneloptions.h"
@@ -50,6 +51,7 @@ DockPanelManagerPrivate::~DockPanelManagerPrivate()
 void DockPanelManagerPrivate::init()
 {
     options = new DockPanelOptions(owner);
+    mdiGuard = new DockHiddenMdiGuard(this);
     CommonStyle::ensureStyle();
     if (auto *widget = qobject_cast<QWidget *>(owner->parent())) {
         if (auto *layout = qobject_cast<DockMainWindowLayout *>(widget->layout())) {
@@ -254,17 +256,24 @@ void DockPanelManagerPrivate::syncCentralWidget()
     QWidget *central = hostLayout != nullptr ? hostLayout->centralWidget() : nullptr;
     auto *area = qobject_cast<DockDocumentLayoutPanel *>(layoutEngine->centralPanel);
     if (central == nullptr || area == nullptr) {
-        hiddenCentralWidget = nullptr;
+        setHiddenCentralWidget(nullptr);
         return;
     }
     const bool documents = !area->findPanels("DockDocumentPanel", false).isEmpty();
     if (documents && !central->isHidden()) {
-        hiddenCentralWidget = central;
         central->hide();
+        setHiddenCentralWidget(central);
     } else if (!documents && hiddenCentralWidget == central) {
-        hiddenCentralWidget = nullptr;
+        setHiddenCentralWidget(nullptr);
         central->show();
     }
+}
+
+void DockPanelManagerPrivate::setHiddenCentralWidget(QWidget *widget)
+{
+    hiddenCentralWidget = widget;
+    if (mdiGuard != nullptr)
+        mdiGuard->setWidget(widget);
 }
 
 void DockPanelManagerPrivate::keepCentralWidget(QWidget *widget)
@@ -308,8 +317,40 @@ QWidget *DockPanelManagerPrivate::takeKeptCentralWidget()
     custom->removeWidget(kept);
     kept->setParent(nullptr);
     if (hiddenCentralWidget == kept)
-        hiddenCentralWidget = nullptr;
+        setHiddenCentralWidget(nullptr);
     return kept;
+}
+
+void DockPanelManagerPrivate::adoptLateCentralWidget()
+{
+    auto *window = qobject_cast<QMainWindow *>(waitingWindow.data());
+    QWidget *host = owner->managedWidget();
+    QWidget *central = window != nullptr ? window->centralWidget() : nullptr;
+    if (central == nullptr || host == nullptr || central == host)
+        return;
+    window->removeEventFilter(owner);
+    waitingWindow = nullptr;
+    // The window owns the host from now on.
+    disconnect(hostFollowsWindow);
+    window->takeCentralWidget();
+    window->setCentralWidget(host);
+    owner->setCentralWidget(central);
+    if (!centralPanelVisible)
+        setCentralPanelVisible(true);
+}
+
+void DockPanelManagerPrivate::adoptLateCentralWidgetLater()
+{
+    if (adoptionPosted)
+        return;
+    adoptionPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            adoptionPosted = false;
+            adoptLateCentralWidget();
+        },
+        Qt::QueuedConnection);
 }
 
 void DockPanelManagerPrivate::scheduleVisibleSync()
@@ -497,9 +538,13 @@ DockPanelManager::DockPanelManager(QMainWindow *window)
     construct(host);
     QWidget *central = window != nullptr ? window->centralWidget() : nullptr;
     if (central == nullptr) {
-        // The host stays outside the window but does not outlive it.
-        if (window != nullptr)
-            connect(window, &QObject::destroyed, host, [host]() { delete host; });
+        // The host stays outside the window, without outliving it, until
+        // the window is given a central widget.
+        if (window != nullptr) {
+            orv_d_ptr->hostFollowsWindow = connect(window, &QObject::destroyed, host, [host]() { delete host; });
+            orv_d_ptr->waitingWindow = window;
+            window->installEventFilter(this);
+        }
         return;
     }
     window->takeCentralWidget();
@@ -519,6 +564,8 @@ void DockPanelManager::construct(QWidget *widget)
 
 DockPanelManager::~DockPanelManager()
 {
+    if (QObject *window = orv_d_ptr->waitingWindow.data())
+        window->removeEventFilter(this);
     if (QWidget *host = managedWidget()) {
         host->removeEventFilter(this);
         if (auto *layout = qobject_cast<DockMainWindowLayout *>(host->layout())) {
@@ -532,6 +579,22 @@ DockPanelManager::~DockPanelManager()
 
 bool DockPanelManager::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != nullptr && watched == orv_d_ptr->waitingWindow.data()) {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            // The window takes its new central widget in only after this.
+            if (static_cast<QChildEvent *>(event)->child()->isWidgetType())
+                orv_d_ptr->adoptLateCentralWidgetLater();
+            break;
+        case QEvent::Polish:
+        case QEvent::LayoutRequest:
+            orv_d_ptr->adoptLateCentralWidget();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == parent() && event->type() == QEvent::StyleChange)
         CommonStyle::ensureStyle();
     // A paint that comes before the event loop turns (a grab, a repaint)

@@ -33,7 +33,9 @@ public:
     explicit DockPanelManager(QWidget *widget);
     // Hosts the tree in a new widget that becomes the window's central widget,
     // with the window's former central widget in the central panel. Without a
-    // central widget the host stays outside the window.
+    // central widget the host stays outside the window until the window is
+    // given one: that one then goes into the central panel, as through
+    // setCentralWidget, and the host takes its place.
     explicit DockPanelManager(QMainWindow *window);
     ~DockPanelManager() override;
 

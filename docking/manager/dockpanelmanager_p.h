@@ -9,6 +9,8 @@
 #include <QtCore/QRect>
 
 class DockAutoHideLayoutPanel;
+class DockHiddenMdiGuard;
+class QMainWindow;
 class DockLayoutEngine;
 class DockTabbedLayoutPanel;
 class DockWidgetDragDrop;
@@ -121,6 +123,18 @@ public:
     // hidden while the area holds one, shown again once the last has gone.
     void syncCentralWidget();
     QPointer<QWidget> hiddenCentralWidget;
+    // A QMainWindow that had no central widget when the manager was made:
+    // the one it is given later moves into the central panel, as if set
+    // through the manager, and the host takes its place.
+    // Held as a QObject: its filter sees events while the window is destroyed.
+    QPointer<QObject> waitingWindow;
+    QMetaObject::Connection hostFollowsWindow;
+    bool adoptionPosted = false;
+    void adoptLateCentralWidget();
+    void adoptLateCentralWidgetLater();
+    // Keeps the MDI areas of the hidden central widget out of the menu bar.
+    DockHiddenMdiGuard *mdiGuard = nullptr;
+    void setHiddenCentralWidget(QWidget *widget);
     // The widget of a central panel that gives way to a document area: the
     // host's layout takes it, and it waits behind the documents (see
     // syncCentralWidget). The host stays its parent, as with any child.

@@ -121,6 +121,7 @@ void tst_DockDragDrop::init()
 
 void tst_DockDragDrop::cleanup()
 {
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     DockSystemParameters::setBackend(nullptr);
     closeHost();
 }
@@ -137,7 +138,9 @@ void tst_DockDragDrop::dragCaption(DockWidgetPanel *panel, const std::function<v
 {
     QWidget *title = panel->titleBar();
     QVERIFY(title != nullptr);
-    const QPoint grip = title->mapToGlobal(QPoint(12, title->height() / 2));
+    // The caption's start, where no title button stands.
+    const int x = title->isRightToLeft() ? title->width() - 12 : 12;
+    const QPoint grip = title->mapToGlobal(QPoint(x, title->height() / 2));
     dragFrom(m_host.get(), grip, { grip + QPoint(12, 12) }, steps);
 }
 
@@ -148,24 +151,30 @@ void tst_DockDragDrop::guideDrops_data()
     QTest::addColumn<bool>("diamond");
     QTest::addColumn<int>("subControl");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("rightToLeft");
 
-    // Sub-controls: 1 left, 2 top, 4 right, 8 bottom, 0x100 centre.
+    // Sub-controls: 1 left, 2 top, 4 right, 8 bottom, 0x100 centre. Right to
+    // left, each guide still docks on the side it shows.
     const QList<bool> modes{ true, false };
-    for (const bool tracking : modes) {
-        const char *mode = tracking ? "tracking" : "native";
-        const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, %s", mode, name) << tracking; };
-        row("A, left arrow") << "A" << true << 0x1 << "H[V[H[T[B*],T[A*]],T[E*]],C]";
-        row("A, right arrow") << "A" << true << 0x4 << "H[V[H[T[A*],T[B*]],T[E*]],C]";
-        row("A, top arrow") << "A" << true << 0x2 << "H[V[T[B*],T[A*],T[E*]],C]";
-        row("A, bottom arrow") << "A" << true << 0x8 << "H[V[T[A*],T[B*],T[E*]],C]";
-        row("A, centre") << "A" << true << 0x100 << "H[V[T[A,B*],T[E*]],C]";
-        row("central, left arrow") << "C" << true << 0x1 << "H[V[T[A*],T[E*]],T[B*],C]";
-        row("central, top arrow") << "C" << true << 0x2 << "H[V[T[A*],T[E*]],V[T[B*],C]]";
-        row("central, bottom arrow") << "C" << true << 0x8 << "H[V[T[A*],T[E*]],V[C,T[B*]]]";
-        row("left edge marker") << "C" << false << 0x1 << "H[T[B*],V[T[A*],T[E*]],C]";
-        row("top edge marker") << "C" << false << 0x2 << "V[T[B*],H[V[T[A*],T[E*]],C]]";
-        row("bottom edge marker") << "C" << false << 0x8 << "V[H[V[T[A*],T[E*]],C],T[B*]]";
-        row("right edge marker") << "A" << false << 0x4 << "H[V[T[A*],T[E*]],C,T[B*]]";
+    for (const bool rtl : { false, true }) {
+        for (const bool tracking : modes) {
+            const char *mode = tracking ? "tracking" : "native";
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s, %s", rtl ? "RTL, " : "", mode, name) << tracking;
+            };
+            row("A, left arrow") << "A" << true << 0x1 << "H[V[H[T[B*],T[A*]],T[E*]],C]" << rtl;
+            row("A, right arrow") << "A" << true << 0x4 << "H[V[H[T[A*],T[B*]],T[E*]],C]" << rtl;
+            row("A, top arrow") << "A" << true << 0x2 << "H[V[T[B*],T[A*],T[E*]],C]" << rtl;
+            row("A, bottom arrow") << "A" << true << 0x8 << "H[V[T[A*],T[B*],T[E*]],C]" << rtl;
+            row("A, centre") << "A" << true << 0x100 << "H[V[T[A,B*],T[E*]],C]" << rtl;
+            row("central, left arrow") << "C" << true << 0x1 << "H[V[T[A*],T[E*]],T[B*],C]" << rtl;
+            row("central, top arrow") << "C" << true << 0x2 << "H[V[T[A*],T[E*]],V[T[B*],C]]" << rtl;
+            row("central, bottom arrow") << "C" << true << 0x8 << "H[V[T[A*],T[E*]],V[C,T[B*]]]" << rtl;
+            row("left edge marker") << "C" << false << 0x1 << "H[T[B*],V[T[A*],T[E*]],C]" << rtl;
+            row("top edge marker") << "C" << false << 0x2 << "V[T[B*],H[V[T[A*],T[E*]],C]]" << rtl;
+            row("bottom edge marker") << "C" << false << 0x8 << "V[H[V[T[A*],T[E*]],C],T[B*]]" << rtl;
+            row("right edge marker") << "A" << false << 0x4 << "H[V[T[A*],T[E*]],C,T[B*]]" << rtl;
+        }
     }
 }
 
@@ -176,7 +185,10 @@ void tst_DockDragDrop::guideDrops()
     QFETCH(bool, diamond);
     QFETCH(int, subControl);
     QFETCH(QString, expected);
+    QFETCH(bool, rightToLeft);
 
+    if (rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
     makeHost(tracking);
     QCOMPARE(DockTest::dump(*m_manager), QStringLiteral("H[V[T[A*],T[E*]],C,T[B*]]"));
     QWidget *hovered = over == QLatin1String("A") ? static_cast<QWidget *>(m_a->parentPanel())
@@ -198,6 +210,18 @@ void tst_DockDragDrop::guideDrops()
     QVERIFY(guideHit);
     QTRY_COMPARE(DockTest::dump(*m_manager), expected);
     DOCK_CHECK(*m_manager);
+    // B lies on the side of its neighbour that the guide showed.
+    QWidget *beside = over == QLatin1String("A") ? static_cast<QWidget *>(m_a) : m_manager->orv_d().centralPanel();
+    QTRY_VERIFY(m_b->isVisible());
+    const QRect b = globalRect(m_b);
+    const QRect other = globalRect(beside);
+    switch (subControl) {
+    case 0x1: QVERIFY2(b.right() < other.left(), qPrintable(QStringLiteral("B ends at %1, its neighbour starts at %2").arg(b.right()).arg(other.left()))); break;
+    case 0x4: QVERIFY2(b.left() > other.right(), qPrintable(QStringLiteral("B starts at %1, its neighbour ends at %2").arg(b.left()).arg(other.right()))); break;
+    case 0x2: QVERIFY(b.bottom() < other.top()); break;
+    case 0x8: QVERIFY(b.top() > other.bottom()); break;
+    default: break;
+    }
     // Nothing of the drag stays.
     QVERIFY(dragDrop()->phantom.isNull());
     QVERIFY(dragDrop()->guides.isEmpty());
@@ -438,7 +462,9 @@ void tst_DockDragDrop::pressWithoutMovingChangesNothing()
     makeHost(false);
     const QString before = DockTest::dump(*m_manager);
     QWidget *title = m_b->titleBar();
-    const QPoint grip = title->mapToGlobal(QPoint(12, title->height() / 2));
+    // The caption's start, where no title button stands.
+    const int x = title->isRightToLeft() ? title->width() - 12 : 12;
+    const QPoint grip = title->mapToGlobal(QPoint(x, title->height() / 2));
     mouse(m_host.get(), QEvent::MouseMove, grip);
     mouse(m_host.get(), QEvent::MouseButtonPress, grip);
     QVERIFY(dragDrop()->isActive());

@@ -254,15 +254,23 @@ void DockTitleBarPrivate::layoutButtons()
     }
     DockTitleBarStyleOption option;
     owner->initStyleOption(&option);
-    const QRect area = owner->style()->subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarButtons),
-                                                      &option, owner);
-    QPoint start = area.topLeft();
+    // The row is asked for left to right and mirrored here: some styles lay
+    // the title out one way only, others mirror it themselves.
+    option.direction = Qt::LeftToRight;
+    const QRect area = QStyle::visualRect(
+        owner->layoutDirection(), owner->rect(),
+        owner->style()->subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarButtons), &option, owner));
+    const bool rightToLeft = owner->layoutDirection() == Qt::RightToLeft;
+    int x = rightToLeft ? area.right() + 1 : area.left();
     for (const TitleItem &item : std::as_const(items)) {
         if (item.widget == nullptr || item.widget->isHidden())
             continue;
         const int width = item.widget->sizeHint().width();
-        item.widget->setGeometry(QRect(start, QSize(width, h)));
-        start.rx() += width;
+        if (rightToLeft)
+            x -= width;
+        item.widget->setGeometry(QRect(QPoint(x, area.top()), QSize(width, h)));
+        if (!rightToLeft)
+            x += width;
     }
     owner->update();
 }
@@ -427,6 +435,18 @@ void DockTitleBar::initStyleOption(DockTitleBarStyleOption *option) const
             }
         }
         option->freeSpan = QRect(QPoint(start, 0), QPoint(end, 0));
+        if (layoutDirection() == Qt::RightToLeft) {
+            // The span runs from the caption's end (at the left) to the
+            // first button's far side, the row laid out from the right.
+            int from = 0;
+            for (const TitleItem &item : d.items) {
+                if (!item.made ? d.wouldBeVisible(item) : !item.madeAndAbsent()) {
+                    from = !item.made ? width() : item.widget->geometry().right() + 1;
+                    break;
+                }
+            }
+            option->freeSpan = QRect(QPoint(from, 0), QPoint(width() - 1 - start, 0));
+        }
     } else {
         option->freeSpan = QRect();
     }
@@ -460,7 +480,8 @@ bool DockTitleBar::event(QEvent *event)
     if (event->type() == QEvent::Show)
         orv_d_ptr->makeButtons();
     const bool result = QWidget::event(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::Show)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::Show
+        || event->type() == QEvent::LayoutDirectionChange)
         orv_d_ptr->layoutButtons();
     return result;
 }

@@ -340,6 +340,21 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
     if (request.mirrored)
         transform *= QTransform(-1, 0, 0, 1, rect.left() + rect.right(), 0);
 
+    if (option != nullptr && option->type == QStyleOption::SO_DockWidget && option->version > 100
+        && request.rotation == 0 && DCStyleResource::findPart(instance, QStringLiteral("[:customButtons]")) == nullptr) {
+        // A design without room for the bar's own buttons keeps the room of
+        // Qt's two: its caption ends where the buttons, placed at the right
+        // edge as the standard styles place them, begin.
+        const QSize buttons = static_cast<const DockTitleBarStyleOption *>(option)->buttonsSize;
+        const QRectF text = DCStyleResource::partRect(instance, QStringLiteral("[:text]"));
+        if (buttons.width() > 0 && text.isValid()) {
+            const double end = size.width() - (buttons.width() + dpiScaled(3, widget) + dpiScaled(2, widget)) / k;
+            if (text.right() > end)
+                DCStyleResource::placePart(instance, QStringLiteral("[:text]"),
+                                           QRectF(text.left(), text.top(), qMax(0.0, end - text.left()), text.height()));
+        }
+    }
+
     if (option != nullptr && option->version > 100
         && (option->type == QStyleOption::SO_TitleBar || option->type == QStyleOption::SO_Frame)) {
         if (StyleShape *frame = DCStyleResource::findPart(instance, QStringLiteral("[:frame]"))) {

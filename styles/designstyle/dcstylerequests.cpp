@@ -824,8 +824,9 @@ DCStyleDrawRequest DCStylePrivate::resolveMeasure(Family family, const QWidget *
 bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
 {
     // What Qt's styles place by QStyle::visualRect: scroll-bar parts, the
-    // indicators beside a text, the arrows of spin and combo boxes. A
-    // slider is not: QSlider turns its own values over.
+    // indicators beside a text, the arrows of spin and combo boxes, a dock
+    // title's caption and buttons. A slider is not: QSlider turns its own
+    // values over.
     if (family == ComplexFamily) {
         switch (uint(element)) {
         case S::CC_ScrollBar:
@@ -837,7 +838,8 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
             return false;
         }
     }
-    return family == ControlFamily && (element == S::CE_CheckBox || element == S::CE_RadioButton);
+    return family == ControlFamily
+        && (element == S::CE_CheckBox || element == S::CE_RadioButton || element == S::CE_DockWidgetTitle);
 }
 
 bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)

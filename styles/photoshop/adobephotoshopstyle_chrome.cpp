@@ -331,9 +331,12 @@ bool AdobePhotoshopStylePrivate::drawDockWidgetTitle(const QStyleOption *option,
     dockWidgetTitleLayout(title, widget, iconRect, textRect, buttonsRect);
     if (!title->icon.isNull())
         title->icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
-    const QString text = title->fontMetrics.elidedText(title->title, Qt::ElideMiddle, qMax(0, textRect.width() - 6));
-    proxy->drawItemText(painter, textRect.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                        title->palette, true, text, QPalette::WindowText);
+    // A gap where the text starts and a narrow one before the buttons.
+    const bool rightToLeft = title->direction == Qt::RightToLeft;
+    const QRect room = textRect.adjusted(rightToLeft ? 2 : 6, 0, rightToLeft ? -6 : -2, 0);
+    const QString text = title->fontMetrics.elidedText(title->title, Qt::ElideMiddle, qMax(0, room.width()));
+    proxy->drawItemText(painter, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title->palette, true,
+                        text, QPalette::WindowText);
     return true;
 }
 
