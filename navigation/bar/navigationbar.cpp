@@ -54,6 +54,11 @@ QRect clientAreaRect(const QWidget *window)
             r.setBottom(r.bottom() - status->height());
         if (QWidget *menu = mainWindow->menuWidget())
             r.setTop(r.top() + menu->height());
+        // A navigation bar across the top, below the menu bar.
+        for (const NavigationBar *bar : mainWindow->findChildren<NavigationBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (bar->isVisible() && bar->width() > bar->height())
+                r.setTop(qMax(r.top(), bar->geometry().bottom() + 1));
+        }
         return r;
     }
     const auto *layout = qobject_cast<const CustomLayout *>(window->layout());
