@@ -1,5 +1,6 @@
 #include "navigationbar.h"
 #include "navigationbar_p.h"
+#include "navigationhelpers_p.h"
 
 #include "dpihelpers.h"
 #include "navigationmainmenu.h"
@@ -410,7 +411,8 @@ QRect NavigationBar::calcMenuRect() const
         const QRect client = clientAreaRect(pane->parentWidget());
         const bool left = pane->alignment() == Qt::AlignLeft;
         const int width = left ? orv_d().leftSidePaneWidth : orv_d().rightSidePaneWidth;
-        return QStyle::alignedRect(Qt::LeftToRight, left ? Qt::AlignLeft : Qt::AlignRight,
+        // The window's reading direction decides which edge is leading.
+        return QStyle::alignedRect(pane->layoutDirection(), left ? Qt::AlignLeft : Qt::AlignRight,
                                    QSize(width, client.height()), client);
     }
     return QRect();
@@ -443,7 +445,7 @@ void NavigationBar::paintEvent(QPaintEvent *)
         if (position <= 0)
             continue;
         if (orientation() == Qt::Horizontal)
-            painter.drawImage(QRect(position, 0, image.width(), height()), image);
+            painter.drawImage(orv_navigationVisualRect(this, QRect(position, 0, image.width(), height())), image);
         else // the image turned across a vertical bar
             painter.drawImage(QRect(0, position, width(), image.width()),
                               image.transformed(QTransform().rotate(-90)));
@@ -536,6 +538,7 @@ void NavigationBar::changeEvent(QEvent *event)
     case QEvent::ApplicationFontChange:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
         updateLayout();
         break;
     default:
