@@ -12,6 +12,9 @@
 #include "fluentcolorizedstyle.h"
 #include "microsoft365style.h"
 #include "navigationedgeframe.h"
+#include "navigationbackstagemenu.h"
+#include "navigationbackstagemenu_p.h"
+#include "navigationmainmenu.h"
 #include "navigationframe.h"
 #include "navigationsidepane.h"
 #include "navigationtabbar_p.h"
@@ -33,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace NavigationTest;
 
@@ -84,7 +88,9 @@ enum Kind
     ViewFull,
     ViewCompact,
     ViewMinimal,
-    EdgeTabs
+    EdgeTabs,
+    MainMenu,
+    Backstage
 };
 
 const char *kindName(int kind)
@@ -96,6 +102,8 @@ const char *kindName(int kind)
     case ViewFull: return "wide view";
     case ViewCompact: return "compact view";
     case ViewMinimal: return "minimal view";
+    case MainMenu: return "main menu";
+    case Backstage: return "backstage menu";
     default: return "edge tabs";
     }
 }
@@ -147,6 +155,8 @@ QRect popupInWindow(const QWidget *popup, const QWidget *window)
 // One window of the kind, built in one direction.
 struct Scene
 {
+    // Pages given to a frame, which never deletes one: they go after the window.
+    std::vector<std::unique_ptr<QWidget>> pages;
     std::unique_ptr<QWidget> window;
     QStringList log;
     // The clickable parts, named.
@@ -325,6 +335,7 @@ void buildTabs(Scene &scene)
     frame->tabBar()->setExpanded(false);
     for (int i = 1; i <= 3; ++i) {
         auto *page = new QLabel(QStringLiteral("Doc %1").arg(i));
+        scene.pages.emplace_back(page);
         frame->navigateTo(page, page->text(), squareIcon(16), Orvane::NoTransition);
     }
     frame->tabBar()->setCurrentIndex(0);
@@ -363,6 +374,81 @@ void buildTabs(Scene &scene)
     };
 }
 
+// A bar with its main menu open: a strip of tiles under the bar.
+void buildMainMenu(Scene &scene)
+{
+    auto *window = new QWidget;
+    scene.window.reset(window);
+    window->resize(900, 500);
+    auto *bar = new NavigationBar(window);
+    bar->setGeometry(0, 0, window->width(), 50);
+    auto *menu = new NavigationMainMenu(bar);
+    for (const char *name : { "Open", "Save", "Print" }) {
+        const QString text = QString::fromLatin1(name);
+        QAction *action = menu->addAction(squareIcon(24), text, QColor(Qt::darkCyan));
+        QObject::connect(action, &QAction::triggered, menu, [&scene, text] { scene.log.append(text); });
+    }
+    QAction *shelf = bar->addMainMenuButton(menu);
+    shelf->setChecked(true);
+    scene.clickable = [window, menu] {
+        QList<Part> parts;
+        finishAnimations(window);
+        if (!menu->itemBar())
+            return parts;
+        for (int i = 0; i < menu->itemBar()->getWidgetCount(); ++i) {
+            QWidget *tile = menu->itemBar()->getWidget(i);
+            if (tile->isVisible())
+                parts.append({ qobject_cast<NavigationItem *>(tile)->defaultAction()->text(), inWindow(tile, tile->rect(), window) });
+        }
+        return parts;
+    };
+    scene.shown = [window, menu] {
+        finishAnimations(window);
+        return QList<Part> { { QStringLiteral("main menu"), inWindow(menu, menu->rect(), window) } };
+    };
+    scene.state = [menu] { return QLatin1String(menu->isVisible() ? "menu open" : "menu closed"); };
+}
+
+// A bar with a backstage menu open: columns of grouped items.
+void buildBackstage(Scene &scene)
+{
+    auto *window = new QWidget;
+    scene.window.reset(window);
+    window->resize(900, 500);
+    auto *bar = new NavigationBar(window);
+    bar->setGeometry(0, 0, window->width(), 50);
+    auto *menu = new NavigationBackstageMenu(bar);
+    for (const char *group : { "Recent", "Places" }) {
+        for (const char *name : { "First", "Second" }) {
+            const QString text = QString::fromLatin1(group) + QLatin1Char(' ') + QString::fromLatin1(name);
+            QAction *action = menu->addAction(QString::fromLatin1(group), squareIcon(24), text);
+            QObject::connect(action, &QAction::triggered, menu, [&scene, text] { scene.log.append(text); });
+        }
+    }
+    QAction *file = bar->addAction(squareIcon(24), QStringLiteral("File"), menu);
+    file->setCheckable(true);
+    file->setChecked(true);
+    scene.clickable = [window, menu] {
+        QList<Part> parts;
+        finishAnimations(window);
+        for (NavigationBackstageMenuItemGroup *group : menu->backstageBar()->groups()) {
+            for (NavigationBackstageMenuItem *item : group->items()) {
+                if (item->isVisible())
+                    parts.append({ item->defaultAction()->text(), inWindow(item, item->rect(), window) });
+            }
+        }
+        return parts;
+    };
+    scene.shown = [window, menu] {
+        finishAnimations(window);
+        QList<Part> parts { { QStringLiteral("backstage menu"), inWindow(menu, menu->rect(), window) } };
+        for (NavigationBackstageMenuItemGroup *group : menu->backstageBar()->groups())
+            parts.append({ QStringLiteral("group title"), inWindow(group, group->rect(), window) });
+        return parts;
+    };
+    scene.state = [menu] { return QLatin1String(menu->isVisible() ? "menu open" : "menu closed"); };
+}
+
 void build(Scene &scene, int kind, bool rtl, bool windowOnly)
 {
     QApplication::setLayoutDirection(rtl && !windowOnly ? Qt::RightToLeft : Qt::LeftToRight);
@@ -376,6 +462,12 @@ void build(Scene &scene, int kind, bool rtl, bool windowOnly)
     case ViewCompact:
     case ViewMinimal:
         buildView(scene, kind);
+        break;
+    case MainMenu:
+        buildMainMenu(scene);
+        break;
+    case Backstage:
+        buildBackstage(scene);
         break;
     default:
         buildTabs(scene);
@@ -491,7 +583,7 @@ void tst_NavigationRtl::cleanup()
 
 void tst_NavigationRtl::partsMirrored_data()
 {
-    addRows({ Bar, BarMenuOverflow, BarPopupOverflow, ViewFull, ViewCompact, ViewMinimal, EdgeTabs });
+    addRows({ Bar, BarMenuOverflow, BarPopupOverflow, ViewFull, ViewCompact, ViewMinimal, EdgeTabs, MainMenu, Backstage });
 }
 
 // The clickable parts lie at the mirrored places; a click at each does what
@@ -558,7 +650,8 @@ void tst_NavigationRtl::paintedMirrored_data()
     QTest::addColumn<QString>("part");
     QTest::addColumn<bool>("windowOnly");
     for (bool windowOnly : { false, true }) {
-        for (const char *part : { "bar button", "split button", "view item", "current view item", "back button" }) {
+        for (const char *part : { "bar button", "split button", "view item", "current view item", "back button",
+                                  "main menu tile" }) {
             QTest::addRow("%s, %s", part, windowOnly ? "window only" : "application")
                 << QString::fromLatin1(part) << windowOnly;
         }
@@ -589,6 +682,14 @@ void tst_NavigationRtl::paintedMirrored()
             if (part == QLatin1String("current view item"))
                 view->frame()->navigateTo(page, Orvane::NoTransition);
             subject = part == QLatin1String("back button") ? static_cast<QWidget *>(view->backButton()) : item;
+        } else if (part == QLatin1String("main menu tile")) {
+            auto *bar = new NavigationBar(&window);
+            bar->setGeometry(0, 0, 600, 50);
+            auto *menu = new NavigationMainMenu(bar);
+            // A tile without text: its icon in the trailing top corner.
+            menu->addAction(squareIcon(24, Qt::darkRed), QString(), QColor(Qt::white));
+            bar->addMainMenuButton(menu)->setChecked(true);
+            subject = menu->itemBar()->getWidget(0);
         } else {
             auto *bar = new NavigationBar(&window);
             bar->setGeometry(0, 0, 600, 50);
@@ -637,10 +738,50 @@ void tst_NavigationRtl::arrowKeysFollowTheEye_data()
     QTest::newRow("window only") << true;
 }
 
-// In the tab strip Left goes to the tab at the left, whatever the direction.
+// In the tab strip Left goes to the tab at the left, whatever the direction;
+// in a main menu's strip of tiles too wide for the window Left and Right
+// scroll the way the eye reads.
 void tst_NavigationRtl::arrowKeysFollowTheEye()
 {
     QFETCH(bool, windowOnly);
+    for (int key : { int(Qt::Key_Left), int(Qt::Key_Right) }) {
+        QStringList seen[2];
+        for (int rtl = 0; rtl < 2; ++rtl) {
+            QApplication::setLayoutDirection(rtl && !windowOnly ? Qt::RightToLeft : Qt::LeftToRight);
+            QWidget window;
+            window.resize(700, 400);
+            auto *bar = new NavigationBar(&window);
+            bar->setGeometry(0, 0, 700, 50);
+            auto *menu = new NavigationMainMenu(bar);
+            for (int i = 1; i <= 10; ++i)
+                menu->addAction(squareIcon(24), QStringLiteral("Tile %1").arg(i), QColor(Qt::darkCyan));
+            bar->addMainMenuButton(menu)->setChecked(true);
+            if (rtl && windowOnly)
+                window.setLayoutDirection(Qt::RightToLeft);
+            window.move(300, 200);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            finishAnimations(&window);
+            NavigationMenuBar *strip = menu->itemBar();
+            // Scrolled on by one first, so that either key has somewhere to go.
+            const int on = rtl == 0 ? Qt::Key_Right : Qt::Key_Left;
+            QTest::keyClick(strip, Qt::Key(on));
+            QTRY_VERIFY(!strip->isScrollAnimationRunning());
+            const int pressed = rtl == 0 ? key : (key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left);
+            QTest::keyClick(strip, Qt::Key(pressed));
+            QTRY_VERIFY(!strip->isScrollAnimationRunning());
+            QCoreApplication::processEvents();
+            for (int i = 0; i < strip->getWidgetCount(); ++i) {
+                QWidget *tile = strip->getWidget(i);
+                const QRect r(tile->mapTo(&window, QPoint(0, 0)), tile->size());
+                if (window.rect().contains(r))
+                    seen[rtl].append(qobject_cast<NavigationItem *>(tile)->defaultAction()->text());
+            }
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!seen[0].isEmpty());
+        QCOMPARE(seen[1], seen[0]);
+    }
     for (int key : { int(Qt::Key_Left), int(Qt::Key_Right) }) {
         QString shown[2];
         for (int rtl = 0; rtl < 2; ++rtl) {
@@ -661,6 +802,7 @@ void tst_NavigationRtl::arrowKeysFollowTheEye()
         QCOMPARE(shown[1], shown[0]);
         QVERIFY(shown[0] != QLatin1String("Doc 2"));
     }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void tst_NavigationRtl::pagesSlideInMirrored_data()
@@ -683,12 +825,15 @@ void tst_NavigationRtl::pagesSlideInMirrored()
     QRect start[2];
     for (int rtl = 0; rtl < 2; ++rtl) {
         QApplication::setLayoutDirection(rtl && !windowOnly ? Qt::RightToLeft : Qt::LeftToRight);
+        // The frame never deletes a page: they go after the window.
+        const std::unique_ptr<QLabel> firstPage(new QLabel(QStringLiteral("First")));
+        const std::unique_ptr<QLabel> secondPage(new QLabel(QStringLiteral("Second")));
+        QLabel *first = firstPage.get();
+        QLabel *second = secondPage.get();
         QWidget window;
         window.resize(700, 400);
         auto *frame = new NavigationFrame(&window);
         frame->setGeometry(100, 0, 600, 400);
-        auto *first = new QLabel(QStringLiteral("First"));
-        auto *second = new QLabel(QStringLiteral("Second"));
         if (rtl && windowOnly)
             window.setLayoutDirection(Qt::RightToLeft);
         window.show();
