@@ -6,6 +6,7 @@
 #include "paintinghelpers.h"
 
 #include <QtGui/QPalette>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 // The colour of titles (headers, captions, group names): the palette's
@@ -17,6 +18,19 @@ inline QColor orv_navigationTitleColor(const QPalette &palette, const QColor &ba
     if (orv_isColorLight(bright) != orv_isColorLight(background))
         return bright;
     return palette.color(QPalette::WindowText);
+}
+
+// Where a rectangle laid out from the left edge lies in the widget as its
+// layout direction reads it: mirrored in a right-to-left widget.
+inline QRect orv_navigationVisualRect(const QWidget *widget, const QRect &logical)
+{
+    return QStyle::visualRect(widget->layoutDirection(), widget->rect(), logical);
+}
+
+// A text alignment given from the left, as the widget's direction reads it.
+inline Qt::Alignment orv_navigationVisualAlignment(const QWidget *widget, Qt::Alignment alignment)
+{
+    return QStyle::visualAlignment(widget->layoutDirection(), alignment);
 }
 
 // The first widget of the container (itself too, unless inside only) that

@@ -1,5 +1,6 @@
 #include "navigationbar.h"
 #include "navigationbar_p.h"
+#include "navigationhelpers_p.h"
 
 #include "dpihelpers.h"
 #include "navigationmainmenu.h"
@@ -54,6 +55,11 @@ QRect clientAreaRect(const QWidget *window)
             r.setBottom(r.bottom() - status->height());
         if (QWidget *menu = mainWindow->menuWidget())
             r.setTop(r.top() + menu->height());
+        // A navigation bar across the top, below the menu bar.
+        for (const NavigationBar *bar : mainWindow->findChildren<NavigationBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (bar->isVisible() && bar->width() > bar->height())
+                r.setTop(qMax(r.top(), bar->geometry().bottom() + 1));
+        }
         return r;
     }
     const auto *layout = qobject_cast<const CustomLayout *>(window->layout());
@@ -405,7 +411,8 @@ QRect NavigationBar::calcMenuRect() const
         const QRect client = clientAreaRect(pane->parentWidget());
         const bool left = pane->alignment() == Qt::AlignLeft;
         const int width = left ? orv_d().leftSidePaneWidth : orv_d().rightSidePaneWidth;
-        return QStyle::alignedRect(Qt::LeftToRight, left ? Qt::AlignLeft : Qt::AlignRight,
+        // The window's reading direction decides which edge is leading.
+        return QStyle::alignedRect(pane->layoutDirection(), left ? Qt::AlignLeft : Qt::AlignRight,
                                    QSize(width, client.height()), client);
     }
     return QRect();
@@ -438,7 +445,7 @@ void NavigationBar::paintEvent(QPaintEvent *)
         if (position <= 0)
             continue;
         if (orientation() == Qt::Horizontal)
-            painter.drawImage(QRect(position, 0, image.width(), height()), image);
+            painter.drawImage(orv_navigationVisualRect(this, QRect(position, 0, image.width(), height())), image);
         else // the image turned across a vertical bar
             painter.drawImage(QRect(0, position, width(), image.width()),
                               image.transformed(QTransform().rotate(-90)));
@@ -531,6 +538,7 @@ void NavigationBar::changeEvent(QEvent *event)
     case QEvent::ApplicationFontChange:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
         updateLayout();
         break;
     default:

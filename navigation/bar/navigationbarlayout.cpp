@@ -1,6 +1,7 @@
 // The fitting of the bar's buttons into its length, and the overflow menu.
 #include "navigationbar.h"
 #include "navigationbar_p.h"
+#include "navigationhelpers_p.h"
 
 #include "navigationsidepane.h"
 #include "navigationtoolbutton.h"
@@ -209,7 +210,8 @@ void NavigationBar::updateLayout()
 
     auto place = [&](NavigationToolButton *button, int position) {
         const QSize size = calcSizeHint(button);
-        button->setGeometry(horizontal ? QRect(position, 0, size.width(), size.height())
+        // Laid out from the leading edge: a right-to-left bar starts at the right.
+        button->setGeometry(horizontal ? orv_navigationVisualRect(this, QRect(position, 0, size.width(), size.height()))
                                        : QRect(0, position, size.width(), size.height()));
         button->updateLayout();
         return lengthAlong(o, size);
@@ -282,7 +284,7 @@ void NavigationBar::updateLayout()
     }
 
     if (d.overflowButton) {
-        d.overflowButton->setGeometry(overflowButtonRect());
+        d.overflowButton->setGeometry(orv_navigationVisualRect(this, overflowButtonRect()));
         d.overflowButton->setVisible(!d.overflowButton->overflowMenu()->overflowList.isEmpty());
         // The first pass that makes the button visible must also leave it room.
         if (d.overflowButton->isVisibleTo(this) && d.overflowButton->geometry().isEmpty() && !d.secondPass) {
@@ -384,8 +386,9 @@ void NavigationBarOverflowMenuButton::changeEvent(QEvent *)
 
 void NavigationBarOverflowMenuButton::overflowClicked(bool)
 {
-    const QPoint position = mapToGlobal(rect().bottomLeft());
     m_menu->setPalette(m_bar->palette());
+    // A popup takes the application's direction, not the bar's.
+    m_menu->setLayoutDirection(layoutDirection());
     m_menu->clear();
     for (const QPointer<NavigationToolButton> &button : std::as_const(m_menu->overflowList)) {
         if (!button)
@@ -401,6 +404,11 @@ void NavigationBarOverflowMenuButton::overflowClicked(bool)
         }
         m_menu->addAction(action);
     }
+    // Below the button, from its leading edge: from its right edge in a
+    // right-to-left bar.
+    QPoint position = mapToGlobal(rect().bottomLeft());
+    if (isRightToLeft())
+        position = mapToGlobal(rect().bottomRight()) - QPoint(m_menu->sizeHint().width() - 1, 0);
     // The bar, and the menu with it, may be deleted while the menu runs.
     QPointer<NavigationBarOverflowMenu> menu(m_menu);
     menu->exec(position);

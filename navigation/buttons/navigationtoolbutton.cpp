@@ -4,6 +4,7 @@
 #include "dpihelpers.h"
 #include "navigationbar.h"
 #include "navigationbar_p.h"
+#include "navigationhelpers_p.h"
 #include "navigationsidepane.h"
 #include "paintinghelpers.h"
 
@@ -356,11 +357,13 @@ bool NavigationToolButton::isSplitButtonChecked() const
     return isMenuVisible();
 }
 
+// The split part trails the button: at its right, at its left in a
+// right-to-left bar.
 QRect NavigationToolButton::splitButtonRect() const
 {
     const QRect r = rect();
     if (orientation() == Qt::Horizontal)
-        return QRect(r.right() - SplitPartLength + 1, r.top(), SplitPartLength, r.height());
+        return orv_navigationVisualRect(this, QRect(r.right() - SplitPartLength + 1, r.top(), SplitPartLength, r.height()));
     return QRect(r.left(), r.bottom() - SplitPartLength + 1, r.width(), SplitPartLength);
 }
 
@@ -368,10 +371,12 @@ QRect NavigationToolButton::buttonRect() const
 {
     QRect r = rect();
     if (isSplitButton()) {
-        if (orientation() == Qt::Horizontal)
+        if (orientation() == Qt::Horizontal) {
             r.setRight(r.right() - SplitPartLength - SplitterLength);
-        else
+            r = orv_navigationVisualRect(this, r);
+        } else {
             r.setBottom(r.bottom() - SplitPartLength - SplitterLength);
+        }
     }
     return r;
 }
@@ -442,7 +447,14 @@ void NavigationToolButton::showContentInPopup()
 void NavigationToolButton::updatePopupLayout()
 {
     NavigationToolButtonPopup *popup = buttonPopup();
-    popup->setGeometry(QRect(mapToGlobal(QPoint(0, height() + 1)), popup->sizeHint()));
+    // A popup takes the application's direction, not the button's.
+    popup->setLayoutDirection(layoutDirection());
+    const QSize size = popup->sizeHint();
+    // Below the button from its leading edge.
+    QPoint position = mapToGlobal(QPoint(0, height() + 1));
+    if (isRightToLeft())
+        position = mapToGlobal(QPoint(width() - size.width(), height() + 1));
+    popup->setGeometry(QRect(position, size));
 }
 
 void NavigationToolButton::layoutSizeChanged()
@@ -551,6 +563,11 @@ void NavigationToolButton::calcContentRects(const QRect &rect, Orvane::Expanding
         *iconRect = QRect(b.left(), b.top() + (b.height() - icon.height()) / 2, icon.width(), icon.height());
         *labelRect = QRect(b.right() - label.width() + 1, b.top() + (b.height() - label.height()) / 2,
                            label.width(), label.height());
+        // The icon leads: right of the label in a right-to-left button.
+        if (isRightToLeft()) {
+            *iconRect = QStyle::visualRect(Qt::RightToLeft, rect, *iconRect);
+            *labelRect = QStyle::visualRect(Qt::RightToLeft, rect, *labelRect);
+        }
     } else {
         *iconRect = QRect(b.left() + (b.width() - icon.width()) / 2, b.top(), icon.width(), icon.height());
         *labelRect = QRect(b.left() + (b.width() - label.width()) / 2, b.bottom() - label.height() + 1,
@@ -581,7 +598,8 @@ void NavigationToolButton::paintContent(QPainter *painter, const QRect &rect, Or
     if (orientation == Qt::Horizontal) {
         const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, labelRect.width());
         // The label box is as tall as the bar: centre the line in it.
-        painter->drawText(QRectF(labelRect), elided, QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
+        painter->drawText(QRectF(labelRect), elided,
+                          QTextOption(orv_navigationVisualAlignment(this, Qt::AlignLeft | Qt::AlignVCenter)));
     } else {
         // Read from bottom to top.
         painter->save();
@@ -625,6 +643,9 @@ void NavigationToolButton::paintPopupContent(QPainter *painter, const QRect &rec
         if (!arrow.isNull())
             p.drawPixmap(arrowRect, arrow);
     }
+    // The tile with its corner arrow faces the other way in a right-to-left bar.
+    if (isRightToLeft())
+        pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
     painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, pixmap.size(), rect), pixmap);
 }
 
@@ -682,8 +703,10 @@ void NavigationToolButton::paintEvent(QPaintEvent *)
         if (isSplitButtonChecked())
             painter.fillRect(split, getCheckedBackgroundBrush());
         painter.setOpacity(0.3);
+        // Between the split part and the rest of the button.
         QRect strip = orientation() == Qt::Horizontal
-                          ? QRect(split.left() - SplitterLength, 0, SplitterLength, height())
+                          ? QRect(isRightToLeft() ? split.right() + 1 : split.left() - SplitterLength, 0,
+                                  SplitterLength, height())
                           : QRect(0, split.top() - SplitterLength, width(), SplitterLength);
         painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, orv_d().splitter.size(), strip),
                           orv_d().splitter);

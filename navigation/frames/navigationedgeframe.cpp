@@ -1,5 +1,6 @@
 #include "navigationedgeframe.h"
 #include "navigationtabbar_p.h"
+#include "segoemdl2font.h"
 
 #include <QtCore/QPointer>
 
@@ -262,6 +263,10 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
             tabIcon = item->icon();
         }
     }
+    // The strip's own stand-in is drawn black whatever the theme; this one
+    // takes the tab's text colour.
+    if (tabIcon.isNull())
+        tabIcon = SegoeMDL2Font::icon(SegoeMDL2Font::PreviewLink);
     // A document's title is no mnemonic: "R&D plan" reads as written and
     // leaves Alt+D to the window.
     text = orv_literalTabText(text);

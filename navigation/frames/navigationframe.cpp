@@ -641,7 +641,10 @@ void NavigationFrame::startAnimation(Orvane::TransitionMode transition)
         break;
     }
     case Orvane::DrillIn: {
-        const QRect s(QPoint(d.backward ? r.left() + r.width() : r.left() - r.width(), r.top()), r.size());
+        // The way back comes from the other side; a right-to-left frame
+        // mirrors both.
+        const bool fromRight = d.backward != isRightToLeft();
+        const QRect s(QPoint(fromRight ? r.left() + r.width() : r.left() - r.width(), r.top()), r.size());
         page->setGeometry(s);
         d.moveAnimation->setDuration(350);
         d.moveAnimation->setEasingCurve(QEasingCurve::OutCubic);
@@ -671,7 +674,8 @@ void NavigationFrame::moveValueChanged(const QVariant &value)
         break;
     case Orvane::DrillIn:
         entry->page->setGeometry(rect);
-        d.overlay->move(d.backward ? QPoint(rect.left() - rect.width(), rect.top()) : rect.topRight());
+        // The page going out leaves on the side away from the one coming in.
+        d.overlay->move(d.backward != isRightToLeft() ? QPoint(rect.left() - rect.width(), rect.top()) : rect.topRight());
         break;
     default:
         break;

@@ -50,6 +50,20 @@ void NavigationEdgeButton::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
+namespace {
+
+QImage paintedIcon(const QIcon &icon, const QSize &size, const QColor &pen)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(pen);
+    icon.paint(&painter, image.rect(), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    return image;
+}
+
+} // namespace
+
 // NavigationTab
 
 NavigationTab::NavigationTab(NavigationTabBar *bar, const QIcon &icon, const QString &text)
@@ -112,6 +126,29 @@ void NavigationTab::initStyleOption(StyleOptionTab *option) const
 {
     AbstractTab::initStyleOption(option);
     const NavigationTabPrivate &d = orv_d();
+    // A glyph icon without a colour of its own takes whatever pen the style
+    // left behind, which on dark themes is as dark as the tab: drawn in the
+    // label's colour, it reads as the label does.
+    const QSize iconSize = option->iconSize.isValid() ? option->iconSize : QSize(16, 16);
+    const QColor label = option->palette.color(QPalette::WindowText);
+    if (!option->icon.isNull() && !iconSize.isEmpty()) {
+        if (d.tintedKey != option->icon.cacheKey() || d.tintedColor != label.rgba() || d.tintedSize != iconSize) {
+            d.tintedKey = option->icon.cacheKey();
+            d.tintedColor = label.rgba();
+            d.tintedSize = iconSize;
+            d.tinted = QIcon();
+            // Drawn with two pens: an icon that follows the pen differs.
+            if (paintedIcon(option->icon, iconSize, Qt::black) != paintedIcon(option->icon, iconSize, Qt::white)) {
+                const qreal ratio = devicePixelRatioF();
+                QImage image = paintedIcon(option->icon, iconSize * ratio, label);
+                image.setDevicePixelRatio(ratio);
+                d.tinted.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
+                d.tinted.addPixmap(QPixmap::fromImage(image), QIcon::Active);
+            }
+        }
+        if (!d.tinted.isNull())
+            option->icon = d.tinted;
+    }
     if (!d.bar->isExpanded())
         return;
     const int h = option->rect.height();

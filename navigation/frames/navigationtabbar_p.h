@@ -51,6 +51,12 @@ public:
     NavigationTabBar *bar = nullptr;
     mutable QPixmap preview;
     QString pageTitle;
+    // The icon drawn in the label's colour, for the icon key, colour and
+    // size it was made for.
+    mutable QIcon tinted;
+    mutable qint64 tintedKey = 0;
+    mutable QRgb tintedColor = 0;
+    mutable QSize tintedSize;
 };
 
 // A page's title as a tab text that reads it as written: no "&" of it marks

@@ -137,7 +137,8 @@ void NavigationBackstageMenuItem::paintEvent(QPaintEvent *)
     }
     paintLight(&painter, true, QRect());
 
-    QRect square(5, 5, 40, 40);
+    // The coloured square leads: at the right of a right-to-left item.
+    QRect square = orv_navigationVisualRect(this, QRect(5, 5, 40, 40));
     if (isDown()) {
         r.translate(2, 2);
         square.translate(2, 2);
@@ -156,8 +157,8 @@ void NavigationBackstageMenuItem::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(foregroundRole()));
         QRect textRect = fontMetrics().boundingRect(text);
         textRect.setWidth(textRect.width() + 2);
-        const QRect area = r.adjusted(50, 5, -5, -5);
-        painter.drawText(QRectF(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+        const QRect area = QStyle::visualRect(layoutDirection(), r, r.adjusted(50, 5, -5, -5));
+        painter.drawText(QRectF(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
                                                     textRect.size(), area)),
                          text, QTextOption());
     }
@@ -207,7 +208,7 @@ void NavigationBackstageMenuItemGroup::paintEvent(QPaintEvent *)
     const QWidget *menu = m_bar->parentWidget();
     painter.setPen(orv_navigationTitleColor(palette(), menu ? menu->palette().color(menu->backgroundRole())
                                                             : palette().color(backgroundRole())));
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, m_name);
+    painter.drawText(r, orv_navigationVisualAlignment(this, Qt::AlignLeft | Qt::AlignVCenter), m_name);
     if (hasFocus() && m_keyFocus)
         orv_paint_keyboard_focus(&painter, r, palette().color(foregroundRole()));
 }
@@ -353,4 +354,6 @@ void NavigationBackstageMenuBar::updateItemsLayout()
         else
             p.rx() += groupRect.width() + itemIndent();
     }
+    // The first group at the right of a right-to-left menu.
+    mirrorItems();
 }

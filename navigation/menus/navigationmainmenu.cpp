@@ -239,22 +239,25 @@ void NavigationMainMenuItem::paintEvent(QPaintEvent *)
     painter.fillRect(r, color());
     paintLight(&painter, true, r);
 
+    // The icon in the trailing top corner, the text in the leading bottom
+    // one: mirrored in a right-to-left menu.
+    const Qt::LayoutDirection direction = layoutDirection();
     const QIcon icon = actualIcon();
     if (!icon.isNull()) {
-        const QRect area = r.adjusted(0, 4, -4, 0);
+        const QRect area = QStyle::visualRect(direction, r, r.adjusted(0, 4, -4, 0));
         QPixmap pixmap = icon.pixmap(area.size(), QIcon::Normal, QIcon::Off);
         if (pixmap.height() > area.height())
             pixmap = pixmap.scaledToHeight(area.height(), Qt::SmoothTransformation);
         const QSize size = pixmap.size() / pixmap.devicePixelRatio();
-        painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignTop | Qt::AlignRight, size, area), pixmap);
+        painter.drawPixmap(QStyle::alignedRect(direction, Qt::AlignTop | Qt::AlignRight, size, area), pixmap);
     }
     const QString text = actualText();
     if (!text.isEmpty()) {
         painter.setPen(palette().color(foregroundRole()));
         QRect textRect = fontMetrics().boundingRect(text);
         textRect.setWidth(textRect.width() + 2);
-        const QRect area = r.adjusted(10, 0, 0, -4);
-        painter.drawText(QRectF(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignBottom | Qt::AlignLeft,
+        const QRect area = QStyle::visualRect(direction, r, r.adjusted(10, 0, 0, -4));
+        painter.drawText(QRectF(QStyle::alignedRect(direction, Qt::AlignBottom | Qt::AlignLeft,
                                                     textRect.size(), area)),
                          text, QTextOption());
     }

@@ -13,6 +13,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
 // NavigationMaterialWidget
@@ -334,7 +335,78 @@ void NavigationPane::announceLater(bool visible)
 NavigationMenuBar::NavigationMenuBar(QWidget *parent)
     : ScrollWidgetBar(parent, Qt::Horizontal)
 {
-    setAmimationSettings(300, QEasingCurve::InBack);
+    followDirection();
+}
+
+void NavigationMenuBar::followDirection()
+{
+    // The scroll slides from the left-to-right place: a right-to-left
+    // strip jumps to its place instead of sliding the wrong way.
+    setAmimationSettings(isRightToLeft() ? 0 : 300, QEasingCurve::InBack);
+}
+
+void NavigationMenuBar::updateLayout()
+{
+    ScrollWidgetBar::updateLayout();
+    if (orientation() != Qt::Horizontal || !isRightToLeft())
+        return;
+    if (!isScrollAnimationRunning()) {
+        QWidget *view = viewWidget();
+        view->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), view->geometry()));
+    }
+    for (QAbstractButton *button : { previousButton(), nextButton() }) {
+        if (button && !button->isHidden())
+            button->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), button->geometry()));
+    }
+}
+
+void NavigationMenuBar::updateItemsLayout()
+{
+    ScrollWidgetBar::updateItemsLayout();
+    mirrorItems();
+}
+
+void NavigationMenuBar::mirrorItems()
+{
+    if (orientation() != Qt::Horizontal || !isRightToLeft() || isUpdating())
+        return;
+    // The content's length, as the view is sized to it.
+    int extent = 0;
+    const QList<QWidget *> children = viewWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children) {
+        if (!child->isHidden())
+            extent = qMax(extent, child->geometry().right() + 1);
+    }
+    extent += margins().right();
+    const QRect content(0, 0, extent, viewWidget()->height());
+    for (QWidget *child : children) {
+        if (!child->isHidden())
+            child->setGeometry(QStyle::visualRect(Qt::RightToLeft, content, child->geometry()));
+    }
+}
+
+void NavigationMenuBar::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (orientation() == Qt::Horizontal && isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        QKeyEvent turned(event->type(), key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left, event->modifiers(),
+                         event->text(), event->isAutoRepeat(), ushort(event->count()));
+        ScrollWidgetBar::keyPressEvent(&turned);
+        event->setAccepted(turned.isAccepted());
+        return;
+    }
+    ScrollWidgetBar::keyPressEvent(event);
+}
+
+void NavigationMenuBar::changeEvent(QEvent *event)
+{
+    ScrollWidgetBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        followDirection();
+        if (!isUpdating())
+            updateItemsLayout();
+        updateLayout();
+    }
 }
 
 // NavigationMenu

@@ -103,11 +103,27 @@ private:
     Q_DISABLE_COPY(NavigationPane)
 };
 
-// The scrolling strip of items of a navigation menu.
+// The scrolling strip of items of a navigation menu. A horizontal strip in
+// a right-to-left menu runs from the right: its items, its view and its
+// scroll buttons are mirrored.
 class ORVANE_NAVIGATION_EXPORT NavigationMenuBar : public ScrollWidgetBar
 {
 public:
     explicit NavigationMenuBar(QWidget *parent);
+
+    void updateLayout() override;
+
+protected:
+    void updateItemsLayout() override;
+    void changeEvent(QEvent *event) override;
+    // Left and Right scroll the way the strip reads.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Mirrors the items laid out from the left within the strip's content,
+    // when the strip reads right to left.
+    void mirrorItems();
+
+private:
+    void followDirection();
 };
 
 // A pane listing one item per action in a scrolling item bar. Concrete

@@ -15,6 +15,13 @@ constexpr int CaptionHeight = 64;
 constexpr int CloseButtonOffset = 5;
 constexpr int MinimumWidth = 250;
 
+// Whether the pane lies at the window's left edge: Qt::AlignLeft names the
+// leading edge, the right one in a right-to-left window.
+bool atLeftEdge(const QWidget *pane, Qt::Alignment alignment)
+{
+    return (alignment == Qt::AlignLeft) != pane->isRightToLeft();
+}
+
 } // namespace
 
 NavigationCloseButton::NavigationCloseButton(QWidget *parent)
@@ -58,7 +65,8 @@ void NavigationPanelContainer::paintEvent(QPaintEvent *)
     const QColor background = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
                                              : palette().color(backgroundRole());
     painter.setPen(orv_navigationTitleColor(palette(), background));
-    painter.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignLeft | Qt::AlignTop, caption);
+    painter.drawText(QRect(0, 0, width() - 1, height() - 1),
+                     orv_navigationVisualAlignment(this, Qt::AlignLeft | Qt::AlignTop), caption);
 }
 
 class NavigationSidePanePrivate
@@ -150,7 +158,7 @@ QRect NavigationSidePane::containerRect() const
     const int w = width();
     const int h = height();
     const int s = flyoutSize();
-    if (orv_d().alignment == Qt::AlignLeft)
+    if (atLeftEdge(this, orv_d().alignment))
         return QRect(Margin, Margin, w - 2 * Margin - s, h - 2 * Margin);
     return QRect(s + Margin, Margin, w - s - 2 * Margin, h - 2 * Margin);
 }
@@ -160,9 +168,10 @@ void NavigationSidePane::updateLayout()
     if (!orv_d().widget)
         return;
     const QSize button = orv_d().closeButton->sizeHint();
-    orv_d().closeButton->setGeometry(QRect(QPoint(width() - CloseButtonOffset - button.width(),
-                                            (CaptionHeight - button.height()) / 2),
-                                     button));
+    // At the trailing end of the caption.
+    orv_d().closeButton->setGeometry(orv_navigationVisualRect(
+        this, QRect(QPoint(width() - CloseButtonOffset - button.width(), (CaptionHeight - button.height()) / 2),
+                    button)));
     const QRect r = containerRect();
     orv_d().container->setGeometry(r);
     orv_d().widget->setGeometry(0, CaptionHeight, r.width(), r.height() - CaptionHeight);
@@ -171,7 +180,7 @@ void NavigationSidePane::updateLayout()
 void NavigationSidePane::startShowAnimation()
 {
     const QRect r = containerRect();
-    const int shift = orv_d().alignment == Qt::AlignLeft ? -width() : width();
+    const int shift = atLeftEdge(this, orv_d().alignment) ? -width() : width();
     const QRect s = r.translated(shift, 0);
     orv_d().container->setGeometry(s);
 
@@ -222,7 +231,7 @@ void NavigationSidePane::moveAnimationFinished()
 void NavigationSidePane::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintBackground(&painter, orv_d().alignment == Qt::AlignLeft ? Orvane::LeftArea : Orvane::RightArea);
+    paintBackground(&painter, atLeftEdge(this, orv_d().alignment) ? Orvane::LeftArea : Orvane::RightArea);
 }
 
 void NavigationSidePane::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,7 @@
 
 #include "navigationbar_p.h"
 #include "navigationframe.h"
+#include "navigationmainwindow.h"
 #include "navigationtoolbutton.h"
 #include "navigationview.h"
 #include "navigationviewitems.h"
@@ -17,6 +18,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void fixedMailPages();
     void keyboardWalk_data();
     void keyboardWalk();
+    void applicationMenuBar_data();
+    void applicationMenuBar();
 };
 
 // One page on screen, and the header, the current item and the history
@@ -429,6 +433,149 @@ void tst_NavigationApp::keyboardWalk()
     finishAnimations(w.get());
     const QString faults = KeyboardWalk::walkRounds(w.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void tst_NavigationApp::applicationMenuBar_data()
+{
+    QTest::addColumn<bool>("qtWindow");
+    QTest::addColumn<QString>("order");
+    const char *orders[] = { "menu bar first", "navigation bar first", "menuBar() filled after the bar",
+                             "set as generated UI code does", "menu bar replaced later" };
+    for (bool qtWindow : { true, false }) {
+        for (const char *order : orders) {
+            // Generated UI code sets the menu bar through a QMainWindow.
+            if (!qtWindow && qstrcmp(order, "set as generated UI code does") == 0)
+                continue;
+            QTest::addRow("%s, %s", qtWindow ? "Qt main window" : "navigation main window", order)
+                << qtWindow << QString::fromLatin1(order);
+        }
+    }
+}
+
+// An editor with its own File menu (Save on Ctrl+S) in a navigation
+// window: the menu bar and the navigation bar both show, one above the
+// other, whatever the order of the calls and when the menu bar is replaced;
+// the menu opens, its shortcut fires and the bar's commands answer clicks.
+void tst_NavigationApp::applicationMenuBar()
+{
+    QFETCH(bool, qtWindow);
+    QFETCH(QString, order);
+    std::unique_ptr<QWidget> holder;
+    NavigationMainWindowQt *qtMain = nullptr;
+    NavigationMainWindow *main = nullptr;
+    if (qtWindow)
+        holder.reset(qtMain = new NavigationMainWindowQt);
+    else
+        holder.reset(main = new NavigationMainWindow);
+    QWidget &window = *holder;
+    const auto navigationBar = [&] { return qtMain ? qtMain->navigationBar() : main->navigationBar(); };
+    const auto setMenuBar = [&](QMenuBar *menuBar) {
+        if (qtMain)
+            qtMain->setMenuBar(menuBar);
+        else
+            main->setMenuBar(menuBar);
+    };
+    const auto menuBar = [&] { return qtMain ? qtMain->menuBar() : main->menuBar(); };
+
+    int saved = 0;
+    int opened = 0;
+    QMenu *fileMenu = nullptr;
+    const auto fillMenus = [&](QMenuBar *menuBar) {
+        fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+        QAction *save = fileMenu->addAction(QStringLiteral("&Save"));
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QObject::connect(save, &QAction::triggered, &window, [&saved] { ++saved; });
+        menuBar->addMenu(QStringLiteral("&Edit"))->addAction(QStringLiteral("&Copy"));
+    };
+    QAction *open = nullptr;
+    const auto fillBar = [&](NavigationBar *bar) {
+        bar->addSystemButton(QStringLiteral("System"));
+        open = bar->addAction(squareIcon(24), QStringLiteral("Open"));
+        QObject::connect(open, &QAction::triggered, &window, [&opened] { ++opened; });
+        bar->addAction(squareIcon(24), QStringLiteral("Share"));
+    };
+
+    QPointer<QMenuBar> replaced;
+    if (order == QLatin1String("menu bar first")) {
+        auto *menus = new QMenuBar;
+        fillMenus(menus);
+        setMenuBar(menus);
+        fillBar(navigationBar());
+    } else if (order == QLatin1String("navigation bar first")) {
+        fillBar(navigationBar());
+        auto *menus = new QMenuBar;
+        fillMenus(menus);
+        setMenuBar(menus);
+    } else if (order == QLatin1String("menuBar() filled after the bar")) {
+        fillBar(navigationBar());
+        fillMenus(menuBar());
+    } else if (order == QLatin1String("set as generated UI code does")) {
+        fillBar(navigationBar());
+        auto *menus = new QMenuBar(&window);
+        fillMenus(menus);
+        static_cast<QMainWindow *>(qtMain)->setMenuBar(menus);
+    } else {
+        auto *first = new QMenuBar;
+        first->addMenu(QStringLiteral("&Old"));
+        setMenuBar(first);
+        fillBar(navigationBar());
+        replaced = first;
+    }
+    auto *editor = new QLineEdit;
+    if (qtMain)
+        qtMain->setCentralWidget(editor);
+    else
+        main->setCentralWidget(editor);
+    window.resize(900, 600);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (replaced) {
+        auto *menus = new QMenuBar;
+        fillMenus(menus);
+        setMenuBar(menus);
+        QTRY_VERIFY(replaced.isNull());
+    }
+    QCoreApplication::processEvents();
+
+    NavigationBar *bar = navigationBar();
+    QMenuBar *menus = menuBar();
+    QVERIFY(bar && menus);
+    QVERIFY(fileMenu && fileMenu->menuAction()->parent() != nullptr);
+    QCOMPARE(menus->actions().first(), fileMenu->menuAction());
+    // Both show, the menu bar above the navigation bar, the editor below.
+    QTRY_VERIFY(bar->isVisible() && menus->isVisible());
+    const QRect barRect(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    const QRect menuRect(menus->mapTo(&window, QPoint(0, 0)), menus->size());
+    const QRect editorRect(editor->mapTo(&window, QPoint(0, 0)), editor->size());
+    const QString where = QStringLiteral("menu bar %1,%2 %3x%4, navigation bar %5,%6 %7x%8")
+                              .arg(menuRect.x()).arg(menuRect.y()).arg(menuRect.width()).arg(menuRect.height())
+                              .arg(barRect.x()).arg(barRect.y()).arg(barRect.width()).arg(barRect.height());
+    QVERIFY2(!menuRect.isEmpty() && !barRect.isEmpty(), qPrintable(where));
+    QVERIFY2(menuRect.bottom() < barRect.top(), qPrintable(where));
+    QVERIFY2(barRect.bottom() < editorRect.top(), qPrintable(where));
+    QVERIFY2(barRect.width() >= window.width() - 2, qPrintable(where));
+
+    // The File menu opens from its title and closes by Escape.
+    const QPoint fileTitle = menus->mapTo(&window, menus->actionGeometry(fileMenu->menuAction()).center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, fileTitle);
+    QTRY_VERIFY(fileMenu->isVisible());
+    QTest::keyClick(fileMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!fileMenu->isVisible());
+    QTest::keyClick(menus, Qt::Key_Escape);
+
+    // Its shortcut fires from the editor.
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved, 1);
+
+    // The navigation bar's command answers a click where it shows.
+    NavigationToolButton *button = bar->buttonByAction(open);
+    QVERIFY(button && button->isVisible());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(&window, button->rect().center()));
+    QCOMPARE(opened, 1);
 }
 
 QTEST_MAIN(tst_NavigationApp)

@@ -868,8 +868,11 @@ void tst_NavigationMenus::mainWindowQtBar()
     window.setMenuBar(menuBar);
     NavigationBar *bar = window.navigationBar();
     QVERIFY(bar);
-    QCOMPARE(window.layout()->menuBar(), bar);
+    // The menu-bar place stays the application's.
+    QCOMPARE(window.layout()->menuBar(), menuBar);
+    QCOMPARE(window.menuBar(), menuBar);
     QCOMPARE(window.navigationBar(), bar);
+    QCOMPARE(bar->parentWidget(), &window);
     QCOMPARE(barLayoutArea(bar->parentWidget()), Orvane::TopArea);
     delete menuBar;
     window.show();

@@ -153,6 +153,8 @@ struct Measure
 {
     double contrast = 1.0;
     int drawn = 0;
+    // Pixels that differ at all (measured icons only).
+    int changed = 0;
     QString text() const
     {
         return QStringLiteral("contrast %1, %2 pixels drawn").arg(contrast, 0, 'f', 2).arg(drawn);
@@ -181,6 +183,43 @@ Measure measureClose(AbstractTab *tab)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const double c = contrast(image.pixel(x, y), face);
+            m.contrast = qMax(m.contrast, c);
+            if (c >= 1.5)
+                ++m.drawn;
+        }
+    }
+    return m;
+}
+
+// The tab's icon as the tab paints it: the tab drawn with its icon and
+// again with a clear icon of the same size; the pixels that differ are the
+// icon's, each measured against the pixel drawn without it.
+Measure measureIcon(AbstractTab *tab)
+{
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    const auto draw = [tab](const StyleOptionTab &o) {
+        QImage image(tab->size(), QImage::Format_ARGB32);
+        image.fill(tab->palette().color(QPalette::Window));
+        QPainter painter(&image);
+        // As a painter opened on the tab starts.
+        painter.setPen(tab->palette().color(tab->foregroundRole()));
+        painter.setFont(tab->font());
+        tab->style()->drawControl(QStyle::CE_TabBarTab, &o, &painter, tab);
+        return image;
+    };
+    const QImage with = draw(option);
+    QPixmap clear(option.iconSize);
+    clear.fill(Qt::transparent);
+    option.icon = QIcon(clear);
+    const QImage without = draw(option);
+    Measure m;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++m.changed;
+            const double c = contrast(with.pixel(x, y), without.pixel(x, y));
             m.contrast = qMax(m.contrast, c);
             if (c >= 1.5)
                 ++m.drawn;
@@ -222,6 +261,8 @@ private Q_SLOTS:
     void typingSurvivesClosingByMouse();
     void switchLabelReadsInToolBar_data() { addStyleRows(); }
     void switchLabelReadsInToolBar();
+    void documentIconsLegible_data() { addStyleRows(); }
+    void documentIconsLegible();
 };
 
 void tst_NavigationTabs::cleanup()
@@ -539,6 +580,54 @@ void tst_NavigationTabs::switchLabelReadsInToolBar()
             best = qMax(best, contrast(image.pixel(x, y), ground));
     }
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("label contrast %1 on %2").arg(best, 0, 'f', 2).arg(QColor(ground).name())));
+}
+
+// The document icons of the tabs read against the tabs in every theme:
+// the icon an untitled page gets, a symbol icon an application passes
+// without a colour, and the icon of a view's page item; on the current tab
+// and on the others.
+void tst_NavigationTabs::documentIconsLegible()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    if (QTest::currentTestFailed())
+        return;
+    NavigationEdgeView view;
+    view.resize(1200, 500);
+    NavigationEdgeFrame *frame = view.frame();
+    frame->navigateTo(new QLabel(QStringLiteral("Untitled")), QString(), QIcon(), Orvane::NoTransition);
+    frame->navigateTo(new QLabel(QStringLiteral("Report")), QStringLiteral("Report"),
+                      SegoeMDL2Font::icon(SegoeMDL2Font::Document), Orvane::NoTransition);
+    NavigationViewPageItem *item =
+        view.addPageItem(SegoeMDL2Font::Mail, QStringLiteral("Mail"), new QLabel(QStringLiteral("Inbox")));
+    item->click();
+    // A full-colour picture, drawn as it is: tells whether the style draws
+    // tab icons at all.
+    frame->navigateTo(new QLabel(QStringLiteral("Photo")), QStringLiteral("Photo"), NavigationTest::squareIcon(16, Qt::red),
+                      Orvane::NoTransition);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    NavigationTabBar *bar = frame->tabBar();
+    QCOMPARE(bar->count(), 4);
+    const bool drawsIcons = measureIcon(bar->tabAt(3)).changed > 0;
+    const char *kinds[] = { "untitled page", "symbol icon", "view item" };
+    for (int current = 0; current < 2; ++current) {
+        bar->setCurrentIndex(current == 0 ? 0 : 1);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            AbstractTab *tab = bar->tabAt(i);
+            const Measure m = measureIcon(tab);
+            if (!drawsIcons) {
+                QCOMPARE(m.changed, 0);
+                continue;
+            }
+            const QString where = QStringLiteral("%1 (%2): %3")
+                                      .arg(QLatin1String(kinds[i]),
+                                           QLatin1String(tab->isCurrent() ? "current" : "not current"), m.text());
+            QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(tst_NavigationTabs)

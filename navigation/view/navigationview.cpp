@@ -1,6 +1,7 @@
 #include "navigationview.h"
 
 #include "dpihelpers.h"
+#include "navigationhelpers_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
@@ -365,6 +366,14 @@ void NavigationView::updateLayout()
         break;
     }
 
+    // Laid out from the left; a right-to-left view mirrors every part, the
+    // column then lying at the right and sliding in from there.
+    d.backButton->setGeometry(orv_navigationVisualRect(this, d.backButton->geometry()));
+    d.menuButton->setGeometry(orv_navigationVisualRect(this, d.menuButton->geometry()));
+    P = orv_navigationVisualRect(this, P);
+    R = orv_navigationVisualRect(this, R);
+    F = orv_navigationVisualRect(this, F);
+
     if (d.animateNextLayout) {
         d.menuAnimation->stop();
         d.animateNextLayout = false;
@@ -447,7 +456,12 @@ void NavigationView::removeItem(NavigationViewItem *item)
 
 bool NavigationView::event(QEvent *event)
 {
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::LayoutDirectionChange && orv_d_ptr) {
+        updateLayout();
+        orv_d().menuItems->updateLayout();
+    }
+    return result;
 }
 
 void NavigationView::resizeEvent(QResizeEvent *event)
@@ -517,6 +531,11 @@ void NavigationView::openButtonClicked()
 
 void NavigationView::menuAnimationFinished()
 {
+    // The items were laid out for the column's width as the slide began; a
+    // right-to-left column aligns them to its right edge, which moved.
+    ScrollWidgetBar *bar = orv_d().menuItems->itemBar();
+    bar->beginUpdate();
+    bar->endUpdate();
 }
 
 void NavigationView::itemDestroyed(QObject *object)

@@ -119,7 +119,7 @@ void NavigationViewMenuItems::updateLayout()
         NavigationViewPageItem *settings = view->settingsItem();
         const QSize s = settings->sizeHint();
         bottom -= s.height();
-        settings->setGeometry(QRect(QPoint(0, bottom), s));
+        settings->setGeometry(orv_navigationVisualRect(this, QRect(QPoint(0, bottom), s)));
     }
     orv_d().itemBar->setGeometry(0, top, width(), qMax(0, bottom - top));
 }
@@ -198,7 +198,8 @@ void NavigationViewHeader::paintEvent(QPaintEvent *)
     font.setPixelSize(qMax(1, qRound(r.height() / 2.3)));
     painter.setFont(font);
     painter.setPen(orv_navigationTitleColor(palette(), palette().color(QPalette::Window)));
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, displayedTitle());
+    painter.drawText(r, orv_navigationVisualAlignment(this, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
+                     displayedTitle());
 }
 
 // NavigationViewBackButton
@@ -218,6 +219,12 @@ QSize NavigationViewBackButton::sizeHint() const
 void NavigationViewBackButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Back points against the reading direction: to the right in a
+    // right-to-left view.
+    if (isRightToLeft()) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     QStyleOption option;
     option.initFrom(this);
     if (isDown())
@@ -383,8 +390,11 @@ void NavigationViewItem::paintEvent(QPaintEvent *)
     if (isDown())
         r.translate(2, 2);
     const int column = orv_DPIScaled(ItemSize.width(), this);
-    const QRect iconColumn(r.left(), r.top(), column, r.height());
-    const QRect textRect(iconColumn.right() + 1, r.top(), r.right() - iconColumn.right(), r.height());
+    // The icon column leads: at the right of a right-to-left item.
+    const QRect iconColumn =
+        QStyle::visualRect(layoutDirection(), unshifted, QRect(r.left(), r.top(), column, r.height()));
+    const QRect textRect = QStyle::visualRect(
+        layoutDirection(), unshifted, QRect(r.left() + column, r.top(), r.width() - column, r.height()));
     const int s = qRound(qMin(iconColumn.width(), r.height()) / 2.5);
 
     const QColor foreground = palette().color(foregroundRole());
@@ -399,12 +409,15 @@ void NavigationViewItem::paintEvent(QPaintEvent *)
         painter.setPen(foreground);
         painter.setFont(font());
         const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+        painter.drawText(textRect,
+                         orv_navigationVisualAlignment(this, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         elided);
     }
     if (orv_d().view && orv_d().view->currentItem() == this) {
         const int barWidth = orv_DPIScaled(5, this);
         const int barHeight = int(height() * 0.5);
-        const QRect bar(unshifted.left(), unshifted.top() + (unshifted.height() - barHeight) / 2, barWidth, barHeight);
+        const QRect bar = orv_navigationVisualRect(
+            this, QRect(unshifted.left(), unshifted.top() + (unshifted.height() - barHeight) / 2, barWidth, barHeight));
         WindowTitleBar *titleBar = WindowTitleBar::find(window());
         painter.fillRect(bar, titleBar ? titleBar->frameColor() : orv_getColorizationColor());
     }
@@ -629,8 +642,20 @@ QSize NavigationViewWidgetItem::sizeHint() const
 void NavigationViewWidgetItem::resizeEvent(QResizeEvent *event)
 {
     NavigationViewItem::resizeEvent(event);
+    placeWidget();
+}
+
+void NavigationViewWidgetItem::changeEvent(QEvent *event)
+{
+    NavigationViewItem::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeWidget();
+}
+
+void NavigationViewWidgetItem::placeWidget()
+{
     if (!orv_d().widget)
         return;
     const int a = orv_DPIScaled(ItemSize.width(), this);
-    orv_d().widget->setGeometry(a, 0, int(width() - a - a * 0.2), height());
+    orv_d().widget->setGeometry(orv_navigationVisualRect(this, QRect(a, 0, int(width() - a - a * 0.2), height())));
 }

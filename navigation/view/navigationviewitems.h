@@ -204,8 +204,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void placeWidget();
     NavigationViewWidgetItemPrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationViewWidgetItem)
 };

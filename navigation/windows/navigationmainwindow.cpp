@@ -5,7 +5,10 @@
 #include "navigationtoolbutton.h"
 #include "windowtitlebar.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
 
 void orv_initializeNavigationResources()
 {
@@ -114,12 +117,21 @@ QWidget *NavigationMainWindow::menuWidget() const
 
 void NavigationMainWindow::setMenuBar(QMenuBar *menuBar)
 {
-    windowLayout()->setMenuBar(menuBar);
+    setMenuWidget(menuBar);
 }
 
 void NavigationMainWindow::setMenuWidget(QWidget *widget)
 {
+    QWidget *old = windowLayout()->menuBar();
+    if (old == widget)
+        return;
     windowLayout()->setMenuBar(widget);
+    // The one replaced leaves the window, as in a QMainWindow: left there,
+    // it would lie over the new one.
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 QStatusBar *NavigationMainWindow::statusBar() const
@@ -152,32 +164,134 @@ void NavigationMainWindow::paintEvent(QPaintEvent *)
 {
 }
 
+// The row of the navigation bar: a tool bar that cannot move, float or
+// be closed from the keyboard, holding only room for the bar, which lies
+// over it as a child of the window (its panes open over the window's
+// content).
+class NavigationBarRowSpacer : public QWidget
+{
+public:
+    explicit NavigationBarRowSpacer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return QSize(0, height); }
+    QSize minimumSizeHint() const override { return QSize(0, height); }
+    int height = 0;
+};
+
+class NavigationMainWindowQtPrivate
+{
+public:
+    QPointer<NavigationBar> bar;
+    QToolBar *row = nullptr;
+    NavigationBarRowSpacer *spacer = nullptr;
+};
+
 NavigationMainWindowQt::NavigationMainWindowQt(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , orv_d_ptr(new NavigationMainWindowQtPrivate)
 {
     orv_initializeNavigationResources();
     CommonStyle::ensureStyle();
+    NavigationMainWindowQtPrivate &d = orv_d();
+    d.row = new QToolBar(tr("Navigation Bar"), this);
+    d.row->setObjectName(QStringLiteral("orvane_navigationbar_row"));
+    d.row->setMovable(false);
+    d.row->setFloatable(false);
+    d.row->setAllowedAreas(Qt::TopToolBarArea);
+    d.row->toggleViewAction()->setVisible(false);
+    d.row->setContextMenuPolicy(Qt::PreventContextMenu);
+    d.spacer = new NavigationBarRowSpacer(d.row);
+    d.row->addWidget(d.spacer);
+    addToolBar(Qt::TopToolBarArea, d.row);
+    // The application's own tool bars go on the rows below.
+    addToolBarBreak(Qt::TopToolBarArea);
+    d.row->installEventFilter(this);
+    d.row->hide();
 }
 
-NavigationMainWindowQt::~NavigationMainWindowQt() = default;
+NavigationMainWindowQt::~NavigationMainWindowQt()
+{
+    if (orv_d().row)
+        orv_d().row->removeEventFilter(this);
+    // The children go after this part of the window: none may call back.
+    if (NavigationBar *bar = orv_d().bar)
+        disconnect(bar, nullptr, this, nullptr);
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
 
 NavigationBar *NavigationMainWindowQt::navigationBar() const
 {
-    QLayout *l = layout();
-    if (auto *bar = qobject_cast<NavigationBar *>(l->menuBar()))
+    if (NavigationBar *bar = orv_d().bar)
         return bar;
-    auto *bar = new NavigationBar(const_cast<NavigationMainWindowQt *>(this));
-    l->setMenuBar(bar);
-    bar->show();
-    return bar;
+    auto *self = const_cast<NavigationMainWindowQt *>(this);
+    self->setNavigationBar(new NavigationBar(self));
+    return orv_d().bar;
 }
 
 void NavigationMainWindowQt::setNavigationBar(NavigationBar *bar)
 {
-    // QMainWindow hides the bar replaced and deletes it later.
-    setMenuWidget(bar);
-    if (bar)
+    NavigationMainWindowQtPrivate &d = orv_d();
+    NavigationBar *old = d.bar;
+    if (old == bar && bar)
+        return;
+    d.bar = bar;
+    if (bar) {
+        if (bar->parentWidget() != this)
+            bar->setParent(this);
         bar->show();
+        // A bar its owner deletes gives up its row.
+        connect(bar, &QObject::destroyed, this, [this](QObject *gone) {
+            if (orv_d_ptr && (!orv_d().bar || static_cast<QObject *>(orv_d().bar.data()) == gone))
+                orv_d().row->hide();
+        });
+    }
+    d.row->setVisible(bar != nullptr);
+    placeNavigationBar();
+    // The bar replaced leaves the window later: it may be the one whose
+    // command replaced it.
+    if (old && old != bar) {
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+void NavigationMainWindowQt::placeNavigationBar()
+{
+    if (!orv_d_ptr)
+        return;
+    NavigationMainWindowQtPrivate &d = orv_d();
+    NavigationBar *bar = d.bar;
+    if (!bar)
+        return;
+    const int height = bar->sizeHint().height();
+    if (d.spacer->height != height) {
+        d.spacer->height = height;
+        d.spacer->updateGeometry();
+    }
+    if (d.row->isVisibleTo(this))
+        bar->setGeometry(d.row->geometry());
+    bar->raise();
+}
+
+bool NavigationMainWindowQt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (orv_d_ptr && watched == orv_d().row) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            placeNavigationBar();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 WindowTitleBar *NavigationMainWindowQt::titleBar() const

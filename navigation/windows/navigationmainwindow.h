@@ -36,6 +36,8 @@ public:
     // Created on first request; null when the menu widget is no QMenuBar.
     QMenuBar *menuBar() const;
     QWidget *menuWidget() const;
+    // The window takes the menu bar; the one replaced is hidden and deleted
+    // later, as in a QMainWindow.
     void setMenuBar(QMenuBar *menuBar);
     void setMenuWidget(QWidget *widget);
     // A NavigationStatusBar created on first request.
@@ -52,7 +54,13 @@ private:
     Q_DISABLE_COPY(NavigationMainWindow)
 };
 
-// A QMainWindow whose menu-bar place holds the navigation bar.
+class NavigationMainWindowQtPrivate;
+
+// A QMainWindow with the navigation bar across its top, below the menu bar:
+// the menu-bar place stays the application's (menuBar(), setMenuBar() and
+// setMenuWidget() work as in any QMainWindow), and the bar keeps its row
+// whatever menu bar comes or goes. The row is a fixed tool bar at the top
+// of the tool-bar area, before a break, over which the bar lies.
 class ORVANE_NAVIGATION_EXPORT NavigationMainWindowQt : public QMainWindow
 {
     Q_OBJECT
@@ -60,11 +68,20 @@ public:
     explicit NavigationMainWindowQt(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~NavigationMainWindowQt() override;
 
+    // Created on first request.
     NavigationBar *navigationBar() const;
-    // As QMainWindow::setMenuWidget: the bar replaced is hidden and deleted
-    // later.
+    // The window takes the bar; the bar replaced is hidden and deleted later.
     void setNavigationBar(NavigationBar *bar);
     WindowTitleBar *titleBar() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeNavigationBar();
+    NavigationMainWindowQtPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMainWindowQt)
+    Q_DISABLE_COPY(NavigationMainWindowQt)
 };
 
 // The status bar that a navigation main window creates; paints its background.

@@ -838,8 +838,10 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
             return false;
         }
     }
+    // A tab's icon and close button trail or lead as Qt's styles place them.
     return family == ControlFamily
-        && (element == S::CE_CheckBox || element == S::CE_RadioButton || element == S::CE_DockWidgetTitle);
+        && (element == S::CE_CheckBox || element == S::CE_RadioButton || element == S::CE_DockWidgetTitle
+            || element == S::CE_TabBarTab);
 }
 
 bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)
