@@ -870,8 +870,11 @@ DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&
     case ControlFamily: buildControlRequest(request, widget, element, option); break;
     case PrimitiveFamily: buildPrimitiveRequest(request, widget, element, option); break;
     }
+    // A tab along a horizontal bar is turned over too, as Qt's styles place
+    // its close button and icon: along a vertical bar they keep their ends.
     request.mirrored = option != nullptr && option->direction == Qt::RightToLeft
-        && mirrorsRightToLeft(family, request.element);
+        && (mirrorsRightToLeft(family, request.element)
+            || (family == ControlFamily && request.element == S::CE_TabBarTab && request.rotation == 0));
     if (resource == nullptr || resource->designTree() == nullptr)
         return request;
     DCStyleWidgetCache &cache = widgetCache(widget);
