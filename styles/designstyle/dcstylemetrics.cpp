@@ -468,12 +468,24 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         size.setWidth(size.width() + 2);
     if (!text.isValid())
         text = size / k;
-    const QSizeF s = R::sizeForContents(c, text);
+    QSizeF s = R::sizeForContents(c, text);
+    const QSizeF bare = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
+    // The design measures a check box, a radio button or a switch by its
+    // text: the indicator beside it keeps its room, with the margin the
+    // design gives it, or a short text cuts it off.
+    QSizeF indicatorRoom;
+    if (uint(type) == CT_CheckBox || uint(type) == CT_RadioButton || uint(type) == 0xF0000004u) {
+        const QRectF indicator = R::checkIndicatorRect(c);
+        if (!isMarker(indicator) && indicator.isValid())
+            indicatorRoom = QSizeF(indicator.right() + qMax(indicator.left(), 0.0),
+                                   indicator.bottom() + qMax(indicator.top(), 0.0));
+        s = s.expandedTo(indicatorRoom);
+    }
     const QSizeF turned = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
-    // The design measures a switch by its text: one without text keeps the
-    // engine's room for its track.
-    if (uint(type) == 0xF0000004u && (turned.width() < 1 || turned.height() < 1))
-        return engine();
+    // A switch without text keeps the engine's room for its track.
+    if (uint(type) == 0xF0000004u && (bare.width() < 1 || bare.height() < 1))
+        return engine().expandedTo(d.toPixelSize(
+            request.transform.mapRect(QRectF(QPointF(0, 0), indicatorRoom)).size(), widget));
     // A standard header section keeps the engine's margins around its text
     // and its room for the sort arrow: the design's measure hugs the text.
     if (uint(type) == CT_HeaderSection && option != nullptr && option->type != GridHeaderStyleOption::Type)

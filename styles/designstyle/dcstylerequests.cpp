@@ -824,7 +824,8 @@ DCStyleDrawRequest DCStylePrivate::resolveMeasure(Family family, const QWidget *
 bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
 {
     // What Qt's styles place by QStyle::visualRect: scroll-bar parts, the
-    // indicators beside a text, the arrows of spin and combo boxes. A
+    // indicators beside a text, the arrows of spin and combo boxes, the
+    // buttons of a caption. A
     // slider is not: QSlider turns its own values over.
     if (family == ComplexFamily) {
         switch (uint(element)) {
@@ -832,12 +833,17 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
         case S::CC_SpinBox:
         case S::CC_ComboBox:
         case S::CC_GroupBox:
+        case S::CC_TitleBar:
             return true;
         default:
             return false;
         }
     }
-    return family == ControlFamily && (element == S::CE_CheckBox || element == S::CE_RadioButton);
+    // A switch turns over whole, its thumb with it: on lies at the leading
+    // end, as a slider's maximum does right to left.
+    return family == ControlFamily
+        && (element == S::CE_CheckBox || element == S::CE_RadioButton
+            || element == int(CommonStyle::CE_ToggleSwitch));
 }
 
 bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)
