@@ -825,8 +825,8 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
 {
     // What Qt's styles place by QStyle::visualRect: scroll-bar parts, the
     // indicators beside a text, the arrows of spin and combo boxes, the
-    // buttons of a caption. A
-    // slider is not: QSlider turns its own values over.
+    // buttons of a caption. A slider is not: QSlider turns its own values
+    // over.
     if (family == ComplexFamily) {
         switch (uint(element)) {
         case S::CC_ScrollBar:
@@ -839,8 +839,8 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
             return false;
         }
     }
-    // A switch turns over whole, its thumb with it: on lies at the leading
-    // end, as a slider's maximum does right to left.
+    // A switch turns over whole, its thumb with it: on lies at the trailing
+    // end, the left one right to left, as a slider's maximum does.
     return family == ControlFamily
         && (element == S::CE_CheckBox || element == S::CE_RadioButton
             || element == int(CommonStyle::CE_ToggleSwitch));

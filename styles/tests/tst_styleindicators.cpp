@@ -1,8 +1,8 @@
 // Check box and radio button indicators and the switch's track under every
 // style and theme: drawn whole within the widget at its size hint and within
 // the rectangle the style gives the indicator, at one and two device pixels
-// a logical pixel; their boundary standing out from the window; the switch's
-// thumb on the leading side when on, right to left as left to right.
+// a logical pixel; their boundary standing out from the window; the switch
+// turned over right to left, on at the left end.
 #include "legibilitysupport.h"
 #include "styletestsupport.h"
 
