@@ -234,9 +234,9 @@ bool titleBarButtonShown(const QStyleOptionTitleBar *option, QStyle::SubControl 
     }
 }
 
-// The caption of a window drawing the suite's title bar.
-QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *option,
-                            QStyle::SubControl subControl, const QWidget *widget, bool dockWindow)
+// The caption of a window drawing the suite's title bar, left to right.
+QRect titleBarLayoutLeftToRight(const CommonStyle *style, const QStyleOptionTitleBar *option,
+                                QStyle::SubControl subControl, const QWidget *widget, bool dockWindow)
 {
     if (!titleBarButtonShown(option, subControl))
         return QRect();
@@ -297,6 +297,15 @@ QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *optio
             offset += widthOf(*button);
     }
     return QRect(width - offset - m, m, widthOf(subControl), h);
+}
+
+// Right to left the caption is turned over, as Qt's styles lay out a title
+// bar: the buttons at the left, the close button outermost.
+QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *option,
+                     QStyle::SubControl subControl, const QWidget *widget, bool dockWindow)
+{
+    const QRect r = titleBarLayoutLeftToRight(style, option, subControl, widget, dockWindow);
+    return r.isNull() ? r : QStyle::visualRect(option->direction, option->rect, r);
 }
 
 } // namespace

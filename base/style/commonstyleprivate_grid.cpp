@@ -423,7 +423,10 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
         t = circle ? area.height() - 1 : area.height() * 2 / 3;
         m = qMax(t / 6, 2.0);
         label = inset(label, m);
-        if (checked) {
+        // On lies at the trailing end: the left one right to left, as a
+        // slider's maximum does.
+        const bool thumbAtRight = checked != (sw->direction == Qt::RightToLeft);
+        if (thumbAtRight) {
             thumb.setLeft(thumb.right() - t);
             label.setRight(thumb.left() - 1);
         } else {
@@ -431,7 +434,7 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
             label.setLeft(thumb.right() + 1);
         }
         if (sw->animating) {
-            const double dx = (checked ? thumb.width() - track.width() : track.width() - thumb.width())
+            const double dx = (thumbAtRight ? thumb.width() - track.width() : track.width() - thumb.width())
                 * sw->animationValue;
             if (dx != 0)
                 thumb.translate(dx, 0);

@@ -6,9 +6,12 @@
 #include "toggleswitchstyleoption.h"
 
 #include <QtGui/QPainter>
+
+#include <functional>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtGui/QActionGroup>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
@@ -43,6 +46,27 @@ public:
 
 RecordingEngine *engine = nullptr;
 
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+using SwitchSetter = std::function<void(ToggleSwitch *)>;
+
 QImage render(QWidget &widget)
 {
     widget.resize(widget.sizeHint());
@@ -69,6 +93,8 @@ private Q_SLOTS:
     void defaultActionBothWays();
     void disabledIgnoresInput();
     void sizeHintFollowsLabelsAndShape();
+    void settersShowAndMeasure_data();
+    void settersShowAndMeasure();
     void everyShapeDrawsThroughTheStyle_data();
     void everyShapeDrawsThroughTheStyle();
     void actionCreatesSwitch();
@@ -87,9 +113,9 @@ void tst_ToggleSwitch::initTestCase()
 
 void tst_ToggleSwitch::init()
 {
-    // Menus shown on the offscreen platform note what it cannot do.
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support (raise\\(\\)|grabbing the keyboard)$).*")));
+    // Menus and windows shown on the offscreen platform note what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "^(?!This plugin does not support (raise\\(\\)|grabbing the keyboard|propagateSizeHints\\(\\))$).*")));
 }
 
 void tst_ToggleSwitch::defaults()
@@ -216,6 +242,74 @@ void tst_ToggleSwitch::sizeHintFollowsLabelsAndShape()
     QCOMPARE(sw.sizeHint(), longer); // the track still holds the longer label
     sw.setShape(ToggleSwitch::RectShape);
     QVERIFY(sw.sizeHint() != longer);
+}
+
+void tst_ToggleSwitch::settersShowAndMeasure_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<SwitchSetter>("setter");
+    QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("fixedSize");
+    const SwitchSetter labelOn = [](ToggleSwitch *sw) { sw->setLabelOn(QStringLiteral("Switched on for good")); };
+    const SwitchSetter labelOff = [](ToggleSwitch *sw) { sw->setLabelOff(QStringLiteral("Switched off for good")); };
+    const SwitchSetter alignment = [](ToggleSwitch *sw) { sw->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); };
+    for (bool fixedSize : { false, true }) {
+        const char *size = fixedSize ? "fixed size" : "laid out";
+        QTest::addRow("label on, %s", size) << true << labelOn << true << fixedSize;
+        QTest::addRow("label off, %s", size) << false << labelOff << true << fixedSize;
+        QTest::addRow("text alignment, %s", size) << false << alignment << false << fixedSize;
+    }
+}
+
+// A switch in a window's layout, changed as an application changes it: the
+// user sees the change (a switch of fixed size too, which no new size
+// repaints), and the layout is asked for the new size.
+void tst_ToggleSwitch::settersShowAndMeasure()
+{
+    QFETCH(bool, on);
+    QFETCH(SwitchSetter, setter);
+    QFETCH(bool, grows);
+    QFETCH(bool, fixedSize);
+    QWidget window;
+    auto *sw = new ToggleSwitch(&window);
+    sw->setAnimated(false);
+    sw->setText(QStringLiteral("Wi-Fi"));
+    sw->setOn(on);
+    if (fixedSize) {
+        // Placed by the application, outside any layout.
+        sw->setGeometry(QRect(QPoint(10, 10), sw->sizeHint() + QSize(160, 0)));
+        window.resize(sw->geometry().right() + 11, sw->geometry().bottom() + 11);
+    } else {
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(sw);
+        layout->addStretch();
+    }
+    EventCounter paints(sw, QEvent::Paint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window's first paint is over before the change.
+    QTRY_VERIFY(paints.count > 0);
+    QCoreApplication::processEvents();
+    EventCounter layoutRequests(&window, QEvent::LayoutRequest);
+    const QImage before = sw->grab().toImage();
+    const QSize sizeBefore = sw->size();
+    const QSize hintBefore = sw->sizeHint();
+    // A picture taken paints too.
+    paints.count = 0;
+
+    setter(sw);
+    QTRY_VERIFY2(paints.count > 0, "the switch was not repainted");
+    QVERIFY(sw->grab().toImage() != before);
+    if (grows)
+        QVERIFY(sw->sizeHint().width() > hintBefore.width());
+    else
+        QCOMPARE(sw->sizeHint(), hintBefore);
+    if (fixedSize) {
+        QCOMPARE(sw->size(), sizeBefore);
+    } else {
+        QTRY_VERIFY2(layoutRequests.count > 0, "the layout was not asked for the switch's size");
+        QTRY_COMPARE(sw->size(), sw->sizeHint());
+    }
 }
 
 void tst_ToggleSwitch::everyShapeDrawsThroughTheStyle_data()

@@ -224,16 +224,25 @@ void ToggleSwitch::setVisibleLabels(bool visible)
 
 void ToggleSwitch::setLabelOn(const QString &label)
 {
-    orv_d().labelOn = label;
-    orv_d().sizeHint = QSize();
+    ToggleSwitchPrivate &d = orv_d();
+    if (d.labelOn == label)
+        return;
+    d.labelOn = label;
+    // The track holds the longer label.
+    d.sizeHint = QSize();
     updateGeometry();
+    update();
 }
 
 void ToggleSwitch::setLabelOff(const QString &label)
 {
-    orv_d().labelOff = label;
-    orv_d().sizeHint = QSize();
+    ToggleSwitchPrivate &d = orv_d();
+    if (d.labelOff == label)
+        return;
+    d.labelOff = label;
+    d.sizeHint = QSize();
     updateGeometry();
+    update();
 }
 
 void ToggleSwitch::setShape(Shape shape)
@@ -254,7 +263,9 @@ void ToggleSwitch::setTextAlignment(Qt::Alignment alignment)
     if (d.textAlignment == alignment)
         return;
     d.textAlignment = alignment;
+    // A style may lay the text out otherwise on the other side.
     d.sizeHint = QSize();
+    updateGeometry();
     update();
 }
 

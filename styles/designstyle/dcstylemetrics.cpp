@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRubberBand>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
 
 #include <cmath>
 
@@ -27,6 +28,32 @@ bool inheritsClass(const QWidget *widget, const char *name)
 bool isMarker(const QRectF &rect)
 {
     return rect == DCStyleResource::markerRect();
+}
+
+// Whether the tab holds Qt's close button on the side the element places.
+bool holdsCloseButton(QStyle::SubElement element, const QStyleOption *option, const QWidget *widget)
+{
+    const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    const auto *bar = qobject_cast<const QTabBar *>(widget);
+    if (tab == nullptr || bar == nullptr || tab->tabIndex < 0)
+        return false;
+    const QTabBar::ButtonPosition side =
+        element == QStyle::SE_TabBarTabLeftButton ? QTabBar::LeftSide : QTabBar::RightSide;
+    return inheritsClass(bar->tabButton(tab->tabIndex, side), "CloseButton");
+}
+
+// The close button as large as the option asks, over the glyph the design
+// draws, kept inside its tab.
+QRect closeButtonOverGlyph(const QRect &glyph, const QStyleOptionTab *tab, QStyle::SubElement element)
+{
+    QSize size = element == QStyle::SE_TabBarTabLeftButton ? tab->leftButtonSize : tab->rightButtonSize;
+    size = size.expandedTo(glyph.size()).boundedTo(tab->rect.size());
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(glyph.center());
+    const QRect &t = tab->rect;
+    r.moveLeft(qBound(t.left(), r.left(), t.right() - r.width() + 1));
+    r.moveTop(qBound(t.top(), r.top(), t.bottom() - r.height() + 1));
+    return r;
 }
 
 } // namespace
@@ -213,8 +240,10 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         return int(d.layoutVerticalSpacing);
     case PM_TabCloseIndicatorWidth:
     case PM_TabCloseIndicatorHeight: {
+        // The button is the target the user clicks: as large as the standard
+        // styles make it, the design's small glyph drawn in its middle.
         const QRect r = subElementRect(SE_TabBarTabLeftButton, option, widget);
-        return metric == PM_TabCloseIndicatorWidth ? r.width() : r.height();
+        return qMax(engine(), metric == PM_TabCloseIndicatorWidth ? r.width() : r.height());
     }
     case PM_ScrollView_ScrollBarOverlap:
         if (proxy()->styleHint(SH_ScrollBar_Transient, option, widget) != 0)
@@ -439,12 +468,24 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         size.setWidth(size.width() + 2);
     if (!text.isValid())
         text = size / k;
-    const QSizeF s = R::sizeForContents(c, text);
+    QSizeF s = R::sizeForContents(c, text);
+    const QSizeF bare = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
+    // The design measures a check box, a radio button or a switch by its
+    // text: the indicator beside it keeps its room, with the margin the
+    // design gives it, or a short text cuts it off.
+    QSizeF indicatorRoom;
+    if (uint(type) == CT_CheckBox || uint(type) == CT_RadioButton || uint(type) == 0xF0000004u) {
+        const QRectF indicator = R::checkIndicatorRect(c);
+        if (!isMarker(indicator) && indicator.isValid())
+            indicatorRoom = QSizeF(indicator.right() + qMax(indicator.left(), 0.0),
+                                   indicator.bottom() + qMax(indicator.top(), 0.0));
+        s = s.expandedTo(indicatorRoom);
+    }
     const QSizeF turned = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
-    // The design measures a switch by its text: one without text keeps the
-    // engine's room for its track.
-    if (uint(type) == 0xF0000004u && (turned.width() < 1 || turned.height() < 1))
-        return engine();
+    // A switch without text keeps the engine's room for its track.
+    if (uint(type) == 0xF0000004u && (bare.width() < 1 || bare.height() < 1))
+        return engine().expandedTo(d.toPixelSize(
+            request.transform.mapRect(QRectF(QPointF(0, 0), indicatorRoom)).size(), widget));
     // A standard header section keeps the engine's margins around its text
     // and its room for the sort arrow: the design's measure hugs the text.
     if (uint(type) == CT_HeaderSection && option != nullptr && option->type != GridHeaderStyleOption::Type)
@@ -792,7 +833,13 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     case SE_DockWidgetTitleBarText:
     case CommonStyle::SE_DockTitleBarButtons: request = CE_DockWidgetTitle; break;
     case SE_TabBarTabLeftButton:
-    case SE_TabBarTabRightButton: request = CE_TabBarTab; break;
+    case SE_TabBarTabRightButton:
+        // A widget the application put on the tab goes where Qt's styles put
+        // it; the design's close part places the close button alone.
+        if (option != nullptr && !holdsCloseButton(element, option, widget))
+            return engine();
+        request = CE_TabBarTab;
+        break;
     case SE_ShapedFrameContents:
         if (inheritsClass(widget, "QComboBoxListView"))
             return option ? option->rect : QRect();
@@ -889,5 +936,10 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     }
     if (isMarker(r) || !r.isValid())
         return engine();
-    return alignedPart(d, resolved.transform, r, option, widget, false);
+    const QRect placed = alignedPart(d, resolved.transform, r, option, widget, false);
+    if (element == SE_TabBarTabLeftButton || element == SE_TabBarTabRightButton) {
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
+            return closeButtonOverGlyph(placed, tab, element);
+    }
+    return placed;
 }

@@ -284,6 +284,43 @@ bool paletteBrush(StyleObjectTree *tree, const StyleFill &fill, const QPalette &
     return true;
 }
 
+// A control's boundary: a check box's or radio button's square or circle,
+// a switch's track.
+bool isControlBoundary(const QString &name)
+{
+    static const QString indicator = QStringLiteral("[CheckIndicator]");
+    static const QString track = QStringLiteral("[Track]");
+    return name == indicator || name == track;
+}
+
+QColor composedOver(const QColor &color, const QColor &ground)
+{
+    const double a = color.alphaF();
+    return QColor::fromRgbF(float(color.redF() * a + ground.redF() * (1 - a)),
+                            float(color.greenF() * a + ground.greenF() * (1 - a)),
+                            float(color.blueF() * a + ground.blueF() * (1 - a)));
+}
+
+// A boundary the user tells the control by stands out from its ground at
+// 3:1, as a non-text boundary needs: where neither the face nor the outline
+// does, the outline takes the nearest shade of its hue that does. A
+// design's outline is thinner than a pixel and smoothed into the ground, so
+// the shade is chosen with room to spare.
+void keepBoundaryVisible(StyleAppearancePaintInfo *info, const QColor &ground)
+{
+    constexpr double minimum = 3.0;
+    constexpr double drawnMinimum = 4.5;
+    if (info->brush.style() == Qt::SolidPattern
+        && colorContrast(composedOver(info->brush.color(), ground), ground) >= minimum)
+        return;
+    if (info->pen.style() == Qt::NoPen || info->pen.brush().style() != Qt::SolidPattern)
+        return;
+    const QColor outline = composedOver(info->pen.color(), ground);
+    if (colorContrast(outline, ground) >= minimum)
+        return;
+    info->pen.setColor(legibleShadeOn(outline, { ground }, drawnMinimum));
+}
+
 } // namespace
 
 void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QString &text, const QFont *chosen,
@@ -402,9 +439,12 @@ void DCStylePainter::draw(QPainter *painter, StyleObject *object, const QRegion 
 {
     // A check mark reads the same way in either direction, as Qt's styles
     // draw it: the indicator moves to the other side but stays upright.
+    // A switch's indicator holds its thumb, which travels turned over.
     static const QString indicator = QStringLiteral("[CheckIndicator]");
     static const QString mark = QStringLiteral("[Mark]");
-    if (!m_mirrored || object == nullptr || (object->name() != indicator && object->name() != mark)) {
+    static const QString knob = QStringLiteral("[Knob]");
+    if (!m_mirrored || object == nullptr || (object->name() != indicator && object->name() != mark)
+        || findChild(object, knob, Qt::CaseSensitive, true) != nullptr) {
         StyleObjectPainter::draw(painter, object, clip);
         return;
     }
@@ -512,6 +552,8 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
             m_content->icon.paint(painter, area, Qt::AlignCenter, m_content->iconMode, m_content->iconState);
         }
     } else {
+        if (m_ground.isValid() && palette.currentColorGroup() != QPalette::Disabled && isControlBoundary(name))
+            keepBoundaryVisible(info, m_ground);
         StyleObjectPainter::drawObject(painter, object, clip);
     }
     info->brush = savedBrush;

@@ -825,23 +825,26 @@ bool DCStylePrivate::mirrorsRightToLeft(Family family, int element)
 {
     // What Qt's styles place by QStyle::visualRect: scroll-bar parts, the
     // indicators beside a text, the arrows of spin and combo boxes, a dock
-    // title's caption and buttons. A slider is not: QSlider turns its own
-    // values over.
+    // title's caption and buttons, the buttons of a caption. A slider is
+    // not: QSlider turns its own values over.
     if (family == ComplexFamily) {
         switch (uint(element)) {
         case S::CC_ScrollBar:
         case S::CC_SpinBox:
         case S::CC_ComboBox:
         case S::CC_GroupBox:
+        case S::CC_TitleBar:
             return true;
         default:
             return false;
         }
     }
     // A tab's icon and close button trail or lead as Qt's styles place them.
+    // A switch turns over whole, its thumb with it: on lies at the trailing
+    // end, the left one right to left, as a slider's maximum does.
     return family == ControlFamily
         && (element == S::CE_CheckBox || element == S::CE_RadioButton || element == S::CE_DockWidgetTitle
-            || element == S::CE_TabBarTab);
+            || element == S::CE_TabBarTab || element == int(CommonStyle::CE_ToggleSwitch));
 }
 
 bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)
@@ -874,8 +877,11 @@ DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&
     case ControlFamily: buildControlRequest(request, widget, element, option); break;
     case PrimitiveFamily: buildPrimitiveRequest(request, widget, element, option); break;
     }
+    // A tab along a horizontal bar is turned over too, as Qt's styles place
+    // its close button and icon: along a vertical bar they keep their ends.
     request.mirrored = option != nullptr && option->direction == Qt::RightToLeft
-        && mirrorsRightToLeft(family, request.element);
+        && (mirrorsRightToLeft(family, request.element)
+            || (family == ControlFamily && request.element == S::CE_TabBarTab && request.rotation == 0));
     if (resource == nullptr || resource->designTree() == nullptr)
         return request;
     DCStyleWidgetCache &cache = widgetCache(widget);

@@ -378,9 +378,10 @@ QRect AdobePhotoshopStyle::subControlRect(ComplexControl control, const QStyleOp
                 return mirrored(QRect(o.left() + 8, o.top() + s / 2, s, s));
             return QRect();
         }
+        // The engine's rectangles are laid out for the direction already.
         if (subControl == SC_TitleBarLabel) {
             if (!(flags & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint)))
-                return mirrored(r);
+                return r;
             QRect label = o;
             if (flags & Qt::WindowSystemMenuHint) {
                 label.setLeft(label.left() + step);
@@ -413,10 +414,8 @@ QRect AdobePhotoshopStyle::subControlRect(ComplexControl control, const QStyleOp
             if (order[i].sc == subControl)
                 start = i;
         }
-        if (start < 0)
-            return mirrored(r);
-        if (!order[start].shown)
-            return mirrored(r);
+        if (start < 0 || !order[start].shown)
+            return r;
         const auto widthOf = [&](SubControl sc) { return sc == SC_TitleBarCloseButton ? 2 * s + 10 : step; };
         int offset = 0;
         for (int i = start; i < int(std::size(order)); ++i) {

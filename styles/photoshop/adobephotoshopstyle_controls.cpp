@@ -44,9 +44,19 @@ QBrush indicatorBrush(const QStyleOption *option)
 
 QColor indicatorPen(const QStyleOption *option)
 {
-    if ((option->state & QStyle::State_Sunken) || keyboardFocus(option))
-        return option->palette.color(QPalette::Highlight);
-    return option->palette.color(QPalette::Window).lighter(110);
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor pen = ((option->state & QStyle::State_Sunken) || keyboardFocus(option))
+        ? option->palette.color(QPalette::Highlight)
+        : window.lighter(110);
+    // An enabled indicator's outline stands out from the window at 3:1, as
+    // a control's boundary needs, unless its face already does; the round
+    // one is smoothed into the window, so the shade has room to spare.
+    const QBrush face = indicatorBrush(option);
+    if (!(option->state & QStyle::State_Enabled)
+        || (face.style() == Qt::SolidPattern && colorContrast(face.color(), window) >= 3.0)
+        || colorContrast(pen, window) >= 3.0)
+        return pen;
+    return legibleShadeOn(pen, { window }, 3.5);
 }
 
 QColor withAlpha(QColor color, int alpha)

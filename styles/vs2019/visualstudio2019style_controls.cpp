@@ -51,9 +51,12 @@ QColor indicatorBorder(const QStyleOption *option)
     const QStyle::State state = option->state;
     if (!(state & QStyle::State_Enabled))
         return option->palette.color(QPalette::Text);
-    if ((state & QStyle::State_MouseOver) || (state & QStyle::State_Sunken))
-        return highlightDark(option);
-    return option->palette.color(QPalette::Text);
+    const QColor border = ((state & QStyle::State_MouseOver) || (state & QStyle::State_Sunken))
+        ? highlightDark(option)
+        : option->palette.color(QPalette::Text);
+    // The outline stands out from the window at 3:1, as a control's
+    // boundary needs (the Blue theme's dark grey on its blue does not).
+    return legibleShadeOn(border, { option->palette.color(QPalette::Window) }, 3.0);
 }
 
 QColor indicatorFill(const QStyleOption *option)
