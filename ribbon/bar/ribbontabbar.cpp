@@ -460,6 +460,8 @@ QWidget *RibbonTabBar::makeButton(QAction *action, Qt::ToolButtonStyle style)
     button->setDefaultAction(action);
     button->show();
     addWidgetToRightSide(button, 0, Qt::Alignment());
+    if (m_ribbonBar != nullptr)
+        RibbonBarPrivate::get(m_ribbonBar)->syncRowButtonText();
     return button;
 }
 
@@ -484,7 +486,9 @@ QMenu *RibbonTabBar::addMenu(const QString &title)
 {
     auto *menu = new QMenu(title, this);
     auto *button = static_cast<RibbonButton *>(makeButton(menu->menuAction(), Qt::ToolButtonTextOnly));
+    // The menu comes with the button's action; set once more as the
+    // button's menu, the action would be taken off and put back, and the
+    // button would lose both.
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(menu);
     return menu;
 }
