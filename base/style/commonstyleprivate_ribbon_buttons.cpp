@@ -227,8 +227,13 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
             static const QString tabBar = QStringLiteral("RibbonTabBar");
             static const QString ribbonButton = QStringLiteral("RibbonButton");
             const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
-            palette.setBrush(QPalette::ButtonText,
-                             brushSubControl(tabBar, ribbonButton, group, QPalette::ButtonText).color());
+            // At rest the button stands on the row itself: a text colour the
+            // ribbon set on it for the row wins over the theme's, which is
+            // meant for a lit face.
+            const bool lit = state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+            if (lit || widget == nullptr || !widget->palette().isBrushSet(group, QPalette::ButtonText))
+                palette.setBrush(QPalette::ButtonText,
+                                 brushSubControl(tabBar, ribbonButton, group, QPalette::ButtonText).color());
             palette.setBrush(QPalette::HighlightedText,
                              brushSubControl(tabBar, ribbonButton, QPalette::Active, QPalette::HighlightedText)
                                  .color());

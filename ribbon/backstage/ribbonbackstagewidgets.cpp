@@ -33,9 +33,10 @@ public:
 
 void RibbonBackstageButtonPrivate::updateDocument()
 {
-    if (!m_dirty)
-        return;
     RibbonBackstageButton &q = orv_p();
+    // A new text sends no event: it is told from the one laid out.
+    if (!m_dirty && m_document->toPlainText() == q.text())
+        return;
     QStyleOptionToolButton option;
     q.initStyleOption(&option);
     m_document->setPlainText(option.text);

@@ -93,6 +93,7 @@ public:
     void updateTitleBarWidget();
     void updateOverflowMenuButton();
     void syncTitleBarPalette();
+    void syncRowButtonText();
     int titleAndTabsHeight() const;
     void updateWindowTitleBar();
     void setBackstageVisible(bool visible);

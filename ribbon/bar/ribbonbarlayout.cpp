@@ -353,8 +353,10 @@ void RibbonBarPrivate::syncTitleBarPalette()
     // Under a style sheet Qt hands the row's palette to none of the widgets
     // in it (the switch, the quick access bar): they would draw their text in
     // the window's colours on the row's fill.
-    if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles))
+    if (QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles)) {
+        syncRowButtonText();
         return;
+    }
     // As Qt would without a sheet, only the brushes set on the row go down.
     const QPalette row = m_titleBarWidget->palette();
     const QList<QWidget *> children = m_titleBarWidget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -370,6 +372,45 @@ void RibbonBarPrivate::syncTitleBarPalette()
             }
         }
         child->setPalette(given);
+    }
+    syncRowButtonText();
+}
+
+void RibbonBarPrivate::syncRowButtonText()
+{
+    // Buttons standing on the row of tabs or on the title row, not on a face
+    // of their own: the bar's own buttons and the quick access bar above the
+    // ribbon. Their button text colour is meant for a button's face; they
+    // write in the colour of the tabs beside them, which the style shades
+    // where it lights a button.
+    if (m_tabBar == nullptr || m_destroying)
+        return;
+    const QPalette row = m_tabBar->palette();
+    const auto follow = [](QWidget *widget, const QPalette &around) {
+        QPalette palette = widget->palette();
+        bool changed = false;
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            const QBrush brush = around.brush(group, QPalette::ButtonText);
+            if (palette.brush(group, QPalette::ButtonText) != brush) {
+                palette.setBrush(group, QPalette::ButtonText, brush);
+                changed = true;
+            }
+        }
+        if (changed)
+            widget->setPalette(palette);
+    };
+    QPalette onRow = row;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        onRow.setBrush(group, QPalette::ButtonText, row.brush(group, QPalette::WindowText));
+    for (RibbonButton *button : m_tabBar->findChildren<RibbonButton *>())
+        follow(button, onRow);
+    if (m_quickAccessBar != nullptr && m_quickAccessBar->parentWidget() != nullptr) {
+        const bool above = m_quickAccessBarPosition == RibbonBar::TopPosition;
+        const QPalette around = above ? onRow : m_quickAccessBar->parentWidget()->palette();
+        follow(m_quickAccessBar, around);
+        // Under a style sheet its buttons keep a palette of their own.
+        for (QToolButton *button : m_quickAccessBar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            follow(button, around);
     }
 }
 

@@ -112,9 +112,12 @@ QRect ContextualTab::rect() const
     if (firstTab == nullptr || lastTab == nullptr || ribbonBar == nullptr)
         return QRect();
     RibbonTitleBarWidget *title = RibbonBarPrivate::get(ribbonBar)->titleBarWidget();
-    const QPoint first = firstTab->mapTo(ribbonBar, QPoint(0, 0));
-    const QPoint last = lastTab->mapTo(ribbonBar, QPoint(lastTab->width(), 0));
-    QRect r(QPoint(first.x(), 0), QPoint(last.x() - 1, (title != nullptr ? title->height() : 0) - 1));
+    // Mirrored, the first tab of the run stands at its right end.
+    const int firstLeft = firstTab->mapTo(ribbonBar, QPoint(0, 0)).x();
+    const int lastLeft = lastTab->mapTo(ribbonBar, QPoint(0, 0)).x();
+    const int left = qMin(firstLeft, lastLeft);
+    const int right = qMax(firstLeft + firstTab->width(), lastLeft + lastTab->width()) - 1;
+    QRect r(QPoint(left, 0), QPoint(right, (title != nullptr ? title->height() : 0) - 1));
     if (title != nullptr) {
         if (WindowTitleBar *host = title->hostTitleBar())
             r.translate(host->borderThickness() - title->x(), 0);
@@ -237,7 +240,13 @@ QSize RibbonTab::sizeHint() const
     auto *bar = qobject_cast<RibbonTabBar *>(tabBar());
     if (run != nullptr && run->lastTab == this && bar != nullptr && bar->ribbonBar() != nullptr) {
         if (RibbonTitleBarWidget *title = RibbonBarPrivate::get(bar->ribbonBar())->titleBarWidget()) {
-            const int width = orv_horizontalAdvanceFont(QFontMetrics(title->font()), run->contextTitle())
+            // As wide as the caption the style draws, in capitals where it
+            // writes the ribbon's names so.
+            QString caption = run->contextTitle();
+            if (style()->styleHint(static_cast<QStyle::StyleHint>(CommonStyle::SH_RibbonItemUpperCase), nullptr, this)
+                != 0)
+                caption = caption.toUpper();
+            const int width = orv_horizontalAdvanceFont(QFontMetrics(title->font()), caption)
                               + 2 * style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar) + 1;
             size.setWidth(qMax(size.width(), width));
         }
@@ -451,6 +460,8 @@ QWidget *RibbonTabBar::makeButton(QAction *action, Qt::ToolButtonStyle style)
     button->setDefaultAction(action);
     button->show();
     addWidgetToRightSide(button, 0, Qt::Alignment());
+    if (m_ribbonBar != nullptr)
+        RibbonBarPrivate::get(m_ribbonBar)->syncRowButtonText();
     return button;
 }
 
@@ -475,7 +486,9 @@ QMenu *RibbonTabBar::addMenu(const QString &title)
 {
     auto *menu = new QMenu(title, this);
     auto *button = static_cast<RibbonButton *>(makeButton(menu->menuAction(), Qt::ToolButtonTextOnly));
+    // The menu comes with the button's action; set once more as the
+    // button's menu, the action would be taken off and put back, and the
+    // button would lose both.
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(menu);
     return menu;
 }

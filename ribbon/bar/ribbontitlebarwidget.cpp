@@ -311,8 +311,12 @@ void RibbonTitleBarWidget::updateContextualTabs()
     QRect united;
     for (ContextualTab *run : std::as_const(m_contextualTabs))
         united = united.united(run->rect());
+    // The spacer reaches from the widgets at the start of the row past the
+    // captions, whose far end lies on the left in a mirrored row.
     const QRect spacer = m_firstSpacer->geometry();
-    const int width = !m_contextualTabs.isEmpty() && united.right() > spacer.left() ? united.right() + 1 - spacer.left() : 0;
+    int width = 0;
+    if (!m_contextualTabs.isEmpty())
+        width = qMax(0, isRightToLeft() ? spacer.right() + 1 - united.left() : united.right() + 1 - spacer.left());
     m_firstSpacer->changeSize(width, 0, QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
@@ -324,14 +328,10 @@ WindowTitleBar *RibbonTitleBarWidget::hostTitleBar() const
 
 QRect RibbonTitleBarWidget::contextualTabsRect() const
 {
-    if (m_contextualTabs.isEmpty())
-        return QRect();
-    QRect r = m_firstSpacer->geometry();
-    int left = r.left();
+    QRect r;
     for (ContextualTab *run : m_contextualTabs)
-        left = qMin(left, run->rect().left());
-    r.setLeft(left);
-    return r;
+        r |= run->rect();
+    return r.isNull() ? QRect() : QRect(r.left(), 0, r.width(), height());
 }
 
 void RibbonTitleBarWidget::setVisible(bool visible)
@@ -368,19 +368,31 @@ void RibbonTitleBarWidget::initTitleBarOption(TitleBarStyleOption *option) const
 {
     option->initFrom(this);
     option->text = m_caption;
-    const QRect spacer = m_captionSpacer->geometry();
-    const int a = qMax(spacer.left(), 0);
-    const int b = qMin(width(), spacer.right());
-    QRect caption(a, 0, b - a, height());
-    if (!m_contextualTabs.isEmpty()) {
-        const QRect first = m_contextualTabs.first()->rect();
-        const QRect last = m_contextualTabs.last()->rect();
-        const QRect s(QPoint(first.left(), geometry().top()), QPoint(last.right(), geometry().bottom()));
-        const int roomLeft = s.left() - caption.left();
-        const int roomRight = caption.right() - s.right();
-        caption.setLeft(s.right());
-        if (roomLeft >= roomRight)
-            caption.setWidth(0);
+    // The title takes the widest stretch between the widgets at both ends
+    // of the row that no contextual caption stands in, on whichever side of
+    // the captions it lies (the right in a mirrored row).
+    const QRect free = m_firstSpacer->geometry() | m_captionSpacer->geometry();
+    QList<QPair<int, int>> stretches = { { qMax(free.left(), 0), qMin(free.right(), width() - 1) } };
+    const int gap = m_layout->spacing() + 5;
+    for (ContextualTab *run : m_contextualTabs) {
+        const QRect r = run->rect();
+        QList<QPair<int, int>> left;
+        for (const auto &stretch : std::as_const(stretches)) {
+            if (r.right() + gap < stretch.first || r.left() - gap > stretch.second) {
+                left.append(stretch);
+                continue;
+            }
+            if (r.left() - gap > stretch.first)
+                left.append({ stretch.first, r.left() - gap - 1 });
+            if (r.right() + gap < stretch.second)
+                left.append({ r.right() + gap + 1, stretch.second });
+        }
+        stretches = left;
+    }
+    QRect caption(0, 0, 0, height());
+    for (const auto &stretch : std::as_const(stretches)) {
+        if (stretch.second + 1 - stretch.first > caption.width())
+            caption = QRect(stretch.first, 0, stretch.second + 1 - stretch.first, height());
     }
     option->captionRect = caption;
     option->backstageVisible = m_ribbonBar->isBackstageVisible();

@@ -8,6 +8,7 @@
 
 #include "commonstyle.h"
 #include "commonstyle_p.h"
+#include "paintinghelpers_p.h"
 #include "ribbonbackstagestyleoption.h"
 
 #include <QtGui/QActionEvent>
@@ -53,12 +54,68 @@ void RibbonBackstageCloseButton::mousePressEvent(QMouseEvent *event)
 
 void RibbonBackstageCloseButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
     option.iconSize = sizeHint();
-    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageCloseButton), &option, &painter,
-                           this);
+    // The arrow as the style draws it, apart, to be told from its ground.
+    const qreal ratio = devicePixelRatio();
+    QImage glyph(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    glyph.setDevicePixelRatio(ratio);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter painter(&glyph);
+        style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageCloseButton), &option,
+                               &painter, this);
+    }
+    const auto drawnAt = [&glyph] {
+        for (int y = 0; y < glyph.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(glyph.constScanLine(y));
+            for (int x = 0; x < glyph.width(); ++x) {
+                if (qAlpha(line[x]) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // A style with no drawing of its own for it leaves the icon.
+    if (!option.icon.isNull() && !drawnAt()) {
+        QPainter painter(&glyph);
+        option.icon.paint(&painter, rect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+    // It stands alone on the menu column, which a theme may fill in the
+    // colour of the arrow: it reads there at 3:1 or takes a text colour that
+    // reads there.
+    QWidget *column = parentWidget();
+    if (column != nullptr && drawnAt()) {
+        QImage under(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+        under.setDevicePixelRatio(ratio);
+        under.fill(column->palette().color(column->backgroundRole()));
+        column->render(&under, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        const QColor ground = under.pixelColor(0, 0);
+        double strongest = 1.0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QColor ink = glyph.pixelColor(x, y);
+                if (ink.alpha() == 0)
+                    continue;
+                const double a = ink.alphaF();
+                const QColor seen = QColor::fromRgbF(ink.redF() * a + ground.redF() * (1 - a),
+                                                     ink.greenF() * a + ground.greenF() * (1 - a),
+                                                     ink.blueF() * a + ground.blueF() * (1 - a));
+                strongest = qMax(strongest, colorContrast(seen, ground));
+            }
+        }
+        if (strongest < 3.0) {
+            const QPalette &palette = column->palette();
+            const QColor text = legibleTextColor(palette.color(QPalette::WindowText), ground,
+                                                 { palette.color(QPalette::ButtonText), palette.color(QPalette::Text) });
+            QPainter painter(&glyph);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(rect(), text);
+        }
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), glyph);
 }
 
 // --- RibbonBackstageViewMenu ---
@@ -585,6 +642,61 @@ void RibbonBackstageViewPrivate::relayout()
     m_menu->update();
     layoutView();
     updateScrollBars();
+    syncPageText();
+}
+
+void RibbonBackstageViewPrivate::syncPageText()
+{
+    // The pages stand on the view's own ground, which a theme may paint
+    // unlike the window its text colour is meant for: their texts take a
+    // colour that reads there. A colour of their own, which the application
+    // or a rule of its style sheet gave, stays.
+    RibbonBackstageView &q = orv_p();
+    QWidget *active = m_activePage;
+    if (active == nullptr || !q.isVisible() || active->size().isEmpty())
+        return;
+    const char *given = "_orv_pageText";
+    const QPoint at = active->mapTo(&q, active->rect().center());
+    QImage under(1, 1, QImage::Format_ARGB32_Premultiplied);
+    under.fill(q.palette().color(q.backgroundRole()));
+    q.render(&under, QPoint(), QRegion(QRect(at, QSize(1, 1))), QWidget::DrawWindowBackground);
+    const QColor ground = under.pixelColor(0, 0);
+    const QPalette view = q.palette();
+    // Under a style sheet Qt hands a palette to none of a page's widgets:
+    // each is given the colour itself.
+    const bool handedDown = !q.testAttribute(Qt::WA_StyleSheet)
+        || QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    for (const QPointer<QWidget> &page : std::as_const(m_pageWidgets)) {
+        if (page == nullptr)
+            continue;
+        QList<QWidget *> widgets = { page };
+        if (!handedDown) {
+            for (QWidget *child : page->findChildren<QWidget *>()) {
+                if (child->testAttribute(Qt::WA_StyleSheet) && !child->isWindow())
+                    widgets.append(child);
+            }
+        }
+        for (QWidget *widget : std::as_const(widgets)) {
+            QPalette palette = widget->palette();
+            bool changed = false;
+            for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+                const QColor base = view.color(group, QPalette::WindowText);
+                const QColor wanted = legibleTextColor(
+                    base, ground, { view.color(group, QPalette::Text), view.color(group, QPalette::ButtonText) });
+                const QColor text = palette.color(group, QPalette::WindowText);
+                const bool ours = text == base || text == QGuiApplication::palette().color(group, QPalette::WindowText)
+                    || text == widget->property(given).value<QColor>();
+                if (ours && text != wanted) {
+                    palette.setColor(group, QPalette::WindowText, wanted);
+                    changed = true;
+                }
+                if (group == QPalette::Active)
+                    widget->setProperty(given, wanted);
+            }
+            if (changed)
+                widget->setPalette(palette);
+        }
+    }
 }
 
 int RibbonBackstageViewPrivate::verticalLimit() const
@@ -804,6 +916,13 @@ bool RibbonBackstageView::event(QEvent *event)
             return result;
         }
         break;
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange: {
+        const bool result = QWidget::event(event);
+        if (d != nullptr)
+            d->syncPageText();
+        return result;
+    }
     case QEvent::ParentAboutToChange:
         if (d != nullptr && d->m_filteredParent != nullptr) {
             d->m_filteredParent->removeEventFilter(this);

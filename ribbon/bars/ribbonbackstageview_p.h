@@ -84,6 +84,7 @@ public:
     void updateScrollBars();
     void applyScroll();
     void relayout();
+    void syncPageText();
     int verticalLimit() const;
     void setVerticalOffset(int offset);
     bool isPageAction(const QAction *action) const;

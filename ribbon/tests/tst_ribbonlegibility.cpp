@@ -10,20 +10,30 @@
 // through a user's style, theme, direction and sheet switches.
 #include "../../styles/tests/legibilitysupport.h"
 
+#include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
+#include "ribbonbackstagewidgets.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonstatusbar.h"
+#include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
 #include "ribbontitlebarwidget_p.h"
 #include "toggleswitch.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
@@ -32,6 +42,8 @@ namespace {
 using namespace LegibilitySupport;
 
 constexpr double textMinimum = 4.5;
+// A glyph without a text, an arrow alone on a button.
+constexpr double glyphMinimum = 3.0;
 
 // A sheet as applications set one: a few rules of spacing, no colours.
 QString ordinaryStyleSheet()
@@ -91,6 +103,17 @@ struct Window
     ToggleSwitch *off = nullptr;
     QToolButton *quick = nullptr;
     QLabel *status = nullptr;
+    // Plain widgets an application puts into a group of its own.
+    RibbonGroup *font = nullptr;
+    QLabel *label = nullptr;
+    QCheckBox *bold = nullptr;
+    QRadioButton *left = nullptr;
+    QLineEdit *edit = nullptr;
+    QComboBox *combo = nullptr;
+    QSpinBox *spin = nullptr;
+    // A menu of the application's on the ribbon, and the button showing its title.
+    QMenu *menu = nullptr;
+    QToolButton *menuButton = nullptr;
 
     Window()
     {
@@ -122,6 +145,29 @@ struct Window
             else if (button->defaultAction() == copy)
                 small = button;
         }
+        font = home->addGroup(QStringLiteral("Font"));
+        label = new QLabel(QStringLiteral("Size"));
+        font->addWidget(label);
+        bold = new QCheckBox(QStringLiteral("Bold"));
+        font->addWidget(bold);
+        left = new QRadioButton(QStringLiteral("Left"));
+        left->setChecked(true);
+        font->addWidget(left);
+        edit = new QLineEdit(QStringLiteral("Arial"));
+        font->addWidget(edit);
+        combo = new QComboBox;
+        combo->addItems({ QStringLiteral("Normal"), QStringLiteral("Heading") });
+        font->addWidget(combo);
+        spin = new QSpinBox;
+        spin->setRange(12, 72);
+        font->addWidget(spin);
+        menu = bar->addMenu(QStringLiteral("Tools"));
+        menu->addAction(QStringLiteral("Spelling"));
+        menu->addAction(QStringLiteral("Word Count"));
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == menu->menuAction())
+                menuButton = button;
+        }
         QAction *undo = bar->quickAccessBar()->addAction(QStringLiteral("Undo"));
         bar->quickAccessBar()->setVisible(true);
         for (QToolButton *button : bar->quickAccessBar()->findChildren<QToolButton *>()) {
@@ -133,7 +179,7 @@ struct Window
         statusBar->addWidget(status);
         window.setStatusBar(statusBar);
         window.setCentralWidget(new QWidget);
-        window.resize(1000, 420);
+        window.resize(1200, 420);
     }
 
     RibbonTitleBarWidget *title() const { return bar->findChild<RibbonTitleBarWidget *>(); }
@@ -152,14 +198,73 @@ struct Window
     }
 };
 
+// A window with its backstage open on a page of texts and buttons, as an
+// application shows its file commands.
+struct BackstageWindow
+{
+    RibbonMainWindow window;
+    RibbonBar *bar = nullptr;
+    RibbonBackstageView *view = nullptr;
+    QAction *infoTab = nullptr;
+    QAction *openTab = nullptr;
+    QAction *save = nullptr;
+    QLabel *label = nullptr;
+    RibbonBackstageButton *browse = nullptr;
+    RibbonBackstageButton *recent = nullptr;
+
+    BackstageWindow()
+    {
+        bar = window.ribbonBar();
+        bar->addSystemButton(QStringLiteral("File"));
+        bar->addPage(QStringLiteral("Home"));
+        view = new RibbonBackstageView(&window);
+        auto *info = new RibbonBackstagePage;
+        info->setWindowTitle(QStringLiteral("Info"));
+        auto *open = new RibbonBackstagePage;
+        open->setWindowTitle(QStringLiteral("Open"));
+        auto *layout = new QVBoxLayout(open);
+        label = new QLabel(QStringLiteral("Report, 12 pages, last saved today"));
+        layout->addWidget(label);
+        browse = new RibbonBackstageButton;
+        browse->setText(QStringLiteral("Browse"));
+        browse->setIcon(squareIcon());
+        browse->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        browse->setMinimumWidth(80);
+        layout->addWidget(browse);
+        recent = new RibbonBackstageButton;
+        recent->setText(QStringLiteral("Recent"));
+        recent->setTabStyle(true);
+        recent->setIcon(squareIcon());
+        recent->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        recent->setMinimumWidth(80);
+        layout->addWidget(recent);
+        layout->addStretch(1);
+        infoTab = view->addPage(info);
+        openTab = view->addPage(open);
+        view->addSeparator();
+        save = view->addAction(QIcon(), QStringLiteral("Save"));
+        bar->systemButton()->setBackstage(view);
+        view->setActivePage(open);
+        window.setCentralWidget(new QWidget);
+        window.resize(1000, 520);
+    }
+
+    RibbonBackstageViewMenu *menu() const { return RibbonBackstageViewPrivate::get(view)->m_menu; }
+};
+
 // Every text of the window, each read where it stands; QVERIFY fails
 // return early, the faults found so far are kept.
 void readRibbon(Window &w, const QString &where, QStringList &faults)
 {
+    // The pointer rests on the page, away from the controls read: a control
+    // lit under it would hide how it reads at rest.
+    QTest::mouseMove(&w.window, QPoint(w.window.width() / 2, w.window.height() - 60));
     ToggleSwitch *simplified = w.simplified();
     QVERIFY(simplified != nullptr);
     simplified->setAnimated(false);
     QTRY_VERIFY(simplified->isVisible() && w.quick->isVisible() && w.status->isVisible());
+    QVERIFY(w.menuButton != nullptr);
+    QTRY_VERIFY(w.menuButton->isVisible() && w.label->isVisible() && w.spin->isVisible());
 
     // The tabs and the contextual caption, read on the fill they stand on.
     const struct
@@ -197,8 +302,35 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
         { QStringLiteral("simplified layout switch"), simplified, texted(simplified, simplifiedText) },
         { QStringLiteral("quick access button"), w.quick, texted(w.quick, QStringLiteral("Undo")) },
         { QStringLiteral("status bar label"), w.status, texted(w.status, QStringLiteral("Page 1 of 3")) },
+        { QStringLiteral("label in a group"), w.label, texted(w.label, QStringLiteral("Size")) },
+        { QStringLiteral("check box in a group"), w.bold, texted(w.bold, QStringLiteral("Bold")) },
+        { QStringLiteral("radio button in a group"), w.left, texted(w.left, QStringLiteral("Left")) },
+        { QStringLiteral("line edit in a group"), w.edit, texted(w.edit, QStringLiteral("Arial")) },
+        { QStringLiteral("combo box in a group"), w.combo,
+          [&w](bool on) { w.combo->setItemText(0, on ? QStringLiteral("Normal") : QString()); } },
+        // Its least value shows as a blank when the text is left out.
+        { QStringLiteral("spin box in a group"), w.spin,
+          [&w](bool on) { w.spin->setSpecialValueText(on ? QString() : QStringLiteral(" ")); } },
+        { QStringLiteral("title of an application menu"), w.menuButton,
+          texted(w.menuButton, QStringLiteral("Tools")) },
     };
     faults += readTexts(&w.window, texts, textMinimum, where);
+
+    // The application menu's commands, popped up under its title (a click
+    // on the title would wait in the menu's own loop).
+    QCOMPARE(w.menuButton->defaultAction()->menu(), w.menu);
+    w.menu->popup(w.menuButton->mapToGlobal(w.menuButton->rect().bottomLeft()));
+    QTRY_VERIFY(w.menu->isVisible());
+    QList<TextSite> commands;
+    for (QAction *action : w.menu->actions()) {
+        const QString text = action->text();
+        commands.append({ QStringLiteral("command of an application menu"), w.menu,
+                          [action, text](bool on) { action->setText(on ? text : QString()); },
+                          w.menu->actionGeometry(action) });
+    }
+    faults += readTexts(w.menu, commands, textMinimum, where);
+    w.menu->hide();
+    QTRY_VERIFY(!w.menu->isVisible());
 
     // The labels inside the switches' tracks.
     const auto labelled = [](ToggleSwitch *toggle) {
@@ -274,10 +406,13 @@ private Q_SLOTS:
     void sheetBeforeWindow();
     void styleSwitchedUnderASheet_data();
     void styleSwitchedUnderASheet();
+    void backstageReads_data();
+    void backstageReads();
     void cleanupTestCase();
 
 private:
     std::unique_ptr<Window> m_window;
+    std::unique_ptr<BackstageWindow> m_backstage;
 };
 
 // Every style and theme of the suite, each in both directions in turn (the
@@ -319,6 +454,7 @@ void tst_RibbonLegibility::textsRead()
     QFETCH(int, theme);
     QFETCH(int, direction);
     QFETCH(bool, sheet);
+    m_backstage.reset();
     if (!m_window) {
         m_window = std::make_unique<Window>();
         m_window->window.show();
@@ -328,7 +464,7 @@ void tst_RibbonLegibility::textsRead()
     QStyle *installed = installRow(style, theme, direction, sheet, ordinaryStyleSheet());
     const QString where = themeName(installed, theme);
     w.bar->setCurrentPageIndex(0);
-    QVERIFY(w.large != nullptr && w.small != nullptr && w.quick != nullptr);
+    QVERIFY(w.large != nullptr && w.small != nullptr && w.quick != nullptr && w.menuButton != nullptr);
     QStringList faults;
     readRibbon(w, where, faults);
     if (QTest::currentTestFailed())
@@ -357,6 +493,7 @@ void tst_RibbonLegibility::sheetBeforeWindow()
     QFETCH(int, style);
     QFETCH(int, theme);
     m_window.reset();
+    m_backstage.reset();
     QStyle *installed = startUnderASheet(style);
     installed->setProperty("theme", theme);
     Window w;
@@ -402,6 +539,7 @@ void tst_RibbonLegibility::styleSwitchedUnderASheet()
     QFETCH(int, style);
     QFETCH(int, theme);
     m_window.reset();
+    m_backstage.reset();
     startUnderASheet(from);
     Window w;
     w.window.show();
@@ -417,9 +555,70 @@ void tst_RibbonLegibility::styleSwitchedUnderASheet()
     verifyFaults(faults);
 }
 
+void tst_RibbonLegibility::backstageReads_data()
+{
+    textsRead_data();
+}
+
+// The backstage open over the window: its back arrow, its tabs and
+// commands, and the texts of the page shown, each on what lies under it.
+void tst_RibbonLegibility::backstageReads()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(bool, sheet);
+    m_window.reset();
+    if (!m_backstage) {
+        m_backstage = std::make_unique<BackstageWindow>();
+        m_backstage->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_backstage->window));
+    }
+    BackstageWindow &w = *m_backstage;
+    QStyle *installed = installRow(style, theme, direction, sheet, ordinaryStyleSheet());
+    const QString where = themeName(installed, theme);
+    if (!w.view->isVisible())
+        w.view->open();
+    QTRY_VERIFY(w.view->isVisible() && w.label->isVisible() && w.menu()->isVisible());
+    QTest::mouseMove(&w.window, QPoint(w.window.width() - 40, w.window.height() - 40));
+    QCOMPARE(w.view->activePage(), w.label->parentWidget());
+
+    const auto entry = [](QAction *action) {
+        const QString text = action->text();
+        return [action, text](bool on) { action->setText(on ? text : QString()); };
+    };
+    QList<TextSite> texts = {
+        { QStringLiteral("backstage tab shown"), w.menu(), entry(w.openTab), w.view->actionGeometry(w.openTab) },
+        { QStringLiteral("other backstage tab"), w.menu(), entry(w.infoTab), w.view->actionGeometry(w.infoTab) },
+        { QStringLiteral("backstage command"), w.menu(), entry(w.save), w.view->actionGeometry(w.save) },
+        { QStringLiteral("label on a backstage page"), w.label, texted(w.label, w.label->text()) },
+        { QStringLiteral("backstage button"), w.browse, texted(w.browse, w.browse->text()) },
+        { QStringLiteral("backstage tab button"), w.recent, texted(w.recent, w.recent->text()) },
+    };
+    for (const TextSite &site : std::as_const(texts))
+        QVERIFY2(!site.area.isEmpty() || site.widget != w.menu(), qPrintable(site.name));
+    QStringList faults = readTexts(&w.window, texts, textMinimum, where);
+
+    // The back arrow, where the style shows one: a glyph alone.
+    if (QToolButton *back = w.menu()->m_closeButton) {
+        QTRY_VERIFY(back->isVisible());
+        QAction *action = back->defaultAction();
+        QVERIFY(action != nullptr);
+        const QIcon icon = action->icon();
+        const QList<TextSite> glyphs = {
+            { QStringLiteral("backstage back button"), back, [action, icon](bool on) { action->setIcon(on ? icon : QIcon()); } },
+        };
+        faults += readTexts(&w.window, glyphs, glyphMinimum, where);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    verifyFaults(faults);
+}
+
 void tst_RibbonLegibility::cleanupTestCase()
 {
     m_window.reset();
+    m_backstage.reset();
     qApp->setStyleSheet(QString());
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,4 +1,4 @@
-#include <QtTest/QtTest>
+#include "../../styles/tests/legibilitysupport.h"
 
 #include "ribbontestutils.h"
 
@@ -7,6 +7,7 @@
 #include "ribbonmainwindow.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
+#include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void pagePopupForwardsTabClicks();
     void simplifiedSwitchFollowsStyle_data();
     void simplifiedSwitchFollowsStyle();
+    void captionsPlaced_data();
+    void captionsPlaced();
 };
 
 void tst_RibbonTitleBar::init()
@@ -752,6 +755,225 @@ void tst_RibbonTitleBar::simplifiedSwitchFollowsStyle()
         QCOMPARE(plain.focusPolicy(),
                  Qt::FocusPolicy(plain.style()->styleHint(QStyle::SH_Button_FocusPolicy, nullptr, &plain)));
     }
+}
+
+namespace {
+
+// The contextual tabs a window shows while the user works on a table, a
+// picture or a chart.
+enum ContextualKind { NoContext, OneContext, TwoContexts, LongContext };
+
+// Where a caption stands across the title row: its span in the row's
+// coordinates, and whether anything shows there at all.
+struct Span
+{
+    int left = 0;
+    int right = -1;
+    bool isEmpty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    bool overlaps(const Span &other) const
+    {
+        return !isEmpty() && !other.isEmpty() && left <= other.right && other.left <= right;
+    }
+    QString describe() const { return QStringLiteral("%1..%2").arg(left).arg(right); }
+};
+
+// The run of tabs under a contextual caption, across the title row.
+Span runSpan(RibbonTitleBarWidget *title, const ContextualTab *run)
+{
+    Span span;
+    bool first = true;
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(run->ribbonBar)->tabBar();
+    for (int i = 0; i < tabBar->count(); ++i) {
+        RibbonTab *tab = tabBar->ribbonTabAt(i);
+        if (tab == nullptr || tab->contextualTab() != run || !tab->isVisible())
+            continue;
+        const int left = tab->mapTo(title->window(), QPoint(0, 0)).x() - title->mapTo(title->window(), QPoint(0, 0)).x();
+        const Span tabSpan{ left, left + tab->width() - 1 };
+        span = first ? tabSpan : Span{ qMin(span.left, tabSpan.left), qMax(span.right, tabSpan.right) };
+        first = false;
+    }
+    return span;
+}
+
+// The columns of the image (logical pixels) where anything changed.
+Span changedColumns(const QImage &a, const QImage &b)
+{
+    Span span{ INT_MAX, INT_MIN };
+    for (const QPoint &point : LegibilitySupport::changed(a, b)) {
+        span.left = qMin(span.left, point.x());
+        span.right = qMax(span.right, point.x());
+    }
+    if (span.left == INT_MAX)
+        return Span();
+    const qreal ratio = a.devicePixelRatio();
+    return Span{ qFloor(span.left / ratio), qFloor(span.right / ratio) };
+}
+
+} // namespace
+
+// Every style and theme, both directions, each kind of contextual tabs and
+// windows from wide to narrow.
+void tst_RibbonTitleBar::captionsPlaced_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    const QList<std::function<QStyle *()>> all = LegibilitySupport::factories();
+    const char *kinds[] = { "no contextual tab", "one contextual tab", "two contextual tabs",
+                            "a long contextual tab" };
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : LegibilitySupport::themesOf(style.get())) {
+            for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+                for (int kind = NoContext; kind <= LongContext; ++kind) {
+                    for (int width : { 1400, 1000, 700, 480 }) {
+                        QTest::addRow("%s, %s, %s, %d", qPrintable(LegibilitySupport::themeName(style.get(), theme)),
+                                      direction == Qt::LeftToRight ? "left to right" : "right to left", kinds[kind],
+                                      width)
+                            << i << theme << int(direction) << kind << width;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The window's title shows whole wherever the row has room for it, and
+// elided only where it has none; it never runs into a contextual caption,
+// the quick access bar or the buttons of the row. A contextual caption
+// shows whole over tabs wide enough for it.
+void tst_RibbonTitleBar::captionsPlaced()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    LegibilitySupport::installRow(style, theme, direction, false);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+
+    RibbonMainWindow window;
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    bar->addPage(QStringLiteral("Home"));
+    bar->addPage(QStringLiteral("Insert"));
+    switch (kind) {
+    case OneContext:
+        contextualPage(bar, QStringLiteral("Design"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+        break;
+    case TwoContexts:
+        contextualPage(bar, QStringLiteral("Design"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+        contextualPage(bar, QStringLiteral("Layout"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+        contextualPage(bar, QStringLiteral("Format"), QStringLiteral("Picture Tools"), QStringLiteral("picture"))
+            ->setContextColor(Orvane::ContextColorBlue);
+        break;
+    case LongContext:
+        contextualPage(bar, QStringLiteral("Format"), QStringLiteral("Drawing Tools for Charts and Shapes"),
+                       QStringLiteral("drawing"));
+        break;
+    default:
+        break;
+    }
+    bar->quickAccessBar()->addAction(QStringLiteral("Undo"));
+    bar->quickAccessBar()->setVisible(true);
+    std::unique_ptr<QAction> share(bar->addTitleButton(testIcon(), QStringLiteral("Share")));
+    window.setCentralWidget(new QWidget);
+    window.resize(width, 420);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(bar->width(), width);
+    bar->updateLayout();
+    RibbonTitleBarWidget *title = titleOf(bar);
+    QVERIFY(title != nullptr && title->isVisible());
+    QCOMPARE(title->contextualTabs().isEmpty(), kind == NoContext);
+
+    // What stands in the row besides the title.
+    QList<QPair<QString, Span>> obstacles;
+    for (QWidget *child : title->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow())
+            obstacles.append({ QLatin1String(child->metaObject()->className()),
+                               Span{ child->geometry().left(), child->geometry().right() } });
+    }
+    QStringList faults;
+    for (const ContextualTab *run : title->contextualTabs()) {
+        const Span span = runSpan(title, run);
+        QVERIFY2(!span.isEmpty(), qPrintable(run->contextTitle()));
+        obstacles.append({ QStringLiteral("caption ") + run->contextTitle(), span });
+    }
+
+    // The title, told apart by drawing the row without it and with it.
+    const QString caption = QStringLiteral("Quarterly report - Draft");
+    window.setWindowTitle(QString());
+    title->updateLayout();
+    const QImage without = LegibilitySupport::grabbed(title);
+    window.setWindowTitle(caption);
+    title->updateLayout();
+    const QImage with = LegibilitySupport::grabbed(title);
+    QCOMPARE(title->caption(), caption);
+    const Span drawn = changedColumns(without, with);
+    for (const auto &obstacle : std::as_const(obstacles)) {
+        if (drawn.overlaps(obstacle.second))
+            faults << QStringLiteral("title at %1 runs into %2 at %3")
+                          .arg(drawn.describe(), obstacle.first, obstacle.second.describe());
+    }
+    // The widest stretch of the row nothing else stands in.
+    QList<Span> taken;
+    for (const auto &obstacle : std::as_const(obstacles))
+        taken.append(obstacle.second);
+    std::sort(taken.begin(), taken.end(), [](const Span &a, const Span &b) { return a.left < b.left; });
+    int room = 0;
+    int from = 0;
+    for (const Span &span : std::as_const(taken)) {
+        room = qMax(room, span.left - from);
+        from = qMax(from, span.right + 1);
+    }
+    room = qMax(room, title->width() - from);
+    const int whole = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+    // Some slack for the margins a style leaves round the title.
+    if (room >= whole + 24 && drawn.width() < whole - 3)
+        faults << QStringLiteral("title %1 pixels wide (whole: %2) with %3 pixels of room")
+                      .arg(qMax(0, drawn.width()))
+                      .arg(whole)
+                      .arg(room);
+    else if (room >= 80 && drawn.isEmpty())
+        faults << QStringLiteral("title not drawn with %1 pixels of room").arg(room);
+
+    // Each contextual caption over tabs wide enough for it shows whole; in a
+    // wide window the tabs leave it room. A style may write it in capitals.
+    const bool upper =
+        title->style()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, title) != 0;
+    const QImage row = LegibilitySupport::grabbed(title);
+    const QFontMetrics metrics(title->font());
+    for (const ContextualTab *run : title->contextualTabs()) {
+        const Span span = runSpan(title, run);
+        const int plain = metrics.horizontalAdvance(run->contextTitle());
+        const int capitals = metrics.horizontalAdvance(run->contextTitle().toUpper());
+        const int needed = upper ? capitals : plain;
+        if (span.width() < needed) {
+            if (width >= 1400)
+                faults << QStringLiteral("caption %1 needs %2 pixels, its tabs are %3 pixels wide")
+                              .arg(run->contextTitle())
+                              .arg(needed)
+                              .arg(span.width());
+            continue;
+        }
+        const QRect band(span.left, (title->height() - metrics.height()) / 2, span.width(), metrics.height());
+        const LegibilitySupport::GlyphInk ink =
+            LegibilitySupport::inkIn(row, LegibilitySupport::devicePixels(band, row));
+        const int shown = ink.pixels == 0 ? 0 : qCeil(ink.extent.width() / row.devicePixelRatio());
+        // The ink of a whole caption spans its advance, give or take the
+        // bearings of its first and last letters.
+        if (qAbs(shown - plain) > 4 && (!upper || qAbs(shown - capitals) > 4))
+            faults << QStringLiteral("caption %1 %2 pixels wide (whole: %3) over tabs %4 pixels wide")
+                          .arg(run->contextTitle())
+                          .arg(shown)
+                          .arg(upper ? capitals : plain)
+                          .arg(span.width());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(LegibilitySupport::listFaults(faults)));
 }
 
 QTEST_MAIN(tst_RibbonTitleBar)
