@@ -301,11 +301,6 @@ void tst_DockRtl::documentTabsMirrored()
         const QRect tab = tabs->tabRect(i);
         QVERIFY2(tab.contains(close->geometry()), qPrintable(QStringLiteral("tab %1: %2 outside %3")
                                                                  .arg(i).arg(text(close->geometry()), text(tab))));
-        // Known: the design styles place a tab's close button where their
-        // design draws it, whichever the direction; moving it alone leaves it
-        // over the tab's unmirrored drawing.
-        if (rightToLeft && (style == QLatin1String("Microsoft365") || style == QLatin1String("WindowsUI")))
-            QEXPECT_FAIL("", "design styles do not mirror a tab's close button yet", Continue);
         QVERIFY(atRight ? close->geometry().center().x() > tab.center().x()
                         : close->geometry().center().x() < tab.center().x());
         if (tabs->tabText(i).contains(QLatin1String("beta")))
