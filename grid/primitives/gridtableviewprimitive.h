@@ -51,6 +51,8 @@ public:
     void updateScrollBars() override;
 
 private:
+    void makeRoomForFooterTexts();
+
     GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;
     GridTableViewFixedSeparatorPrimitive *m_fixedSeparator = nullptr;
 };
