@@ -181,7 +181,8 @@ QString GridEditorRepository::convertToText(const QVariant &value)
     // A database's NULL of a number type is no zero.
     if (value.isNull())
         return QString();
-    return orv_plainValueText(value, locale());
+    // Numbers in a text column read as their plain digits, as the text they stand for.
+    return orv_plainValueText(value, QLocale::c());
 }
 
 // Setters that notify only on a change.

@@ -911,7 +911,6 @@ bool GridColumnHeaderLayout::setColumnWidth(GridColumnBase *column, int width)
     GridColumnHeaderItem *item = findItem(column);
     if (!item)
         return false;
-    item->m_fitted = false;
     if (m_vertical)
         return widthSource(item)->setWidthPixels(width);
     width = qMin(qMax(width, item->minWidthPixels()), item->maxWidthPixels());
@@ -940,16 +939,6 @@ bool GridColumnHeaderLayout::setColumnWidth(GridColumnBase *column, int width)
     }
     item->setWidthPixels(item->widthPixels() - g);
     return (newWidth - oldWidth) != g;
-}
-
-bool GridColumnHeaderLayout::widenFittedColumn(GridColumnBase *column, int width)
-{
-    GridColumnHeaderItem *item = findItem(column);
-    if (!item || !item->m_fitted || width <= item->widthPixels())
-        return false;
-    const bool changed = setColumnWidth(column, width);
-    item->m_fitted = true;
-    return changed;
 }
 
 int GridColumnHeaderLayout::columnWidth(GridColumnBase *column) const
@@ -988,7 +977,6 @@ void GridColumnHeaderLayout::bestFitItem(GridColumnHeaderItem *item, int flags)
             content.setWidth(qMax(content.width(), children.width()));
     }
     source->setWidthPixels(content.width());
-    source->m_fitted = true;
 }
 
 QSize GridColumnHeaderLayout::bestFitContentSize(GridColumnHeaderItem *item, int flags)

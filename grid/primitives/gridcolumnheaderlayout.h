@@ -50,9 +50,6 @@ public:
     int maxWidthPixels();
     // Clamps to the zoomed limits; false when the zoomed width stays the same.
     bool setWidthPixels(int width);
-    // True while the width is the one a best fit gave (a new column's too),
-    // false once the application or the user set one.
-    bool isFittedWidth() const { return m_fitted; }
     int minWidth() { ensureUpToDate(); return m_minWidth; }
     int maxWidth() { ensureUpToDate(); return m_maxWidth; }
 
@@ -82,7 +79,6 @@ protected:
     int m_maxWidth = 10000;
     int m_minWidth = 20;
     int m_workWidth = -1;
-    bool m_fitted = false;
     int m_rowSpan = 1;
     int m_rowIndex = 0;
     bool m_visible = true;
@@ -148,8 +144,6 @@ public:
     GridColumnHeaderLayout *clone() const;
 
     bool setColumnWidth(GridColumnBase *column, int width);
-    // Widens a column whose width the grid chose, which stays the grid's.
-    bool widenFittedColumn(GridColumnBase *column, int width);
     int columnWidth(GridColumnBase *column) const;
     void bestFitWidth(GridColumnBase *column, int flags);
     QSize bestFitSize(int flags);

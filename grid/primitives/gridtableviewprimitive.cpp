@@ -289,32 +289,6 @@ QSize GridTableViewPrimitive::columnHeaderSizeHint(GridColumnBase *column, int f
     return size;
 }
 
-// A column whose width the grid chose widens to show its footer value whole,
-// as a best fit would: a total is read whole or not at all. A width the
-// application or the user set is kept.
-void GridTableViewPrimitive::makeRoomForFooterTexts()
-{
-    auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary);
-    GridModelController *controller = m_view->modelController();
-    if (!footer || !controller || !m_view->options().isFooterSummaryVisible() || orientation() != Qt::Horizontal)
-        return;
-    for (int i = 0; i < m_view->getColumnCount(); ++i) {
-        auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        GridColumnHeaderItem *item = column ? m_columnHeaderLayout->findItem(column) : nullptr;
-        GridSummaryCellPrimitive *cell = column ? footer->engine()->cell(column) : nullptr;
-        if (!binding || !item || !cell || !item->isFittedWidth() || !m_view->isColumnVisible(column)
-            || m_columnHeaderLayout->widthSource(item) != item)
-            continue;
-        const GridSummary::SummaryValue value = controller->summary()->getFooterSummaryValue(binding);
-        if (value.type == GridSummary::None)
-            continue;
-        const QString text = orv_summaryText(value, column->editorRepository());
-        const int room = qMax(cell->boxWidthHint(text), cell->boxWidthHint(cell->text()));
-        m_columnHeaderLayout->widenFittedColumn(column, room);
-    }
-}
-
 GridRowsPrimitiveAbstract *GridTableViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)
 {
     return new GridTableRowsPrimitive(m_view, parent);
@@ -407,8 +381,6 @@ void GridTableViewPrimitive::updateLayout()
     GridTableViewOptions *options = GridTableViewOptions::get(m_view);
     if (options && options->columnAutoWidth())
         resetRowHeights();
-    else
-        makeRoomForFooterTexts();
     GridViewLayoutPrimitive::updateLayout();
     updateClipRects();
     centralRowsItem()->updateLayout();

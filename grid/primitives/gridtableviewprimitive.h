@@ -51,8 +51,6 @@ public:
     void updateScrollBars() override;
 
 private:
-    void makeRoomForFooterTexts();
-
     GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;
     GridTableViewFixedSeparatorPrimitive *m_fixedSeparator = nullptr;
 };

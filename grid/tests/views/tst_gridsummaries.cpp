@@ -14,7 +14,6 @@
 #include "gridviewprimitivebase.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -253,101 +252,6 @@ private Q_SLOTS:
         QVERIFY(cell);
         QCOMPARE(cell->text(), full);
         QCOMPARE(drawn(), QStringList{full});
-    }
-
-    // A ledger in a German locale: the footer value of each column shows
-    // whole at the widths the grid gives its columns, the value growing
-    // with the rows entered; a width the application set is kept.
-    void footerValueShowsWholeAtDefaultWidths_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("summary");
-        QTest::addColumn<double>("zoom");
-        const struct
-        {
-            const char *name;
-            GridSummary::SummaryType type;
-        } summaries[] = {{"sum", GridSummary::Sum},
-                         {"average", GridSummary::Avg},
-                         {"min", GridSummary::Min},
-                         {"max", GridSummary::Max},
-                         {"count", GridSummary::Count}};
-        for (const auto type : {Grid::TableView, Grid::BandedTableView}) {
-            for (const auto &summary : summaries) {
-                for (const double zoom : {1.0, 2.0}) {
-                    QTest::addRow("%s, %s, zoom %g", type == Grid::TableView ? "table" : "banded", summary.name, zoom)
-                        << int(type) << int(summary.type) << zoom;
-                }
-            }
-        }
-    }
-
-    void footerValueShowsWholeAtDefaultWidths()
-    {
-        QFETCH(int, type);
-        QFETCH(int, summary);
-        QFETCH(double, zoom);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
-        // Booking, amount, account: amounts as a ledger holds them.
-        QStandardItemModel model(0, 3);
-        model.setHorizontalHeaderLabels({QStringLiteral("Text"), QStringLiteral("Betrag"), QStringLiteral("Konto")});
-        const auto book = [&model](int r) {
-            model.appendRow({new QStandardItem(QStringLiteral("Beleg %1").arg(r)), new QStandardItem,
-                             new QStandardItem(QStringLiteral("1200"))});
-            model.setData(model.index(model.rowCount() - 1, 1), 1234.56 * (r + 1) + 0.07 * r);
-        };
-        for (int r = 0; r < 8; ++r)
-            book(r);
-        QPointer<Grid> grid = new Grid;
-        const auto cleanup = qScopeGuard([&grid] { delete grid.data(); });
-        grid->resize(900, 500);
-        grid->setViewType(Grid::GridViewType(type));
-        GridViewBase *view = grid->rootView();
-        view->setModel(&model);
-        view->options().setZoomFactor(zoom);
-        view->options().setFooterSummaryVisible(true);
-        auto *amount = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
-        auto *account = qobject_cast<GridColumn *>(view->getColumnByModelColumn(2));
-        QVERIFY(amount && account);
-        // The account column's width is the application's.
-        account->setWidth(40);
-        const int chosen = account->width();
-        for (GridColumn *column : {amount, account}) {
-            GridModelDataBinding *binding = column->dataBinding();
-            view->modelController()->summary()->setFooterSetting(binding, binding->summaryRole(),
-                                                                 GridSummary::SummaryType(summary));
-        }
-        grid->show();
-        QVERIFY(QTest::qWaitForWindowExposed(grid.data()));
-        auto *footer = static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
-        QVERIFY(footer);
-        const auto drawn = [&](GridColumn *column) {
-            GridSummaryCellPrimitive *cell = footer->engine()->cell(column);
-            if (!cell)
-                return QStringList();
-            TextRecorder recorder(cell->size());
-            QPainter painter(&recorder);
-            painter.setFont(view->getColumnFont(column));
-            cell->print(painter);
-            painter.end();
-            return recorder.texts();
-        };
-        for (const int more : {0, 40}) {
-            // More bookings: the value grows by digits.
-            for (int r = 0; r < more; ++r)
-                book(8 + r * 97);
-            grid->grab();
-            GridSummaryCellPrimitive *cell = footer->engine()->cell(amount);
-            QVERIFY(cell);
-            QTRY_VERIFY(!cell->text().isEmpty());
-            const QString full = cell->text();
-            QTRY_COMPARE(drawn(amount), QStringList{full});
-            QVERIFY2(!full.contains(QChar(0x2026)), qPrintable(full));
-            // In a band the columns share the band's width, as when the user widens one.
-            if (type == Grid::TableView)
-                QCOMPARE(account->width(), chosen);
-        }
     }
 
     void footerHiddenTakesNoSpace()
