@@ -330,12 +330,12 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_document->textWidth() != area.width())
         m_document->setTextWidth(area.width());
     const int height = qMin(wholeLinesHeight(m_document, area.height()), area.height());
-    // The cell's alignment is the one a one-line text follows; without a
-    // vertical part the lines are centred, as that text is.
+    // The cell's alignment is the one a one-line text follows (centred in a
+    // column by default).
     const Qt::Alignment vertical = option.decorationAlignment & Qt::AlignVertical_Mask;
-    const int top = vertical & Qt::AlignTop      ? 0
+    const int top = vertical & Qt::AlignVCenter  ? (area.height() - height) / 2
                     : vertical & Qt::AlignBottom ? area.height() - height
-                                                 : (area.height() - height) / 2;
+                                                 : 0;
     m_paintRect = QRect(area.left(), area.top() + top, area.width(), height);
     orv_drawTextDocument(&painter, m_document, palette, m_paintRect);
 }
