@@ -1,7 +1,7 @@
 #include "grideditorchoice.h"
 
 #include "grideditorkinds_p.h"
-#include "grideditorrepository.h"
+#include "grideditorrepository_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridstringeditor.h"
 
@@ -33,6 +33,14 @@ GridEditorChoice::Decision byValue(const QVariant &value)
         break;
     case QMetaType::Int:
     case QMetaType::UInt:
+    // The narrow and platform widths are numbers too: a byte is no character.
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         d.kind = GridEditor::Numeric;
         d.summaryTypes = AllSummaries;
         d.integerDecimals = true;
@@ -40,6 +48,7 @@ GridEditorChoice::Decision byValue(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
+    case QMetaType::Float:
         d.kind = GridEditor::Numeric;
         d.summaryTypes = AllSummaries;
         break;
@@ -73,6 +82,12 @@ GridEditorChoice::Decision byValue(const QVariant &value)
         d.kind = GridEditor::Color;
         break;
     default: // invalid, QString and every other type
+        // An enumeration without names is edited as its number: text does
+        // not convert back to it.
+        if (value.metaType().flags().testFlag(QMetaType::IsEnumeration) && !orv_hasEnumNames(value.metaType())) {
+            d.kind = GridEditor::Numeric;
+            d.integerDecimals = true;
+        }
         break;
     }
     return d;

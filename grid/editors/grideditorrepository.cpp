@@ -5,9 +5,12 @@
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 
+#include <QtCore/QMetaEnum>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
+
+#include <climits>
 
 GridEditorRepository::GridEditorRepository()
     : QObject(nullptr)
@@ -97,9 +100,89 @@ QString GridEditorRepository::valueToText(const QVariant &value)
     return convertToText(value);
 }
 
+namespace {
+
+QMetaEnum metaEnumOf(QMetaType type)
+{
+    const QMetaObject *object = type.metaObject();
+    if (!object || !type.flags().testFlag(QMetaType::IsEnumeration))
+        return QMetaEnum();
+    QByteArray name(type.name());
+    const qsizetype scope = name.lastIndexOf("::");
+    if (scope >= 0)
+        name = name.mid(scope + 2);
+    const int index = object->indexOfEnumerator(name.constData());
+    return index >= 0 ? object->enumerator(index) : QMetaEnum();
+}
+
+} // namespace
+
+bool orv_hasEnumNames(QMetaType type)
+{
+    return metaEnumOf(type).isValid();
+}
+
+bool orv_integerText(const QVariant &value, const QLocale &locale, QString *text)
+{
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+        *text = locale.toString(value.toULongLong());
+        return true;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+        *text = locale.toString(value.toLongLong());
+        return true;
+    default:
+        break;
+    }
+    if (!type.flags().testFlag(QMetaType::IsEnumeration))
+        return false;
+    // A value the enumeration has no name for (a combination of values of
+    // one not declared as flags) reads as empty text through QVariant.
+    const QMetaEnum names = metaEnumOf(type);
+    const qlonglong number = value.toLongLong();
+    if (names.isValid() && number >= INT_MIN && number <= INT_MAX) {
+        if (names.isFlag()) {
+            const QByteArray keys = names.valueToKeys(int(number));
+            if (!keys.isEmpty()) {
+                *text = QString::fromUtf8(keys);
+                return true;
+            }
+        } else if (const char *key = names.valueToKey(int(number))) {
+            *text = QString::fromUtf8(key);
+            return true;
+        }
+    }
+    *text = locale.toString(number);
+    return true;
+}
+
+QString orv_plainValueText(const QVariant &value, const QLocale &locale)
+{
+    QString text;
+    if (orv_integerText(value, locale, &text))
+        return text;
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1String(", "));
+    return value.toString();
+}
+
 QString GridEditorRepository::convertToText(const QVariant &value)
 {
-    return value.toString();
+    // A database's NULL of a number type is no zero.
+    if (value.isNull())
+        return QString();
+    // Numbers in a text column read as their plain digits, as the text they stand for.
+    return orv_plainValueText(value, QLocale::c());
 }
 
 // Setters that notify only on a change.

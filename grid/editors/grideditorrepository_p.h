@@ -40,4 +40,15 @@ public:
     bool immediatePost = false;
 };
 
+// The names an enumeration declares to the meta-object system; false for
+// one only declared as a meta type.
+bool orv_hasEnumNames(QMetaType type);
+// The text of a value whose QVariant text is no good: a byte shows its
+// number (not a character), an enumeration its name or else its number, a
+// list of strings its items; every other value its QVariant text.
+QString orv_plainValueText(const QVariant &value, const QLocale &locale);
+// A whole number of any width (an enumeration's too) in the locale's digits;
+// false for other values.
+bool orv_integerText(const QVariant &value, const QLocale &locale, QString *text);
+
 #endif // GRIDEDITORREPOSITORY_P_H

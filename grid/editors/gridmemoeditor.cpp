@@ -330,8 +330,10 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_document->textWidth() != area.width())
         m_document->setTextWidth(area.width());
     const int height = qMin(wholeLinesHeight(m_document, area.height()), area.height());
-    const Qt::Alignment vertical = option.displayAlignment & Qt::AlignVertical_Mask;
-    const int top = vertical & Qt::AlignVCenter ? (area.height() - height) / 2
+    // The cell's alignment is the one a one-line text follows (centred in a
+    // column by default).
+    const Qt::Alignment vertical = option.decorationAlignment & Qt::AlignVertical_Mask;
+    const int top = vertical & Qt::AlignVCenter  ? (area.height() - height) / 2
                     : vertical & Qt::AlignBottom ? area.height() - height
                                                  : 0;
     m_paintRect = QRect(area.left(), area.top() + top, area.width(), height);

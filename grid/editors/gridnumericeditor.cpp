@@ -1,6 +1,7 @@
 #include "gridnumericeditor.h"
 
 #include "grideditorbase_p.h"
+#include "grideditorrepository_p.h"
 #include "grideditorkinds_p.h"
 #include "gridprogressbar.h"
 
@@ -109,21 +110,13 @@ void GridNumericEditorRepository::setWrapping(bool wrapping)
 
 QString GridNumericEditorRepository::convertToText(const QVariant &value)
 {
+    // A database's NULL of a number type is no zero.
+    if (value.isNull())
+        return QString();
     QString number;
     switch (value.metaType().id()) {
-    case QMetaType::Int:
-        number = locale().toString(value.toInt());
-        break;
-    case QMetaType::UInt:
-        number = locale().toString(value.toUInt());
-        break;
-    case QMetaType::LongLong:
-        number = locale().toString(value.toLongLong());
-        break;
-    case QMetaType::ULongLong:
-        number = locale().toString(value.toULongLong());
-        break;
-    case QMetaType::Double: {
+    case QMetaType::Double:
+    case QMetaType::Float: {
         const double v = value.toDouble();
         const int decimals = decimalsFor(value);
         if (decimals != m_decimals) {
@@ -142,7 +135,7 @@ QString GridNumericEditorRepository::convertToText(const QVariant &value)
         break;
     }
     default:
-        number = value.toString();
+        number = orv_plainValueText(value, locale());
         break;
     }
     // One multi-argument fill: a marker such as "%2" inside the prefix or the

@@ -24,6 +24,7 @@
 #include <QtCore/QMetaObject>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -777,16 +778,39 @@ bool GridModelController::collapseRow(const GridRow &row)
 
 void GridModelController::expandToLevel(int level, const QModelIndex &index)
 {
-    if (level <= 0 || !m_model)
+    if (!m_model)
         return;
     ++m_updateCount;
-    if ((m_records->isExpanded(index) || expand(index)) && level != 1) {
-        const int rows = m_model->rowCount(index);
-        for (int i = 0; i < rows; ++i)
-            expandToLevel(level - 1, m_model->index(i, 0, index));
-    }
+    applyTreeLevel(level, index);
     --m_updateCount;
     applyChanges();
+}
+
+void GridModelController::applyTreeLevel(int level, const QModelIndex &index)
+{
+    if (level >= 1) {
+        if (!m_records->isExpanded(index) && !expand(index))
+            return;
+    } else {
+        // A closed node keeps the state of the nodes below it: those are
+        // closed too, or opening it later would show them open.
+        collapse(index);
+    }
+    const int below = level > 1 ? level - 1 : 0;
+    const int rows = m_model->rowCount(index);
+    for (int i = 0; i < rows; ++i) {
+        const QModelIndex child = m_model->index(i, 0, index);
+        if (m_records->hasChildren(child))
+            applyTreeLevel(below, child);
+    }
+}
+
+void GridModelController::setAllNodesExpanded(bool expanded)
+{
+    if (!m_viewInterface->isTreeMode())
+        return;
+    // The root (level 1) stays open, whatever is asked.
+    expandToLevel(expanded ? INT_MAX : 1, parentIndex());
 }
 
 // --- Sorting and grouping ------------------------------------------------------

@@ -121,7 +121,12 @@ public:
     bool collapse(const QModelIndex &index);
     bool expandRow(const GridRow &row);
     bool collapseRow(const GridRow &row);
+    // Opens index (level 1) and the nodes below it down to the level, and
+    // closes every node deeper than that, as it was left before or not.
     void expandToLevel(int level, const QModelIndex &index = QModelIndex());
+    // Every node of a tree under the view's root opened (or closed); nothing
+    // outside a tree grid.
+    void setAllNodesExpanded(bool expanded);
 
     // Sorting and grouping.
     void setSortOrder(GridModelDataBinding *dataBinding, int sortIndex, Orvane::SortOrder order,
@@ -254,6 +259,8 @@ protected:
     bool collapseGroup(GridModelGroup *group, bool);
 
 private:
+    void applyTreeLevel(int level, const QModelIndex &index);
+
     // A model operation opened by an about-to signal and waiting for its
     // completion signal.
     enum PendingKind

@@ -152,9 +152,9 @@ void GridTableViewPrimitive::calculateRowHeights(const GridRow &row, quint16 *he
         QVariant value;
         if (binding && binding->getValue(row, binding->displayRole(), value)) {
             GridEditorRepository *repository = column->editorRepository();
-            int h = repository ? repository->heightForWidth(column->width(), font, value) : -1;
-            if (h > 0)
-                h = int(std::lround(h * zoom));
+            // Measured at the zoomed width with the zoomed font: the height is the zoomed one.
+            const int width = int(std::lround(column->width() * zoom));
+            const int h = repository ? repository->heightForWidth(width, font, value) : -1;
             candidate = qMax(minimum, h);
         }
         heights[index] = quint16(qBound(0, qMax(int(heights[index]), candidate), 0xFFFF));

@@ -595,7 +595,8 @@ bool GridViewBase::postEditor()
         return row.isValid() ? row.modelIndex(binding->column()) : record.sibling(record.row(), binding->column());
     };
     const bool shown = editingRow().isValid();
-    const bool stored = m_controller->setModelValue(recordCell(), role, value);
+    const QModelIndex cell = recordCell();
+    const bool stored = m_controller->setModelValue(cell, role, orv_editedValueOfType(value, cell.data(role)));
     // The model's receivers may have ended the edit (with its cell) or deleted the grid.
     if (!self)
         return true;

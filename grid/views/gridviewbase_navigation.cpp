@@ -50,14 +50,21 @@ void GridViewBase::setPreviewRowExpanded(const GridRow &row, bool expanded)
 
 void GridViewBase::expandAll()
 {
+    // A tree grid's nodes open as its groups do.
+    const QPointer<GridViewBase> self(this);
     if (m_controller)
         m_controller->expandAllGroup();
+    if (self && m_controller)
+        m_controller->setAllNodesExpanded(true);
 }
 
 void GridViewBase::collapseAll()
 {
+    const QPointer<GridViewBase> self(this);
     if (m_controller)
         m_controller->collapseAllGroup();
+    if (self && m_controller)
+        m_controller->setAllNodesExpanded(false);
 }
 
 GridColumnBase *GridViewBase::getNext(const GridColumnBase *column) const

@@ -39,6 +39,9 @@ bool isNumber(QMetaType type)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Double:
@@ -252,6 +255,23 @@ std::optional<QVariant> pastedValue(GridModelDataBinding *binding, const QString
 }
 
 } // namespace
+
+QVariant orv_editedValueOfType(const QVariant &edited, const QVariant &held)
+{
+    const QMetaType type = held.metaType();
+    if (!edited.isValid() || !type.isValid() || edited.metaType() == type)
+        return edited;
+    // Only types an editor cannot give itself: a spin box edits in doubles, a
+    // line in text. A value that does not convert (a fraction into a whole
+    // number) goes as it was edited, for the model to take or refuse.
+    const bool own = isNumber(type) || type.flags().testFlag(QMetaType::IsEnumeration)
+                     || type.id() == QMetaType::QByteArray || type.id() == QMetaType::QUrl
+                     || type.id() == QMetaType::QUuid;
+    if (!own)
+        return edited;
+    const std::optional<QVariant> typed = orv_valueOfType(edited, type);
+    return typed ? *typed : edited;
+}
 
 void GridViewBase::paste()
 {

@@ -4,6 +4,7 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QRect>
+#include <QtCore/QVariant>
 #include <QtCore/QSize>
 #include <QtCore/Qt>
 
@@ -57,6 +58,10 @@ bool orv_keyMatchesShortcut(const QAction *action, const QKeyEvent *key);
 QAction *orv_commandForKey(GridViewBase *view, const QKeyEvent *key);
 // Runs that command and takes the key; false when there is none.
 bool orv_runCommandForKey(GridViewBase *view, QKeyEvent *key);
+
+// An edited value in the type of the value the model held: the model keeps
+// its column's type whatever the editor's widget works in.
+QVariant orv_editedValueOfType(const QVariant &edited, const QVariant &held);
 
 void orv_repaintLayout(GridViewBase *view);
 void orv_repaintRows(GridViewBase *view);

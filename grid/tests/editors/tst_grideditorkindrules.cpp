@@ -420,6 +420,8 @@ private Q_SLOTS:
         Host<GridMemoEditorRepository> h;
         h.repository.setHTML(true);
         h.repository.setAlignment(Qt::AlignLeft);
+        // The lines from the cell's top: the link's place is known.
+        h.site.alignment = Qt::AlignLeft | Qt::AlignTop;
         h.site.rect = QRect(10, 20, 300, 60);
         h.editor->updateContext(QStringLiteral("<a href=\"https://example.org/x\">link</a> and plain words"));
         GridEditorStyleOption option = siteOption(h.site);

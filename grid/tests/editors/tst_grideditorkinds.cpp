@@ -142,7 +142,8 @@ QVariant editWidget(int col, QWidget *widget)
     switch (col) {
     case IntCol:
         qobject_cast<QDoubleSpinBox *>(widget)->setValue(7);
-        return QVariant(7.0);
+        // The model keeps its column's type: the whole number the spin box gave.
+        return QVariant(7);
     case DoubleCol:
         qobject_cast<QDoubleSpinBox *>(widget)->setValue(2.25);
         return QVariant(2.25);
@@ -188,7 +189,8 @@ QVariant editWidget(int col, QWidget *widget)
             return QVariant(); // nothing was edited: the caller's comparison fails
         box->textEdit()->setPlainText(QStringLiteral("new blob"));
         box->popup()->okButton()->click();
-        return QVariant(QStringLiteral("new blob"));
+        // The model keeps its column's type: the bytes of the text typed.
+        return QVariant(QByteArray("new blob"));
     }
     case PictureComboCol: {
         auto *box = qobject_cast<PictureComboBox *>(widget);

@@ -81,3 +81,9 @@ orvane_add_test(tst_gridchangesweep SOURCES views/tst_gridchangesweep.cpp views/
 if(TEST tst_gridchangesweep)
     set_tests_properties(tst_gridchangesweep PROPERTIES TIMEOUT 1800)
 endif()
+# Values of every common type in every kind of view: shown, kept and stored in their type.
+orvane_add_test(tst_gridvaluetypes SOURCES views/tst_gridvaluetypes.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Where the lines of a cell's text lie inside the cell, in every kind of view and zoom.
+orvane_add_test(tst_gridcelltextplace SOURCES views/tst_gridcelltextplace.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

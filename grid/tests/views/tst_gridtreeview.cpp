@@ -14,6 +14,7 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -375,6 +376,140 @@ private Q_SLOTS:
             QCOMPARE(view->model(), other.get());
             QCOMPARE(view->getRowCount(), 1);
         }
+    }
+
+    // The whole-tree commands over a three-level ledger of accounts, from a
+    // tree left all closed or all open, grouped by a column or not: the rows
+    // shown are exactly those of the levels asked for.
+    void treeCommandsShowTheLevelsAsked_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("depth"); // the deepest level of nodes shown
+        const struct
+        {
+            const char *name;
+            int depth;
+        } commands[] = {{"expandAll", 3},       {"collapseAll", 1},     {"expandToLevel 0", 1},
+                        {"expandToLevel 1", 1}, {"expandToLevel 2", 2}, {"expandToLevel 3", 3}};
+        for (const auto type : {TreeGrid::TreeView, TreeGrid::BandedTreeView}) {
+            for (const bool grouped : {false, true}) {
+                for (const bool open : {false, true}) {
+                    for (const auto &command : commands) {
+                        QTest::addRow("%s, %s, from %s, %s", type == TreeGrid::TreeView ? "tree" : "banded tree",
+                                      grouped ? "grouped" : "not grouped", open ? "open" : "closed", command.name)
+                            << int(type) << grouped << open << QString::fromLatin1(command.name) << command.depth;
+                    }
+                }
+            }
+        }
+    }
+
+    void treeCommandsShowTheLevelsAsked()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, grouped);
+        QFETCH(bool, openBefore);
+        QFETCH(QString, command);
+        QFETCH(int, depth);
+        // Two kinds of account, each with two sub-accounts of one posting.
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("Account"), QStringLiteral("Kind")});
+        const auto row = [](const QString &name, const QString &kind) {
+            return QList<QStandardItem *>{new QStandardItem(name), new QStandardItem(kind)};
+        };
+        const QStringList tops{QStringLiteral("Assets"), QStringLiteral("Expenses"), QStringLiteral("Income")};
+        const QStringList kinds{QStringLiteral("balance"), QStringLiteral("result"), QStringLiteral("result")};
+        for (int t = 0; t < tops.size(); ++t) {
+            const QList<QStandardItem *> top = row(tops.at(t), kinds.at(t));
+            for (int c = 1; c <= 2; ++c) {
+                const QString name = QStringLiteral("%1 %2").arg(tops.at(t)).arg(c);
+                const QList<QStandardItem *> child = row(name, kinds.at(t));
+                child.first()->appendRow(row(name + QStringLiteral(" posting"), kinds.at(t)));
+                top.first()->appendRow(child);
+            }
+            model.appendRow(top);
+        }
+        TreeGrid grid;
+        grid.resize(600, 600);
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        GridModelController *controller = view->modelController();
+        QVERIFY(controller);
+        auto *kindColumn = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(kindColumn);
+        if (grouped) {
+            kindColumn->setGroupIndex(0);
+            QVERIFY(controller->hasGrouping());
+        }
+        // Every node of the model, its level with it, parents first.
+        QList<QPair<QModelIndex, int>> nodes;
+        const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int level) {
+            for (int r = 0; r < model.rowCount(parent); ++r) {
+                const QModelIndex index = model.index(r, 0, parent);
+                nodes.append({index, level});
+                walk(index, level + 1);
+            }
+        };
+        walk(QModelIndex(), 1);
+        // The state before, made node by node.
+        for (const auto &node : nodes) {
+            if (model.hasChildren(node.first)) {
+                if (openBefore)
+                    controller->expand(node.first);
+                else
+                    controller->collapse(node.first);
+            }
+        }
+        for (int i = 0; grouped && i < view->getRowCount(); ++i) {
+            GridRow r = view->getRow(i);
+            if (r.type() == GridRow::GroupRow && r.isGroupExpanded() != openBefore)
+                r.setGroupExpanded(openBefore);
+        }
+
+        if (command == QLatin1String("expandAll")) {
+            view->expandAll();
+        } else if (command == QLatin1String("collapseAll")) {
+            view->collapseAll();
+        } else {
+            const int level = command.section(QLatin1Char(' '), 1).toInt();
+            if (auto *tree = qobject_cast<GridTreeView *>(view))
+                tree->expandToLevel(level);
+            else
+                qobject_cast<GridBandedTreeView *>(view)->expandToLevel(level);
+        }
+
+        // The groups: open after expandAll, closed after collapseAll, as
+        // they were otherwise.
+        const bool groupsOpen = command == QLatin1String("expandAll")
+                                || (command != QLatin1String("collapseAll") && openBefore);
+        QStringList expected;
+        if (grouped) {
+            for (const QString &kind : {QStringLiteral("balance"), QStringLiteral("result")}) {
+                expected << QStringLiteral("group ") + kind;
+                if (!groupsOpen)
+                    continue;
+                for (const auto &node : nodes) {
+                    if (node.second <= depth && node.first.siblingAtColumn(1).data().toString() == kind)
+                        expected << node.first.data().toString();
+                }
+            }
+        } else {
+            for (const auto &node : nodes) {
+                if (node.second <= depth)
+                    expected << node.first.data().toString();
+            }
+        }
+        QStringList shown;
+        for (int i = 0; i < view->getRowCount(); ++i) {
+            const GridRow r = view->getRow(i);
+            shown << (r.type() == GridRow::GroupRow ? QStringLiteral("group ") + r.groupValue().toString()
+                                                    : r.modelIndex(0).data().toString());
+        }
+        QCOMPARE(shown, expected);
     }
 };
 
