@@ -5,6 +5,7 @@
 #include "navigationtoolbutton.h"
 #include "windowtitlebar.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenuBar>
