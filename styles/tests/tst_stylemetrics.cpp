@@ -157,10 +157,11 @@ void tst_StyleMetrics::menuButtonArrow()
     MenuButton blank(kind, false, QString());
     QImage pictures[3];
     int i = 0;
+    // Drawn unshown: three windows shown one after another differ in which
+    // is active and how far a fade has run, and that is not the arrow.
     for (QPushButton *b : { button, arrowOnly.button.get(), blank.button.get() }) {
         b->resize(hint);
-        b->show();
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        b->ensurePolished();
         pictures[i++] = render(b);
     }
 
