@@ -13,13 +13,33 @@
 #include <cmath>
 #include <limits>
 
-QString orv_localeNumber(double value)
+QString orv_localeNumber(double value, int precision)
 {
     const QLocale locale;
     if (locale.language() == QLocale::C)
         return QStringLiteral("%1").arg(value, 0, 'g', -1);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return locale.toString(value, 'g', precision);
 }
+
+namespace {
+
+// The fewest significant digits that give the same single-precision value
+// back: the binary tail a float adds would otherwise be written out
+// ("0,800000011920929").
+int floatDigits(double value)
+{
+    const int most = std::numeric_limits<float>::max_digits10;
+    const float rounded = float(value);
+    int digits = 1;
+    while (digits < most && float(QString::number(value, 'g', digits).toDouble()) != rounded)
+        ++digits;
+    // A whole number is written whole (500, not 5E+02) while a float holds
+    // its digits.
+    const int whole = std::fabs(value) >= 1 ? int(std::floor(std::log10(std::fabs(value)))) + 1 : 0;
+    return whole > digits && whole <= most ? whole : digits;
+}
+
+} // namespace
 
 ChartScaleTypeMap::ChartScaleTypeMap(QObject *axis) : QObject(axis) { }
 
@@ -59,12 +79,12 @@ QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double va
         return QStringLiteral("0");
     // Rounded through single precision, except where a float cannot hold the
     // value: 1e39 is written as a number, not as "inf".
-    const double shown =
-        std::fabs(value) <= double(std::numeric_limits<float>::max()) ? double(float(value)) : value;
+    const bool single = std::fabs(value) <= double(std::numeric_limits<float>::max());
+    const double shown = single ? double(float(value)) : value;
     // Without a format of the application's, as the user's locale writes
     // numbers ("1.234,5" in German); the C locale writes them plain.
     if (format.isEmpty())
-        return orv_localeNumber(shown);
+        return orv_localeNumber(shown, single ? floatDigits(shown) : int(QLocale::FloatingPointShortest));
     return format.arg(shown, 0, 'g', -1);
 }
 

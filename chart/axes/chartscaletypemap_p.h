@@ -7,6 +7,7 @@
 #include "orvanechart_global.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
@@ -16,7 +17,10 @@ class ChartDataTablePrivate;
 
 // A number as the user's locale writes it ("1.234,5" in German), at the
 // shortest precision that reads back; plain in the C locale.
-ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value);
+// precision: significant digits in a locale other than C; the C locale
+// writes six, as it always has.
+ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value,
+                                                      int precision = QLocale::FloatingPointShortest);
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartScaleTypeMap : public QObject
 {

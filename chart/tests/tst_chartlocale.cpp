@@ -95,11 +95,79 @@ class tst_ChartLocale : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void axisNumbersWithoutBinaryTail_data();
+    void axisNumbersWithoutBinaryTail();
     void germanTexts_data();
     void germanTexts();
     void applicationFont_data();
     void applicationFont();
 };
+
+void tst_ChartLocale::axisNumbersWithoutBinaryTail_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QList<double>>("values");
+    const QList<QPair<const char *, QList<double>>> data = {
+        { "empty series", {} },
+        { "tenths", { 0.2, 0.5, 0.8, 1.1 } },
+        { "thousandths", { 0.001, 0.004, 0.007 } },
+        { "negative fractions", { -0.3, 0.1, 0.7 } },
+        { "thousands with fractions", { 1234.5, 2234.5, 3234.5 } },
+    };
+    for (const QLocale &locale : { QLocale(QLocale::German, QLocale::Germany),
+                                   QLocale(QLocale::English, QLocale::UnitedStates),
+                                   QLocale(QLocale::French, QLocale::France) }) {
+        for (const auto &row : data)
+            QTest::addRow("%s, %s", qPrintable(locale.name()), row.first) << locale << row.second;
+    }
+}
+
+// Axis values are rounded through single precision; their labels are
+// written with the digits the user would write, not the float's binary
+// tail ("0,800000011920929"), in every locale.
+void tst_ChartLocale::axisNumbersWithoutBinaryTail()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QList<double>, values);
+    Restore restore;
+    QLocale::setDefault(locale);
+    Chart chart;
+    chart.resize(700, 450);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleNumerical);
+    for (int i = 0; i < values.size(); ++i)
+        series->addXY(0.1 * i, values.at(i));
+    chart.appendSeries(series);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+    auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
+    QVERIFY(view);
+    Chart2DItem *root = ChartPrivate::get(&chart)->rootItem;
+    auto *v = qobject_cast<Chart2DViewItem *>(root->viewsItem()->childItem(0));
+    QVERIFY(v);
+    int checked = 0;
+    for (Chart2DViewAxisItem *item : v->axisItems()) {
+        for (const ChartAxisLabelEntry &label : item->labels()) {
+            QString digits;
+            for (const QChar c : label.text) {
+                if (c.isDigit())
+                    digits.append(c);
+            }
+            // Leading zeros are no significant digits.
+            while (digits.startsWith(QLatin1Char('0')))
+                digits.remove(0, 1);
+            QVERIFY2(digits.size() <= 7, qPrintable(label.text));
+            bool ok = false;
+            const double read = locale.toDouble(label.text, &ok);
+            QVERIFY2(ok, qPrintable(label.text));
+            QVERIFY2(std::fabs(read - label.value) <= 1e-6 * qMax(1.0, std::fabs(label.value)),
+                     qPrintable(QStringLiteral("%1 for %2").arg(label.text).arg(label.value, 0, 'g', 17)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 2);
+}
 
 void tst_ChartLocale::germanTexts_data()
 {
@@ -149,9 +217,7 @@ void tst_ChartLocale::germanTexts()
                     ? QStringLiteral("0")
                     : QStringLiteral("%1 kWh").arg(double(float(label.value)), 0, 'g', -1);
         } else {
-            expected = std::fabs(label.value) < 1e-8
-                    ? QStringLiteral("0")
-                    : german.toString(double(float(label.value)), 'g', QLocale::FloatingPointShortest);
+            expected = std::fabs(label.value) < 1e-8 ? QStringLiteral("0") : german.toString(label.value, 'g', 7);
         }
         QCOMPARE(label.text, expected);
     }
