@@ -596,7 +596,8 @@ bool GridViewBase::postEditor()
     };
     const bool shown = editingRow().isValid();
     const QModelIndex cell = recordCell();
-    const bool stored = m_controller->setModelValue(cell, role, orv_editedValueOfType(value, cell.data(role)));
+    const std::optional<QVariant> typed = orv_editedValueOfType(value, cell.data(role));
+    const bool stored = typed && m_controller->setModelValue(cell, role, *typed);
     // The model's receivers may have ended the edit (with its cell) or deleted the grid.
     if (!self)
         return true;

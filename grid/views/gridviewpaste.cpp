@@ -13,6 +13,8 @@
 #include <QtCore/QLocale>
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUuid>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtSql/QSqlField>
@@ -20,6 +22,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -52,23 +55,177 @@ bool isNumber(QMetaType type)
     }
 }
 
-// A number in the application's own notation ("1.234,5" in German), for text
-// that C notation does not read.
+bool isWholeNumber(QMetaType type)
+{
+    return isNumber(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float;
+}
+
+// A whole number exactly, whatever integer type it is in: a negative one as a
+// qlonglong, any other as a qulonglong; beyond when no integer type holds it.
+struct WholeNumber
+{
+    bool negative = false;
+    qlonglong below = 0;
+    qulonglong above = 0;
+    bool beyond = false;
+};
+
+template<typename T>
+bool inRangeOf(const WholeNumber &number)
+{
+    if (number.beyond)
+        return false;
+    if (number.negative)
+        return std::numeric_limits<T>::is_signed && number.below >= qlonglong(std::numeric_limits<T>::min());
+    return number.above <= qulonglong(std::numeric_limits<T>::max());
+}
+
+bool inRange(const WholeNumber &number, QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+        return inRangeOf<int>(number);
+    case QMetaType::UInt:
+        return inRangeOf<uint>(number);
+    case QMetaType::LongLong:
+        return inRangeOf<qlonglong>(number);
+    case QMetaType::ULongLong:
+        return inRangeOf<qulonglong>(number);
+    case QMetaType::Short:
+        return inRangeOf<short>(number);
+    case QMetaType::UShort:
+        return inRangeOf<ushort>(number);
+    case QMetaType::Char:
+        return inRangeOf<char>(number);
+    case QMetaType::SChar:
+        return inRangeOf<signed char>(number);
+    case QMetaType::UChar:
+        return inRangeOf<uchar>(number);
+    case QMetaType::Long:
+        return inRangeOf<long>(number);
+    case QMetaType::ULong:
+        return inRangeOf<ulong>(number);
+    default:
+        return false;
+    }
+}
+
+WholeNumber signedWhole(qlonglong value)
+{
+    WholeNumber number;
+    number.negative = value < 0;
+    number.below = value;
+    number.above = value < 0 ? 0 : qulonglong(value);
+    return number;
+}
+
+WholeNumber unsignedWhole(qulonglong value)
+{
+    WholeNumber number;
+    number.above = value;
+    return number;
+}
+
+// The value as a whole number: an integer of any width, a number with no
+// fraction, or text that reads as one in C or the application's notation
+// ("1.234" in German); none for anything else.
+std::optional<WholeNumber> wholeNumber(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+        return signedWhole(value.toLongLong());
+    case QMetaType::Char:
+        return std::numeric_limits<char>::is_signed ? signedWhole(value.toLongLong())
+                                                    : unsignedWhole(value.toULongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+        return unsignedWhole(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::trunc(number) != number)
+            return std::nullopt;
+        // Compared with powers of two, which doubles hold exactly.
+        if (number >= -std::ldexp(1.0, 63) && number < 0)
+            return signedWhole(qlonglong(number));
+        if (number >= 0 && number < std::ldexp(1.0, 64))
+            return unsignedWhole(qulonglong(number));
+        WholeNumber far;
+        far.negative = number < 0;
+        far.beyond = true;
+        return far;
+    }
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        const qlonglong small = text.toLongLong(&ok);
+        if (ok)
+            return signedWhole(small);
+        const qulonglong large = text.toULongLong(&ok);
+        if (ok)
+            return unsignedWhole(large);
+        const QLocale locale;
+        const qlonglong localSmall = locale.toLongLong(text, &ok);
+        if (ok)
+            return signedWhole(localSmall);
+        const qulonglong localLarge = locale.toULongLong(text, &ok);
+        if (ok)
+            return unsignedWhole(localLarge);
+        // Digits past every integer type's range are still a whole number, too large for the column.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        QString plain = text;
+        plain.remove(locale.groupSeparator());
+        if (digits.match(plain).hasMatch()) {
+            WholeNumber far;
+            far.negative = plain.startsWith(QLatin1Char('-'));
+            far.beyond = true;
+            return far;
+        }
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// A whole number in an integer type, none when the type cannot hold it: a
+// number past its range is refused, never wrapped round.
+std::optional<QVariant> wholeValue(const WholeNumber &number, QMetaType type)
+{
+    if (!inRange(number, type))
+        return std::nullopt;
+    QVariant value = number.negative ? QVariant(number.below) : QVariant(number.above);
+    if (!value.convert(type))
+        return std::nullopt;
+    return value;
+}
+
+// A fraction in the application's own notation ("1.234,5" in German), for
+// text that C notation does not read.
 std::optional<QVariant> localeNumber(const QString &text, QMetaType type)
 {
-    const QLocale locale;
     bool ok = false;
-    QVariant number;
-    if (type.id() == QMetaType::Double || type.id() == QMetaType::Float)
-        number = locale.toDouble(text, &ok);
-    else if (type.id() == QMetaType::ULongLong || type.id() == QMetaType::UInt || type.id() == QMetaType::UShort
-             || type.id() == QMetaType::ULong)
-        number = locale.toULongLong(text, &ok);
-    else
-        number = locale.toLongLong(text, &ok);
+    QVariant number = QLocale().toDouble(text, &ok);
     if (!ok || !number.convert(type))
         return std::nullopt;
     return number;
+}
+
+// Text that names the null UUID, which is a UUID all the same.
+bool isNullUuidText(const QString &text)
+{
+    for (const QUuid::StringFormat format : {QUuid::WithBraces, QUuid::WithoutBraces, QUuid::Id128}) {
+        if (text.compare(QUuid().toString(format), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 std::optional<QVariant> textValue(const QString &input, QMetaType type)
@@ -85,10 +242,21 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
         return std::nullopt;
     }
     QVariant value(text);
+    if (isWholeNumber(type)) {
+        const std::optional<WholeNumber> number = wholeNumber(value);
+        return number ? wholeValue(*number, type) : std::nullopt;
+    }
     if (isNumber(type))
         return value.convert(type) ? std::optional<QVariant>(value) : localeNumber(text, type);
     const QLocale locale;
     switch (type.id()) {
+    case QMetaType::QUuid: {
+        // Any text converts to a UUID, the null one when it is none.
+        const QUuid uuid = QUuid::fromString(text);
+        if (uuid.isNull() && !isNullUuidText(text))
+            return std::nullopt;
+        return QVariant(uuid);
+    }
     case QMetaType::QDate: {
         QDate date = QDate::fromString(text, Qt::ISODate);
         for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
@@ -162,12 +330,10 @@ std::optional<QVariant> orv_valueOfType(const QVariant &value, QMetaType type)
         return QVariant(type);
     if (value.metaType().id() == QMetaType::QString)
         return textValue(value.toString(), type);
-    // A fraction does not become an integer by losing its fractional part.
-    const bool fraction = value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;
-    if (fraction && isNumber(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::trunc(number) != number)
-            return std::nullopt;
+    if (isWholeNumber(type) && isNumber(value.metaType())) {
+        // A fraction does not become an integer by losing its fractional part.
+        const std::optional<WholeNumber> number = wholeNumber(value);
+        return number ? wholeValue(*number, type) : std::nullopt;
     }
     QVariant converted = value;
     if (!converted.convert(type))
@@ -256,21 +422,29 @@ std::optional<QVariant> pastedValue(GridModelDataBinding *binding, const QString
 
 } // namespace
 
-QVariant orv_editedValueOfType(const QVariant &edited, const QVariant &held)
+std::optional<QVariant> orv_editedValueOfType(const QVariant &edited, const QVariant &held)
 {
     const QMetaType type = held.metaType();
     if (!edited.isValid() || !type.isValid() || edited.metaType() == type)
         return edited;
     // Only types an editor cannot give itself: a spin box edits in doubles, a
     // line in text. A value that does not convert (a fraction into a whole
-    // number) goes as it was edited, for the model to take or refuse.
+    // number) goes as it was edited, for the model to take or refuse; one of
+    // the type's kind that names no value of it (a number past its range, a
+    // text that is no UUID or no enumerator) is refused.
     const bool own = isNumber(type) || type.flags().testFlag(QMetaType::IsEnumeration)
                      || type.id() == QMetaType::QByteArray || type.id() == QMetaType::QUrl
                      || type.id() == QMetaType::QUuid;
     if (!own)
         return edited;
     const std::optional<QVariant> typed = orv_valueOfType(edited, type);
-    return typed ? *typed : edited;
+    if (typed)
+        return typed;
+    const bool outside = (isWholeNumber(type) && wholeNumber(edited)) || type.id() == QMetaType::QUuid
+                         || type.flags().testFlag(QMetaType::IsEnumeration);
+    if (outside)
+        return std::nullopt;
+    return edited;
 }
 
 void GridViewBase::paste()

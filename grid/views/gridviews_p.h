@@ -8,6 +8,8 @@
 #include <QtCore/QSize>
 #include <QtCore/Qt>
 
+#include <optional>
+
 class GraphicControl;
 class GraphicPrimitive;
 class GridBase;
@@ -60,8 +62,9 @@ QAction *orv_commandForKey(GridViewBase *view, const QKeyEvent *key);
 bool orv_runCommandForKey(GridViewBase *view, QKeyEvent *key);
 
 // An edited value in the type of the value the model held: the model keeps
-// its column's type whatever the editor's widget works in.
-QVariant orv_editedValueOfType(const QVariant &edited, const QVariant &held);
+// its column's type whatever the editor's widget works in. None when the
+// type holds no such value (a number past its range): the edit is refused.
+std::optional<QVariant> orv_editedValueOfType(const QVariant &edited, const QVariant &held);
 
 void orv_repaintLayout(GridViewBase *view);
 void orv_repaintRows(GridViewBase *view);

@@ -7,16 +7,21 @@
 #include "graphiccontrol.h"
 #include "gridcardview.h"
 #include "grideditor.h"
+#include "grideventargs.h"
 #include "gridtreeview.h"
 #include "gridviewbase.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
+#include <QtGui/QClipboard>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QToolTip>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -138,6 +143,55 @@ QString describe(const QVariant &value)
     return QStringLiteral("%1(%2)%3")
         .arg(QLatin1String(value.metaType().isValid() ? value.metaType().name() : "invalid"), value.toString(),
              value.isNull() ? QStringLiteral(" null") : QString());
+}
+
+enum EntryKind
+{
+    Typed,
+    Pasted
+};
+
+// The edges of an integer type and the numbers just and far past them, as
+// the user types them (through an editor that works in doubles, which carries
+// a 64-bit edge only as the nearest power of two) or pastes them.
+template<typename T>
+void addWholeNumberRows(const char *name, EntryKind entry, const char *localeName)
+{
+    using Limits = std::numeric_limits<T>;
+    const bool wide = sizeof(T) == 8;
+    const bool typed = entry == Typed;
+    const QVariant held = QVariant::fromValue(T(7));
+    const QVariant refused;
+    // A whole number a double carries exactly.
+    const qlonglong exact = qlonglong(1) << 53;
+    const T max = wide && typed ? T(exact) : Limits::max();
+    const T min = wide && typed ? (Limits::is_signed ? T(-exact) : T(0)) : Limits::min();
+    QString above;
+    QString below;
+    if (!wide) {
+        above = QString::number(qlonglong(Limits::max()) + 1);
+        below = QString::number(qlonglong(Limits::min()) - 1);
+    } else if (Limits::is_signed) {
+        above = QStringLiteral("9223372036854775808");
+        // One below the least qlonglong is no double: the next one below it is.
+        below = typed ? QStringLiteral("-9223372036854777856") : QStringLiteral("-9223372036854775809");
+    } else {
+        above = QStringLiteral("18446744073709551616");
+        below = QStringLiteral("-1");
+    }
+    const auto row = [&](const char *edge, const QString &text, const QVariant &stored) {
+        QTest::addRow("%s, %s, %s, %s", localeName, typed ? "typed" : "pasted", name, edge)
+            << QString::fromLatin1(localeName) << int(entry) << held << text << stored;
+    };
+    const auto number = [](T value) {
+        return Limits::is_signed ? QString::number(qlonglong(value)) : QString::number(qulonglong(value));
+    };
+    row("max", number(max), QVariant::fromValue(max));
+    row("min", number(min), QVariant::fromValue(min));
+    row("max+1", above, refused);
+    row("min-1", below, refused);
+    row("far above", QStringLiteral("99999999999999999999999"), refused);
+    row("far below", QStringLiteral("-99999999999999999999999"), refused);
 }
 
 } // namespace
@@ -286,6 +340,124 @@ private Q_SLOTS:
                  qPrintable(describe(held.data(Qt::EditRole)) + QLatin1String(" for ") + describe(s.stored)));
         // The other rows are untouched.
         QVERIFY(sameValue(sheet.model.index(1, 1).data(Qt::EditRole), before));
+    }
+    // A value the cell's type holds no such value of (a number past the
+    // range of its integer type, a text that is no UUID or no enumerator) is
+    // refused as the model's own refusal is, typed or pasted; the edges of
+    // the range are stored exactly.
+    void valuesOutsideTheirTypeAreRefused_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QVariant>("held");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        const QUuid uuid = QUuid::fromString(QStringLiteral("{6f1c2a4e-3b5d-4c7e-9a8f-0123456789ab}"));
+        const QUuid other = QUuid::fromString(QStringLiteral("{00112233-4455-6677-8899-aabbccddeeff}"));
+        for (const char *localeName : {"en_US", "de_DE"}) {
+            for (const EntryKind entry : {Typed, Pasted}) {
+                addWholeNumberRows<int>("int", entry, localeName);
+                addWholeNumberRows<uint>("uint", entry, localeName);
+                addWholeNumberRows<qlonglong>("qlonglong", entry, localeName);
+                addWholeNumberRows<qulonglong>("qulonglong", entry, localeName);
+                addWholeNumberRows<short>("short", entry, localeName);
+                addWholeNumberRows<ushort>("ushort", entry, localeName);
+                addWholeNumberRows<char>("char", entry, localeName);
+                addWholeNumberRows<signed char>("signed char", entry, localeName);
+                addWholeNumberRows<uchar>("uchar", entry, localeName);
+                addWholeNumberRows<long>("long", entry, localeName);
+                addWholeNumberRows<ulong>("ulong", entry, localeName);
+                const char *how = entry == Typed ? "typed" : "pasted";
+                const auto row = [&](const char *name, const QVariant &held, const QString &text,
+                                     const QVariant &stored) {
+                    QTest::addRow("%s, %s, %s", localeName, how, name)
+                        << QString::fromLatin1(localeName) << int(entry) << held << text << stored;
+                };
+                row("QUuid, no UUID", QVariant(uuid), QStringLiteral("receipt 12"), QVariant());
+                row("QUuid, another", QVariant(uuid), other.toString(), QVariant(other));
+                row("QUuid, the null one", QVariant(uuid), QUuid().toString(), QVariant(QUuid()));
+                row("enum, no enumerator", QVariant::fromValue(ValueKinds::Card), QStringLiteral("Bitcoin"),
+                    QVariant());
+                row("enum, an enumerator", QVariant::fromValue(ValueKinds::Card), QStringLiteral("Voucher"),
+                    QVariant::fromValue(ValueKinds::Voucher));
+            }
+        }
+        // Digits grouped in the application's notation are read as the number they show.
+        const auto grouped = [](const char *name, const QVariant &held, const QString &text, const QVariant &stored) {
+            QTest::addRow("de_DE, pasted, %s", name) << QStringLiteral("de_DE") << int(Pasted) << held << text << stored;
+        };
+        grouped("int, grouped max+1", QVariant(int(7)), QStringLiteral("2.147.483.648"), QVariant());
+        grouped("int, grouped max", QVariant(int(7)), QStringLiteral("2.147.483.647"), QVariant(int(2147483647)));
+        grouped("ushort, grouped max+1", QVariant::fromValue(ushort(7)), QStringLiteral("65.536"), QVariant());
+    }
+
+    void valuesOutsideTheirTypeAreRefused()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(int, entry);
+        QFETCH(QVariant, held);
+        QFETCH(QString, text);
+        QFETCH(QVariant, stored);
+        QLocale::setDefault(QLocale(localeName));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        Sheet sheet;
+        QVERIFY(sheet.open(TableKind, held));
+        GridViewBase *view = sheet.view();
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        const int rowsBefore = sheet.model.rowCount();
+        QVERIFY(view->setCellFocus(0, sheet.valueColumn()));
+        const QString refusal = QStringLiteral("Can't set value to model.");
+        int at = 0; // the row the value goes to
+        if (entry == Typed) {
+            QVERIFY(view->showEditor());
+            QTRY_VERIFY(view->isEditing() && QApplication::focusWidget()
+                        && QApplication::focusWidget() != sheet.grid.get());
+            QWidget *editor = QApplication::focusWidget();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            // A hint left by an earlier row must not stand for this one's.
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            if (!stored.isValid())
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            QTest::keyClick(editor, Qt::Key_Return);
+            if (stored.isValid()) {
+                QTRY_VERIFY(!view->isEditing());
+            } else {
+                // Refused: the editor stays with what the user typed and says why.
+                QVERIFY(view->isEditing());
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), refusal);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTRY_VERIFY(!view->isEditing());
+            }
+            QCOMPARE(errors, QStringList());
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            view->paste();
+            // The line goes in as a new row after the focused one.
+            at = 1;
+            QCOMPARE(sheet.model.rowCount(), rowsBefore + 1);
+            QCOMPARE(errors, stored.isValid() ? QStringList() : QStringList{refusal});
+        }
+        const QVariant now = sheet.model.index(at, 1).data(Qt::EditRole);
+        if (stored.isValid()) {
+            QVERIFY2(sameValue(now, stored), qPrintable(describe(now) + QLatin1String(" for ") + describe(stored)));
+        } else if (entry == Typed) {
+            QVERIFY2(sameValue(now, held), qPrintable(describe(now) + QLatin1String(" after ") + describe(held)));
+        } else {
+            // Nothing written into the new row's cell, no wrapped number.
+            QVERIFY2(!now.isValid(), qPrintable(describe(now)));
+        }
+        // The rows the line did not go to keep their values.
+        for (int r = 0; r < sheet.model.rowCount(); ++r) {
+            if (r != at)
+                QVERIFY2(sameValue(sheet.model.index(r, 1).data(Qt::EditRole), held), qPrintable(QString::number(r)));
+        }
     }
 };
 
