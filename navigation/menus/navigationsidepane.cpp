@@ -105,7 +105,10 @@ const QString &NavigationSidePane::caption() const
 
 void NavigationSidePane::setCaption(const QString &caption)
 {
+    if (orv_d().container->caption == caption)
+        return;
     orv_d().container->caption = caption;
+    orv_d().container->update();
 }
 
 Qt::Alignment NavigationSidePane::alignment() const

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void sidePaneCloseButtonFades();
     void sidePaneShowsItsContent_data();
     void sidePaneShowsItsContent();
+    void sidePaneCaptionIsDrawn_data();
+    void sidePaneCaptionIsDrawn();
     void sidePaneWithoutWidgetStays();
     void sidePaneWidgetDeletedByItsOwner();
 
@@ -762,6 +764,22 @@ namespace {
 
 enum class PaneRoute { ShowPanelBeforeShow, ShowPanelAfterShow, ButtonClick, Key, ResizeWhileOpening, ResizeWhileSliding };
 
+// Notes that the widget was painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 // Whether the window's grab shows something other than the pane's
 // background inside rect: the text of the content.
 bool drawsInside(const QImage &image, const QRect &rect, const QColor &background)
@@ -893,6 +911,109 @@ void tst_NavigationMenus::sidePaneShowsItsContent()
     const QRect pixels(QPoint(qRound(inWindow.left() * ratio), qRound(inWindow.top() * ratio)),
                        QSize(qRound(inWindow.width() * ratio), qRound(inWindow.height() * ratio)));
     QVERIFY(drawsInside(image, pixels & image.rect(), pane->backgroundColor()));
+}
+
+void tst_NavigationMenus::sidePaneCaptionIsDrawn_data()
+{
+    QTest::addColumn<bool>("qtWindow");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("leftPane");
+    QTest::addColumn<bool>("setWhileOpen");
+    for (bool qtWindow : { false, true }) {
+        for (bool rtl : { false, true }) {
+            for (bool left : { false, true }) {
+                for (bool whileOpen : { false, true }) {
+                    QTest::addRow("%s, %s, %s pane, %s", qtWindow ? "QMainWindow" : "window", rtl ? "rtl" : "ltr",
+                                  left ? "left" : "right", whileOpen ? "set while open" : "set before")
+                        << qtWindow << rtl << left << whileOpen;
+                }
+            }
+        }
+    }
+}
+
+// The caption stands in the band above the content, at the leading side,
+// clear of the close button and in a colour that reads on the pane.
+void tst_NavigationMenus::sidePaneCaptionIsDrawn()
+{
+    QFETCH(bool, qtWindow);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, leftPane);
+    QFETCH(bool, setWhileOpen);
+
+    NavigationMainWindow plain;
+    NavigationMainWindowQt qt;
+    QWidget *window = qtWindow ? static_cast<QWidget *>(&qt) : &plain;
+    NavigationBar *bar = qtWindow ? qt.navigationBar() : plain.navigationBar();
+    if (qtWindow)
+        qt.setCentralWidget(new QWidget);
+    else
+        plain.setCentralWidget(new QWidget);
+    window->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    window->resize(900, 700);
+    auto *pane = new NavigationSidePane(bar);
+    if (leftPane)
+        pane->setAlignment(Qt::AlignLeft);
+    pane->setWidget(new QWidget);
+    QAction *help = bar->addHelpButton(pane);
+    const QString caption = QStringLiteral("Household budget");
+    if (!setWhileOpen)
+        pane->setCaption(caption);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    pane->showPanel();
+    QTRY_VERIFY(pane->isVisible());
+    finishAnimations(pane);
+    QTRY_VERIFY(!pane->overlay()->isVisible());
+    if (setWhileOpen) {
+        // The screen follows: the caption band is painted again.
+        PaintWatch watch(pane->container());
+        window->repaint();
+        QVERIFY(watch.painted);
+        // Drains the updates and announcements the opening left queued.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        watch.painted = false;
+        pane->setCaption(caption);
+        QTRY_VERIFY(watch.painted);
+    }
+    // The help button's empty brief does not blank it as the button changes.
+    help->setToolTip(QStringLiteral("Opens help"));
+    QCOMPARE(pane->caption(), caption);
+
+    // The band above the content, in the window's pixels, without the close button.
+    const QRect container = pane->containerRect();
+    const QRect band(pane->mapTo(window, container.topLeft()), QSize(container.width(), 64));
+    const QRect button(pane->closeButton()->mapTo(window, QPoint()), pane->closeButton()->size());
+    const QColor background = pane->backgroundColor();
+    QImage image = window->grab().toImage();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image.size(), window->size());
+
+    QRect ink;
+    int contrast = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (button.contains(x, y))
+                continue;
+            const int difference = qAbs(qGray(image.pixel(x, y)) - qGray(background.rgb()));
+            contrast = qMax(contrast, difference);
+            if (difference > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no caption drawn");
+    QVERIFY2(contrast > 120, qPrintable(QString::number(contrast)));
+    // As wide as its text, not a stray line.
+    const int textWidth = QFontMetrics(pane->container()->font()).horizontalAdvance(caption);
+    QVERIFY2(ink.width() > textWidth / 2 && ink.width() <= textWidth + 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink.width()).arg(textWidth)));
+    QVERIFY(!ink.intersects(button));
+    // From the leading side.
+    if (rightToLeft)
+        QVERIFY2(band.right() - ink.right() < 8, qPrintable(QString::number(band.right() - ink.right())));
+    else
+        QVERIFY2(ink.left() - band.left() < 8, qPrintable(QString::number(ink.left() - band.left())));
 }
 
 void tst_NavigationMenus::sidePaneWithoutWidgetStays()
