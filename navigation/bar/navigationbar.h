@@ -122,6 +122,7 @@ private:
     QSize squareOfThickness(Qt::Orientation orientation) const;
     QSize calcSizeHint(NavigationToolButton *button) const;
 
+    friend class NavigationPane;
     friend class NavigationToolButton;
     friend class NavigationBarPrivate;
     friend class NavigationBarOverflowMenuButton;

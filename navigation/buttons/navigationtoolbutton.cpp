@@ -537,7 +537,8 @@ void NavigationToolButton::acceptClick()
 void NavigationToolButton::updateToolTip()
 {
     NavigationItem::updateToolTip();
-    if (auto *pane = qobject_cast<NavigationSidePane *>(orv_d().menu.data()))
+    // An empty brief leaves the application's caption.
+    if (auto *pane = qobject_cast<NavigationSidePane *>(orv_d().menu.data()); pane && !brief().isEmpty())
         pane->setCaption(brief());
 }
 

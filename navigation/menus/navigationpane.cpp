@@ -159,6 +159,17 @@ void NavigationPane::showPanel()
 {
     if (isVisible())
         return;
+    // A pane that one of its bar's buttons opens goes the button's way: the
+    // bar places it (and keeps it placed as the window resizes) before it shows.
+    NavigationBar *bar = orv_d().bar;
+    if (bar && bar->currentMenu() != this) {
+        for (int i = 0, n = bar->buttonCount(); i < n; ++i) {
+            if (bar->buttonByIndex(i)->menu() == this) {
+                bar->setCurrentMenu(this);
+                return;
+            }
+        }
+    }
     const QPointer<NavigationPane> self(this);
     // Opened from the keyboard (the focus is on a navigation button that
     // shows its focus frame), the focus moves to the pane's first stop.

@@ -105,7 +105,10 @@ const QString &NavigationSidePane::caption() const
 
 void NavigationSidePane::setCaption(const QString &caption)
 {
+    if (orv_d().container->caption == caption)
+        return;
     orv_d().container->caption = caption;
+    orv_d().container->update();
 }
 
 Qt::Alignment NavigationSidePane::alignment() const
@@ -179,6 +182,8 @@ void NavigationSidePane::updateLayout()
 
 void NavigationSidePane::startShowAnimation()
 {
+    // Laid out at the pane's present size, so that the snapshot shows the content.
+    updateLayout();
     const QRect r = containerRect();
     const int shift = atLeftEdge(this, orv_d().alignment) ? -width() : width();
     const QRect s = r.translated(shift, 0);
@@ -225,7 +230,11 @@ void NavigationSidePane::startHideAnimation()
 
 void NavigationSidePane::moveAnimationFinished()
 {
-    orv_d().container->setGeometry(geometryAnimation()->endValue().toRect());
+    // The pane may have been resized while the content slid in.
+    if (orv_d().widget)
+        updateLayout();
+    else
+        orv_d().container->setGeometry(containerRect());
 }
 
 void NavigationSidePane::paintEvent(QPaintEvent *)

@@ -16,6 +16,7 @@
 #include <QtCore/QtMath>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 
 using namespace NavigationTest;
@@ -98,6 +99,10 @@ private Q_SLOTS:
     void sidePaneWidth();
     void sidePaneLeftShowsFromTheLeft();
     void sidePaneCloseButtonFades();
+    void sidePaneShowsItsContent_data();
+    void sidePaneShowsItsContent();
+    void sidePaneCaptionIsDrawn_data();
+    void sidePaneCaptionIsDrawn();
     void sidePaneWithoutWidgetStays();
     void sidePaneWidgetDeletedByItsOwner();
 
@@ -753,6 +758,262 @@ void tst_NavigationMenus::sidePaneCloseButtonFades()
     QVERIFY(pane->overlay()->isVisible());
     finishAnimations(pane);
     QVERIFY(!pane->overlay()->isVisible());
+}
+
+namespace {
+
+enum class PaneRoute { ShowPanelBeforeShow, ShowPanelAfterShow, ButtonClick, Key, ResizeWhileOpening, ResizeWhileSliding };
+
+// Notes that the widget was painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Whether the window's grab shows something other than the pane's
+// background inside rect: the text of the content.
+bool drawsInside(const QImage &image, const QRect &rect, const QColor &background)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background.rgb())) > 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_NavigationMenus::sidePaneShowsItsContent_data()
+{
+    QTest::addColumn<bool>("qtWindow");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("leftPane");
+    const struct { const char *name; PaneRoute route; } routes[] = {
+        { "showPanel before show", PaneRoute::ShowPanelBeforeShow },
+        { "showPanel after show", PaneRoute::ShowPanelAfterShow },
+        { "button click", PaneRoute::ButtonClick },
+        { "F4 on the button", PaneRoute::Key },
+        { "showPanel then resized", PaneRoute::ResizeWhileOpening },
+        { "button then resized", PaneRoute::ResizeWhileSliding },
+    };
+    for (bool qtWindow : { false, true }) {
+        for (const auto &route : routes) {
+            for (bool rtl : { false, true }) {
+                for (bool left : { false, true }) {
+                    QTest::addRow("%s, %s, %s, %s pane", qtWindow ? "QMainWindow" : "window", route.name,
+                                  rtl ? "rtl" : "ltr", left ? "left" : "right")
+                        << qtWindow << int(route.route) << rtl << left;
+                }
+            }
+        }
+    }
+}
+
+// However a side pane is opened, its content is laid out inside it and drawn
+// once the pane has slid in.
+void tst_NavigationMenus::sidePaneShowsItsContent()
+{
+    QFETCH(bool, qtWindow);
+    QFETCH(int, route);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, leftPane);
+    const auto how = PaneRoute(route);
+
+    NavigationMainWindow plain;
+    NavigationMainWindowQt qt;
+    QWidget *window = qtWindow ? static_cast<QWidget *>(&qt) : &plain;
+    NavigationBar *bar = qtWindow ? qt.navigationBar() : plain.navigationBar();
+    if (qtWindow)
+        qt.setCentralWidget(new QWidget);
+    else
+        plain.setCentralWidget(new QWidget);
+    window->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    window->resize(900, 700);
+
+    auto *pane = new NavigationSidePane(bar);
+    if (leftPane)
+        pane->setAlignment(Qt::AlignLeft);
+    auto *label = new QLabel(QStringLiteral("Monthly budget"));
+    QFont font = label->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    // The first rows set the widget before the button, the others after.
+    const bool widgetFirst = how == PaneRoute::ShowPanelBeforeShow || how == PaneRoute::ButtonClick;
+    if (widgetFirst)
+        pane->setWidget(label);
+    QAction *help = bar->addHelpButton(pane);
+    if (!widgetFirst)
+        pane->setWidget(label);
+    label->setFont(font);
+
+    if (how == PaneRoute::ShowPanelBeforeShow)
+        pane->showPanel();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    switch (how) {
+    case PaneRoute::ShowPanelBeforeShow: break;
+    case PaneRoute::ShowPanelAfterShow: pane->showPanel(); break;
+    case PaneRoute::ButtonClick: {
+        NavigationToolButton *button = bar->buttonByAction(help);
+        QTRY_VERIFY(!button->geometry().isEmpty());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        break;
+    }
+    case PaneRoute::Key: QTest::keyClick(bar->buttonByAction(help), Qt::Key_F4); break;
+    case PaneRoute::ResizeWhileOpening:
+        pane->showPanel();
+        window->resize(1000, 760);
+        break;
+    case PaneRoute::ResizeWhileSliding:
+        QTest::keyClick(bar->buttonByAction(help), Qt::Key_F4);
+        QVERIFY(pane->geometryAnimation()->state() == QAbstractAnimation::Running);
+        window->resize(1000, 760);
+        break;
+    }
+    QTRY_VERIFY(pane->isVisible());
+    QTRY_VERIFY(help->isChecked());
+    finishAnimations(pane);
+    QTRY_VERIFY(!pane->overlay()->isVisible());
+
+    // The pane stands at its edge over the window's full height below the bar.
+    const QRect paneRect = pane->geometry();
+    QVERIFY(window->rect().contains(paneRect));
+    QVERIFY2(paneRect.width() >= pane->sizeHint().width(), qPrintable(QString::number(paneRect.width())));
+    QVERIFY(paneRect.height() > window->height() / 2);
+    const bool atLeft = leftPane != rightToLeft;
+    QCOMPARE(atLeft ? paneRect.left() : paneRect.right(), atLeft ? 0 : window->width() - 1);
+
+    // Its content fills the container below the caption.
+    QCOMPARE(pane->container()->geometry(), pane->containerRect());
+    QVERIFY(label->isVisible());
+    const QRect inPane(label->mapTo(pane, QPoint()), label->size());
+    QVERIFY2(!label->geometry().isEmpty(), qPrintable(QStringLiteral("%1x%2").arg(label->width()).arg(label->height())));
+    QVERIFY(pane->rect().contains(inPane));
+    QCOMPARE(label->size(), QSize(pane->containerRect().width(), pane->containerRect().height() - 64));
+
+    // And the user sees its text.
+    const QImage image = window->grab().toImage();
+    const QRect inWindow(label->mapTo(window, QPoint()), label->size());
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(inWindow.left() * ratio), qRound(inWindow.top() * ratio)),
+                       QSize(qRound(inWindow.width() * ratio), qRound(inWindow.height() * ratio)));
+    QVERIFY(drawsInside(image, pixels & image.rect(), pane->backgroundColor()));
+}
+
+void tst_NavigationMenus::sidePaneCaptionIsDrawn_data()
+{
+    QTest::addColumn<bool>("qtWindow");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("leftPane");
+    QTest::addColumn<bool>("setWhileOpen");
+    for (bool qtWindow : { false, true }) {
+        for (bool rtl : { false, true }) {
+            for (bool left : { false, true }) {
+                for (bool whileOpen : { false, true }) {
+                    QTest::addRow("%s, %s, %s pane, %s", qtWindow ? "QMainWindow" : "window", rtl ? "rtl" : "ltr",
+                                  left ? "left" : "right", whileOpen ? "set while open" : "set before")
+                        << qtWindow << rtl << left << whileOpen;
+                }
+            }
+        }
+    }
+}
+
+// The caption stands in the band above the content, at the leading side,
+// clear of the close button and in a colour that reads on the pane.
+void tst_NavigationMenus::sidePaneCaptionIsDrawn()
+{
+    QFETCH(bool, qtWindow);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, leftPane);
+    QFETCH(bool, setWhileOpen);
+
+    NavigationMainWindow plain;
+    NavigationMainWindowQt qt;
+    QWidget *window = qtWindow ? static_cast<QWidget *>(&qt) : &plain;
+    NavigationBar *bar = qtWindow ? qt.navigationBar() : plain.navigationBar();
+    if (qtWindow)
+        qt.setCentralWidget(new QWidget);
+    else
+        plain.setCentralWidget(new QWidget);
+    window->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    window->resize(900, 700);
+    auto *pane = new NavigationSidePane(bar);
+    if (leftPane)
+        pane->setAlignment(Qt::AlignLeft);
+    pane->setWidget(new QWidget);
+    QAction *help = bar->addHelpButton(pane);
+    const QString caption = QStringLiteral("Household budget");
+    if (!setWhileOpen)
+        pane->setCaption(caption);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    pane->showPanel();
+    QTRY_VERIFY(pane->isVisible());
+    finishAnimations(pane);
+    QTRY_VERIFY(!pane->overlay()->isVisible());
+    if (setWhileOpen) {
+        // The screen follows: the caption band is painted again.
+        PaintWatch watch(pane->container());
+        window->repaint();
+        QVERIFY(watch.painted);
+        // Drains the updates and announcements the opening left queued.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        watch.painted = false;
+        pane->setCaption(caption);
+        QTRY_VERIFY(watch.painted);
+    }
+    // The help button's empty brief does not blank it as the button changes.
+    help->setToolTip(QStringLiteral("Opens help"));
+    QCOMPARE(pane->caption(), caption);
+
+    // The band above the content, in the window's pixels, without the close button.
+    const QRect container = pane->containerRect();
+    const QRect band(pane->mapTo(window, container.topLeft()), QSize(container.width(), 64));
+    const QRect button(pane->closeButton()->mapTo(window, QPoint()), pane->closeButton()->size());
+    const QColor background = pane->backgroundColor();
+    QImage image = window->grab().toImage();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image.size(), window->size());
+
+    QRect ink;
+    int contrast = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (button.contains(x, y))
+                continue;
+            const int difference = qAbs(qGray(image.pixel(x, y)) - qGray(background.rgb()));
+            contrast = qMax(contrast, difference);
+            if (difference > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no caption drawn");
+    QVERIFY2(contrast > 120, qPrintable(QString::number(contrast)));
+    // As wide as its text, not a stray line.
+    const int textWidth = QFontMetrics(pane->container()->font()).horizontalAdvance(caption);
+    QVERIFY2(ink.width() > textWidth / 2 && ink.width() <= textWidth + 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink.width()).arg(textWidth)));
+    QVERIFY(!ink.intersects(button));
+    // From the leading side.
+    if (rightToLeft)
+        QVERIFY2(band.right() - ink.right() < 8, qPrintable(QString::number(band.right() - ink.right())));
+    else
+        QVERIFY2(ink.left() - band.left() < 8, qPrintable(QString::number(ink.left() - band.left())));
 }
 
 void tst_NavigationMenus::sidePaneWithoutWidgetStays()
