@@ -885,8 +885,28 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     case SE_ItemViewItemCheckIndicator:
     case 0xF0000003u: r = R::checkIndicatorRect(c); break;
     case SE_CheckBoxClickRect:
-    case SE_RadioButtonClickRect:
-    case 0xF0000005u: r = R::checkTextRect(c); break;
+    case SE_RadioButtonClickRect: {
+        // As Qt's styles: the indicator and the whole text the user reads,
+        // not the design's sample of it.
+        const bool radio = element == SE_RadioButtonClickRect;
+        const QRect indicator = proxy()->subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (button == nullptr || (button->text.isEmpty() && button->icon.isNull()))
+            return indicator;
+        const QRect contents = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, option, widget);
+        int width = button->fontMetrics.size(Qt::TextShowMnemonic, button->text).width();
+        if (!button->icon.isNull())
+            width += button->iconSize.width() + 4;
+        QRect label = contents;
+        if (button->direction == Qt::RightToLeft)
+            label.setLeft(qMin(contents.left(), contents.right() + 1 - width));
+        else
+            label.setRight(qMax(contents.right(), contents.left() + width - 1));
+        return indicator.united(label).intersected(option->rect);
+    }
+    case 0xF0000005u:
+        // The switch is turned over anywhere on it, as under the engine.
+        return engine();
     case SE_TabWidgetTabContents: {
         const auto *frame = static_cast<const QStyleOptionTabWidgetFrame *>(option);
         QStyleOptionTab tab;
