@@ -1,6 +1,7 @@
 #include "dockwindow.h"
 #include "dockwindow_p.h"
 
+#include "dockdocumentdevice_p.h"
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "docklayoutengine_p.h"
@@ -21,6 +22,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -435,9 +437,42 @@ void DockWindowPrivate::frameCaptionDoubleClicked()
     m->orv_d().dockBack(group);
 }
 
+int DockWindowPrivate::titleHeight()
+{
+    return qMax(1, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+// Grown by its contents (a wider caption, a panel's minimum), a window whose
+// title bar was on a screen keeps it there; one the user put partly off the
+// screen stays where it is.
+void DockWindowPrivate::keepTitleOnScreen(QSize oldSize)
+{
+    // A hidden window's resizes reach it as one, with no size before.
+    if (!oldSize.isValid())
+        oldSize = lastSize;
+    const QRect now = window->geometry();
+    lastSize = now.size();
+    if (!oldSize.isValid() || (now.width() <= oldSize.width() && now.height() <= oldSize.height())
+        || (now.width() != window->minimumWidth() && now.height() != window->minimumHeight()))
+        return;
+    const QRect before(now.topLeft(), oldSize);
+    if (orvRestoredWindowRect(before, titleHeight()) != before)
+        return;
+    const QRect bounded = orvRestoredWindowRect(now, titleHeight());
+    if (bounded.topLeft() != now.topLeft())
+        window->move(window->pos() + bounded.topLeft() - now.topLeft());
+}
+
 void DockWindowPrivate::placeWindow()
 {
     QRect geometry = pendingGeometry.isValid() ? pendingGeometry : window->geometry();
+    if (pendingGeometry.isValid()) {
+        // Restored: kept on a screen at the size the contents take, or a
+        // window grown to its minimum could push its title bar off the
+        // screen, and the next restore would move it.
+        geometry.setSize(geometry.size().expandedTo(window->minimumSizeHint()));
+        geometry = orvRestoredWindowRect(geometry, titleHeight());
+    }
     const DockPanelManager *m = engine != nullptr ? engine->dockManager() : nullptr;
     if (layoutPanel != nullptr && (m == nullptr || !m->options().isDockPanelFullContentsWhileDraggingShown())) {
         QRect fromPanels;
@@ -456,6 +491,8 @@ void DockWindowPrivate::placeWindow()
     pendingGeometry = QRect();
     if (geometry != window->geometry())
         window->setGeometry(geometry);
+    if (!window->isVisible())
+        lastSize = window->size();
 }
 
 bool DockWindowPrivate::updateMaximizeHint()
@@ -722,6 +759,8 @@ bool DockWindow::event(QEvent *event)
 {
     DockWindowPrivate *d = orv_d_ptr;
     if (d != nullptr) {
+        if (event->type() == QEvent::Resize)
+            d->keepTitleOnScreen(static_cast<QResizeEvent *>(event)->oldSize());
         if (event->type() == QEvent::Enter) {
             if (d->updateMaximizeHint() && d->layoutPanel != nullptr
                 && !d->layoutPanel->findPanels("DockWidgetPanel", false).isEmpty())

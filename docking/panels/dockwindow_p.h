@@ -52,6 +52,8 @@ public:
     virtual void updateCaptions(bool show);
     // The window's title; windowTitleChanged follows from the event loop.
     void setTitle(const QString &title);
+    static int titleHeight();
+    void keepTitleOnScreen(QSize oldSize);
     void placeWindow();
     // True when the window flags changed.
     bool updateMaximizeHint();
@@ -86,6 +88,7 @@ public:
     // Made at the first key that reaches the window itself.
     DockShortcutRelay *shortcutRelay = nullptr;
     QRect pendingGeometry;
+    QSize lastSize; // as the last resize left it, for a hidden window's next one
     QSize savedSize = QSize(100, 100);
     bool active = false;
     bool geometryFromPanels = false;

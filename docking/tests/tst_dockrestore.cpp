@@ -209,6 +209,8 @@ void tst_DockRestore::floatingPanelWindowsComeBackOnScreen_data()
     QTest::newRow("far left and above") << QRect(-20000, -20000, 300, 200);
     QTest::newRow("larger than the screen") << QRect(screen.left() + 40, screen.top() + 40, screen.width() * 3, 200);
     QTest::newRow("title bar half off the top") << QRect(100, screen.top() - 10, 300, 200);
+    // On the screen as saved, but narrower than its contents: it grows.
+    QTest::newRow("narrower than its contents at the right edge") << QRect(screen.right() - 39, 50, 40, 200);
 }
 
 void tst_DockRestore::floatingPanelWindowsComeBackOnScreen()
@@ -244,6 +246,15 @@ void tst_DockRestore::floatingPanelWindowsComeBackOnScreen()
                             .arg(window->width())
                             .arg(window->height())));
     DOCK_CHECK(manager);
+
+    // Where it came back is where it comes back again.
+    const QRect placed = window->geometry();
+    const QByteArray again = savePanels(manager);
+    QVERIFY(loadPanels(manager, again));
+    window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->geometry(), placed);
 }
 
 void tst_DockRestore::floatingBarWindowsComeBackOnScreen_data()
