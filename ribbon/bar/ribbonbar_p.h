@@ -84,6 +84,7 @@ public:
     void ensureLaidOut();
     // The bar's own texts in the installed language.
     void retranslate();
+    void giveFirstFocusToDocument();
 
     // Layout.
     void layoutRibbon();

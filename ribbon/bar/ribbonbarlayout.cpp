@@ -723,6 +723,9 @@ bool RibbonBar::event(QEvent *event)
     case QEvent::LayoutRequest:
         d.ensureLaidOut();
         break;
+    case QEvent::WindowActivate:
+        d.giveFirstFocusToDocument();
+        break;
     case QEvent::ParentChange:
         if (d.m_titleBarWidget != nullptr)
             d.m_titleBarWidget->watchWindow();
@@ -731,6 +734,47 @@ bool RibbonBar::event(QEvent *event)
         break;
     }
     return result;
+}
+
+// The bar is built before the application's document, so it heads the
+// window's focus chain: left to Qt, a window that opens with nothing focused
+// would give the keyboard to the bar's first control (the simplified switch),
+// and the first Space would change the ribbon. The window's first focus goes
+// to the document instead; the bar's controls take the keyboard only when the
+// user puts it there.
+void RibbonBarPrivate::giveFirstFocusToDocument()
+{
+    RibbonBar *q = orv_q_ptr;
+    QWidget *window = q->window();
+    if (window == q || !window->isActiveWindow())
+        return;
+    if (QWidget *focus = window->focusWidget()) {
+        if (focus->isVisible())
+            return;
+    }
+    QWidget *central = nullptr;
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+        central = mainWindow->centralWidget();
+    QWidget *document = nullptr;
+    QWidget *outside = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w != nullptr && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() || w->window() != window
+            || !w->isVisibleTo(window) || q->isAncestorOf(w))
+            continue;
+        if (central != nullptr && (w == central || central->isAncestorOf(w))) {
+            document = w;
+            break;
+        }
+        if (outside == nullptr)
+            outside = w;
+    }
+    if (document == nullptr)
+        document = outside;
+    // With nothing to type into, the window itself holds the keyboard, as it
+    // does when it has no control at all: Tab still reaches the bar.
+    if (document == nullptr)
+        document = window;
+    document->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool RibbonBar::eventFilter(QObject *object, QEvent *event)

@@ -1120,6 +1120,9 @@ void tst_RibbonApplication::searchOffersReachableCommands()
     // command, when listed, shows disabled.
     Dashboard app;
     RibbonSearchBar *search = app.w.bar->searchBar();
+    // The host list takes the window's first focus, and a list view makes its
+    // first row current on focus: start with no host selected.
+    app.hosts->setCurrentRow(-1);
     QVERIFY(!app.hostPage->isVisible());
     QVERIFY(!search->findActions(QStringLiteral("reboot")).contains(app.reboot));
     app.focusSearch();
