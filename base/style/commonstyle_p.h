@@ -164,6 +164,14 @@ public:
                                              const QWidget *widget) const;             // 32
     virtual bool drawIndicatorTabClose(const QStyleOption *option, QPainter *painter,
                                        const QWidget *widget) const;                   // 33
+    // Whether the suite's style draws the tabs of the bar that widget (the
+    // bar, or a button on it) lies on: under an application style sheet with
+    // a rule for the tab, the sheet draws them, and a glyph the design draws
+    // with the tab is left to the close button.
+    static bool suiteDrawsTab(const QWidget *widget);
+    // True while suiteDrawsTab asks, for the tab it asks about: the style
+    // notes the call and draws nothing.
+    static bool tabProbed(uint element);
     virtual bool drawIndicatorToolBarHandle(const QStyleOption *option, QPainter *painter,
                                             const QWidget *widget) const;              // 34
     virtual bool drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,

@@ -4,6 +4,8 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabBar>
@@ -380,9 +382,44 @@ struct FocusRingAfter
 };
 } // namespace
 
+namespace {
+// Set while suiteDrawsTab asks a tab bar's style to draw a tab.
+thread_local bool *tabProbe = nullptr;
+} // namespace
+
+bool CommonStylePrivate::suiteDrawsTab(const QWidget *widget)
+{
+    const auto *bar = qobject_cast<const QTabBar *>(widget);
+    if (bar == nullptr && widget != nullptr)
+        bar = qobject_cast<const QTabBar *>(widget->parentWidget());
+    if (bar == nullptr || tabProbe != nullptr)
+        return true;
+    QStyleOptionTab tab;
+    tab.initFrom(bar);
+    tab.shape = bar->shape();
+    tab.rect = QRect(0, 0, 1, 1);
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    bool reached = false;
+    tabProbe = &reached;
+    bar->style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, bar);
+    tabProbe = nullptr;
+    return reached;
+}
+
+bool CommonStylePrivate::tabProbed(uint element)
+{
+    if (element != QStyle::CE_TabBarTab || tabProbe == nullptr)
+        return false;
+    *tabProbe = true;
+    return true;
+}
+
 void CommonStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
+    if (CommonStylePrivate::tabProbed(element))
+        return;
     const CommonStylePrivate &d = orv_d();
     if (!d.widgetStyleSupport(widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);

@@ -558,7 +558,8 @@ void DCStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
         return;
     }
     case PE_IndicatorTabClose:
-        if (d.findControlComponent(widget, CE_TabBarTab, option) != nullptr)
+        if (d.findControlComponent(widget, CE_TabBarTab, option) != nullptr
+            && CommonStylePrivate::suiteDrawsTab(widget))
             return;
         CommonStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -604,6 +605,8 @@ bool drawProgressBarBesideText(const DCStyle *q, const DCStylePrivate &d, const 
 void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                           const QWidget *widget) const
 {
+    if (CommonStylePrivate::tabProbed(element))
+        return;
     const DCStylePrivate &d = orv_d();
     if (d.drawBusyProgressBar(element, option, painter, widget))
         return;

@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <climits>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void closeTargetsAndTabWidgets_data();
     void closeTargetsAndTabWidgets();
+    void closeGlyphUnderSheets_data();
+    void closeGlyphUnderSheets();
 };
 
 void tst_StyleTabButtons::cleanupTestCase()
@@ -277,6 +280,86 @@ void tst_StyleTabButtons::closeTargetsAndTabWidgets()
                                                                : QStringLiteral("tab %1").arg(closeRequests.at(0).at(0).toInt()));
             }
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+void tst_StyleTabButtons::closeGlyphUnderSheets_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("sheet");
+    const QList<std::pair<const char *, QString>> sheets = {
+        { "no sheet", QString() },
+        { "a sheet without tab rules", colourlessStyleSheet() },
+        { "a sheet that styles the tab", QStringLiteral("QTabBar::tab{padding:4px 10px;}") },
+    };
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = -1; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(i < 0 ? nullptr : all.at(i)());
+        for (int theme : style ? themesOf(style.get()) : QList<int>{ -1 }) {
+            const QString name = style ? themeName(style.get(), theme) : QStringLiteral("Fusion");
+            for (int direction : { int(Qt::LeftToRight), int(Qt::RightToLeft) }) {
+                for (const auto &sheet : sheets)
+                    QTest::addRow("%s%s, %s", qPrintable(name),
+                                  direction == Qt::RightToLeft ? ", right to left" : "", sheet.first)
+                        << i << theme << direction << sheet.second;
+            }
+        }
+    }
+}
+
+// The close glyph shows on the current tab and under the pointer, whoever
+// draws the tab: the design or the application's style sheet.
+void tst_StyleTabButtons::closeGlyphUnderSheets()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    QFETCH(QString, sheet);
+    QStyle *installed = installRow(style, theme, direction, !sheet.isEmpty(), sheet);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget(&window);
+    tabs->setTabsClosable(true);
+    for (const char *text : { "Accounts", "Second ledger", "Notes" })
+        tabs->addTab(new QWidget, QString::fromLatin1(text));
+    layout->addWidget(tabs);
+    window.resize(480, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTabBar *bar = tabs->tabBar();
+    const auto closeSide = QTabBar::ButtonPosition(
+        installed->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+
+    QStringList faults;
+    for (int i = 0; i < bar->count(); ++i) {
+        QWidget *close = bar->tabButton(i, closeSide);
+        if (close == nullptr) {
+            faults << QStringLiteral("tab %1: no close button").arg(i);
+            continue;
+        }
+        const QRect target = close->geometry();
+        const auto glyphShows = [&](const char *state) {
+            const QImage withClose = bar->grab().toImage();
+            close->hide();
+            const QImage withoutClose = bar->grab().toImage();
+            close->show();
+            if (changedArea(withClose, withoutClose, target).isNull())
+                faults << QStringLiteral("tab %1, %2: no close glyph in the close target %3")
+                              .arg(i).arg(QLatin1String(state), describe(target));
+        };
+        // Some designs show the glyph of a tab in the background only
+        // under the pointer.
+        if (i == bar->currentIndex())
+            glyphShows("at rest");
+        QTest::mouseMove(close, close->rect().center());
+        QTRY_VERIFY(close->underMouse());
+        glyphShows("under the pointer");
+        QTest::mouseMove(&window, tabs->mapTo(&window, tabs->rect().bottomRight() - QPoint(4, 4)));
+        QCOMPARE(bar->count(), 3);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }

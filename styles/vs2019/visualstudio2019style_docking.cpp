@@ -429,6 +429,10 @@ bool VisualStudio2019StylePrivate::drawIndicatorTabClose(const QStyleOption *opt
 {
     if (option == nullptr)
         return false;
+    // Shown only on the current and the hovered tab, and coloured for this
+    // design's tabs: on tabs a style sheet draws, the common glyph.
+    if (!suiteDrawsTab(widget))
+        return CommonStylePrivate::drawIndicatorTabClose(option, painter, widget);
     if (!(option->state & QStyle::State_Selected) && widget != nullptr) {
         if (const auto *tabBar = qobject_cast<const QTabBar *>(widget->parentWidget())) {
             const int index = tabBar->tabAt(tabBar->mapFromGlobal(QCursor::pos()));
