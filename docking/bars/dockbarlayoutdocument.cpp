@@ -494,7 +494,7 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
                 DockBarWindow *window = DockToolBarPrivate::get(toolBar)->floatingWindow();
                 window->setBar(toolBar);
                 const QRect rect = orvRestoredWindowRect(record.floatRect, window->titleBar()->sizeHint().height());
-                window->setGeometry(rect);
+                window->setRestoredGeometry(rect);
                 bd->floatRect = rect;
             }
         }

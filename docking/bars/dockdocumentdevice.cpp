@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
 
 QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
 {
@@ -55,4 +56,22 @@ QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
     r.moveLeft(qBound(best->left(), r.left(), best->right() - r.width() + 1));
     r.moveTop(qBound(best->top(), r.top(), best->bottom() - r.height() + 1));
     return r;
+}
+
+void orvKeepGrownTitleOnScreen(QWidget *window, QSize oldSize, QSize &lastSize, int titleHeight)
+{
+    if (!oldSize.isValid())
+        oldSize = lastSize;
+    const QRect now = window->geometry();
+    lastSize = now.size();
+    // Grown, and to its minimum: the contents made it so, not the user.
+    if (!oldSize.isValid() || (now.width() <= oldSize.width() && now.height() <= oldSize.height())
+        || (now.width() != window->minimumWidth() && now.height() != window->minimumHeight()))
+        return;
+    const QRect before(now.topLeft(), oldSize);
+    if (orvRestoredWindowRect(before, titleHeight) != before)
+        return;
+    const QRect bounded = orvRestoredWindowRect(now, titleHeight);
+    if (bounded.topLeft() != now.topLeft())
+        window->move(window->pos() + bounded.topLeft() - now.topLeft());
 }

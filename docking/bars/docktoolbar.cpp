@@ -4,6 +4,7 @@
 #include "dockbarmanager.h"
 #include "dockbarmanager_p.h"
 #include "dockbarsite.h"
+#include "dockdocumentdevice_p.h"
 #include "docktitlebar.h"
 
 #include "windowtitlebar.h"
@@ -14,6 +15,7 @@
 #include <QtGui/QActionEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOptionToolBar>
@@ -566,11 +568,22 @@ void DockBarWindow::releaseBar()
     hide();
 }
 
+void DockBarWindow::setRestoredGeometry(const QRect &rect)
+{
+    setGeometry(rect);
+    // A window its bar has sized takes that size at once.
+    orvKeepGrownTitleOnScreen(this, rect.size(), m_lastSize, m_titleBar->sizeHint().height());
+}
+
 bool DockBarWindow::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
         resize(sizeHint());
+        break;
+    case QEvent::Resize:
+        orvKeepGrownTitleOnScreen(this, static_cast<QResizeEvent *>(event)->oldSize(), m_lastSize,
+                                  m_titleBar->sizeHint().height());
         break;
     case QEvent::WindowActivate:
         if (auto *toolBar = qobject_cast<DockToolBar *>(m_bar.data())) {

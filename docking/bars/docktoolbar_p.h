@@ -75,6 +75,8 @@ public:
     DockTitleBar *titleBar() const { return m_titleBar; }
     // The caption and the window title read the bar's name.
     void updateTitle();
+    // Placed by a restore: the size it has until it shows.
+    void setRestoredGeometry(const QRect &rect);
 
 protected:
     bool event(QEvent *event) override;
@@ -93,6 +95,7 @@ private:
     DockTitleBar *m_titleBar = nullptr;
     QVBoxLayout *m_layout = nullptr;
     QAction *m_closeAction = nullptr;
+    QSize m_lastSize; // as the last resize left it, for a hidden window's next one
     Q_DISABLE_COPY(DockBarWindow)
 };
 

@@ -442,27 +442,6 @@ int DockWindowPrivate::titleHeight()
     return qMax(1, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
 
-// Grown by its contents (a wider caption, a panel's minimum), a window whose
-// title bar was on a screen keeps it there; one the user put partly off the
-// screen stays where it is.
-void DockWindowPrivate::keepTitleOnScreen(QSize oldSize)
-{
-    // A hidden window's resizes reach it as one, with no size before.
-    if (!oldSize.isValid())
-        oldSize = lastSize;
-    const QRect now = window->geometry();
-    lastSize = now.size();
-    if (!oldSize.isValid() || (now.width() <= oldSize.width() && now.height() <= oldSize.height())
-        || (now.width() != window->minimumWidth() && now.height() != window->minimumHeight()))
-        return;
-    const QRect before(now.topLeft(), oldSize);
-    if (orvRestoredWindowRect(before, titleHeight()) != before)
-        return;
-    const QRect bounded = orvRestoredWindowRect(now, titleHeight());
-    if (bounded.topLeft() != now.topLeft())
-        window->move(window->pos() + bounded.topLeft() - now.topLeft());
-}
-
 void DockWindowPrivate::placeWindow()
 {
     QRect geometry = pendingGeometry.isValid() ? pendingGeometry : window->geometry();
@@ -760,7 +739,8 @@ bool DockWindow::event(QEvent *event)
     DockWindowPrivate *d = orv_d_ptr;
     if (d != nullptr) {
         if (event->type() == QEvent::Resize)
-            d->keepTitleOnScreen(static_cast<QResizeEvent *>(event)->oldSize());
+            orvKeepGrownTitleOnScreen(this, static_cast<QResizeEvent *>(event)->oldSize(), d->lastSize,
+                                      d->titleHeight());
         if (event->type() == QEvent::Enter) {
             if (d->updateMaximizeHint() && d->layoutPanel != nullptr
                 && !d->layoutPanel->findPanels("DockWidgetPanel", false).isEmpty())

@@ -53,7 +53,6 @@ public:
     // The window's title; windowTitleChanged follows from the event loop.
     void setTitle(const QString &title);
     static int titleHeight();
-    void keepTitleOnScreen(QSize oldSize);
     void placeWindow();
     // True when the window flags changed.
     bool updateMaximizeHint();

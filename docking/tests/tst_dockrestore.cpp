@@ -260,10 +260,16 @@ void tst_DockRestore::floatingPanelWindowsComeBackOnScreen()
 void tst_DockRestore::floatingBarWindowsComeBackOnScreen_data()
 {
     QTest::addColumn<QRect>("saved");
+    // The bar already floats in its shown window when the layout loads.
+    QTest::addColumn<bool>("floating");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QTest::newRow("far off the top left") << QRect(-999000, -999000, 120, 40);
-    QTest::newRow("right of a smaller screen") << QRect(screen.right() - 10, 100, 120, 40);
-    QTest::newRow("below it") << QRect(10, screen.bottom() + 500, 120, 40);
+    QTest::newRow("far off the top left") << QRect(-999000, -999000, 120, 40) << false;
+    QTest::newRow("right of a smaller screen") << QRect(screen.right() - 10, 100, 120, 40) << false;
+    QTest::newRow("below it") << QRect(10, screen.bottom() + 500, 120, 40) << false;
+    // On the screen as saved, but smaller than the bar: the window grows.
+    const QRect small(screen.right() - 9, screen.bottom() - 9, 10, 10);
+    QTest::newRow("smaller than the bar in the corner") << small << false;
+    QTest::newRow("smaller than the bar in the corner, floating") << small << true;
 }
 
 void tst_DockRestore::floatingBarWindowsComeBackOnScreen()
@@ -295,13 +301,28 @@ void tst_DockRestore::floatingBarWindowsComeBackOnScreen()
     DockToolBar *bar = manager.addToolBar(QStringLiteral("Draw"), Orvane::TopDockBarArea);
     bar->setId(QStringLiteral("draw"));
     bar->addAction(QStringLiteral("Line"));
+    QFETCH(bool, floating);
+    if (floating) {
+        QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+        QTRY_VERIFY(DockToolBarPrivate::get(bar)->barWindow()->isVisible());
+    }
     QVERIFY(loadBars(manager, data));
     QCOMPARE(bar->dockBarArea(), Orvane::FloatingDockBarArea);
     DockBarWindow *window = DockToolBarPrivate::get(bar)->barWindow();
     QVERIFY(window != nullptr);
     QTRY_VERIFY(window->isVisible());
     QVERIFY2(titleOnScreen(window->geometry(), window->titleBar()->sizeHint().height()),
-             qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->x())
+                            .arg(window->y())
+                            .arg(window->width())
+                            .arg(window->height())));
+
+    // Where it came back is where it comes back again.
+    const QRect placed = window->geometry();
+    QVERIFY(loadBars(manager, saveBars(manager)));
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->geometry(), placed);
 }
 
 // Written by a version with one bar fewer and one more: the bars it names
