@@ -334,9 +334,28 @@ void DockPanelManagerPrivate::adoptLateCentralWidget()
     disconnect(hostFollowsWindow);
     window->takeCentralWidget();
     window->setCentralWidget(host);
+    centralWindow = window;
     owner->setCentralWidget(central);
     if (!centralPanelVisible)
         setCentralPanelVisible(true);
+}
+
+bool DockPanelManagerPrivate::keepHostInWindow()
+{
+    QWidget *host = owner->managedWidget();
+    // Not while the window is destroyed: it deletes the host itself.
+    auto *window = qobject_cast<QMainWindow *>(centralWindow.data());
+    if (host == nullptr || window == nullptr || host->parentWidget() != window || window->centralWidget() == host)
+        return false;
+    QWidget *replacement = window->takeCentralWidget();
+    window->setCentralWidget(host);
+    host->show();
+    hostDeletionOwed = true;
+    QWidget *previous = owner->centralWidget();
+    owner->setCentralWidget(replacement);
+    if (previous != nullptr && previous != replacement)
+        previous->deleteLater();
+    return true;
 }
 
 void DockPanelManagerPrivate::adoptLateCentralWidgetLater()
@@ -549,6 +568,7 @@ DockPanelManager::DockPanelManager(QMainWindow *window)
     }
     window->takeCentralWidget();
     window->setCentralWidget(host);
+    orv_d_ptr->centralWindow = window;
     setCentralWidget(central);
     if (!orv_d_ptr->centralPanelVisible)
         orv_d_ptr->setCentralPanelVisible(true);
@@ -594,6 +614,25 @@ bool DockPanelManager::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         return QObject::eventFilter(watched, event);
+    }
+    // Dropped by its main window for another central widget: the window
+    // hides it, then schedules its deletion (once only, in newer Qt).
+    if (watched == parent() && event->type() == QEvent::Hide && !orv_d_ptr->centralWindow.isNull()
+        && static_cast<QWidget *>(watched)->isHidden()) {
+        const QPointer<DockPanelManager> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self.isNull())
+                    self->orv_d_ptr->keepHostInWindow();
+            },
+            Qt::QueuedConnection);
+    }
+    if (watched == parent() && event->type() == QEvent::DeferredDelete) {
+        if (orv_d_ptr->keepHostInWindow() || orv_d_ptr->hostDeletionOwed) {
+            orv_d_ptr->hostDeletionOwed = false;
+            return true;
+        }
     }
     if (watched == parent() && event->type() == QEvent::StyleChange)
         CommonStyle::ensureStyle();

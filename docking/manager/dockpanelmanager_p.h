@@ -132,6 +132,16 @@ public:
     bool adoptionPosted = false;
     void adoptLateCentralWidget();
     void adoptLateCentralWidgetLater();
+    // The QMainWindow whose central widget the host became. Given another
+    // central widget, the window drops the host for deletion: the manager
+    // keeps it (and every panel), and takes the new widget instead, deleting
+    // the one it replaces as the window would have.
+    // Held as a QObject, as waitingWindow.
+    QPointer<QObject> centralWindow;
+    // The window's deferred deletion of the host, still to come after the
+    // host was taken back.
+    bool hostDeletionOwed = false;
+    bool keepHostInWindow();
     // Keeps the MDI areas of the hidden central widget out of the menu bar.
     DockHiddenMdiGuard *mdiGuard = nullptr;
     void setHiddenCentralWidget(QWidget *widget);

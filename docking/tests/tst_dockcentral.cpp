@@ -148,6 +148,8 @@ private Q_SLOTS:
     void mdiButtonsLeaveWithTheHiddenArea();
     void mainWindowCentralWidgetInEitherOrder_data();
     void mainWindowCentralWidgetInEitherOrder();
+    void mainWindowCentralWidgetReplaced_data();
+    void mainWindowCentralWidgetReplaced();
 };
 
 void tst_DockCentral::mdiButtonsLeaveWithTheHiddenArea_data()
@@ -305,6 +307,81 @@ void tst_DockCentral::mainWindowCentralWidgetInEitherOrder()
     window.reset();
     QVERIFY(view.isNull());
     QVERIFY(host.isNull());
+}
+
+void tst_DockCentral::mainWindowCentralWidgetReplaced_data()
+{
+    QTest::addColumn<bool>("centralFirst");
+    QTest::addColumn<int>("replacements");
+    QTest::addColumn<bool>("eventLoopBetween");
+    for (bool centralFirst : { true, false }) {
+        for (int replacements : { 1, 3 }) {
+            for (bool between : { true, false }) {
+                if (replacements == 1 && !between)
+                    continue;
+                QTest::addRow("%s, replaced %d time(s)%s",
+                              centralFirst ? "central widget, then manager" : "manager, then central widget",
+                              replacements, between ? "" : " at once")
+                    << centralFirst << replacements << between;
+            }
+        }
+    }
+}
+
+// An application that swaps its QMainWindow's central widget (a start page
+// for the editor, one file's view for the next) keeps its panels: the new
+// widget goes into the central panel, and the one it replaces is deleted,
+// as the window would have done.
+void tst_DockCentral::mainWindowCentralWidgetReplaced()
+{
+    QFETCH(bool, centralFirst);
+    QFETCH(int, replacements);
+    QFETCH(bool, eventLoopBetween);
+    auto window = std::make_unique<QMainWindow>();
+    window->resize(800, 500);
+    QPointer<QWidget> view = new QTextEdit(QStringLiteral("start page"));
+    QPointer<DockPanelManager> manager;
+    if (centralFirst)
+        window->setCentralWidget(view);
+    manager = new DockPanelManager(window.get());
+    if (!centralFirst)
+        window->setCentralWidget(view);
+    const QPointer<QWidget> host = manager->managedWidget();
+    QPointer<DockWidgetPanel> files = manager->addDockPanel(QStringLiteral("Files"), QSize(160, 160),
+                                                             Orvane::LeftDockPanelArea);
+    files->setWidget(new QLabel(QStringLiteral("3 files")));
+    QPointer<DockWidgetPanel> floating = manager->addDockPanel(QStringLiteral("Find"), QSize(160, 120),
+                                                                Orvane::RightDockPanelArea);
+    manager->setDockPanelFloat(floating, true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->centralWidget(), host.data());
+
+    QList<QPointer<QWidget>> replaced;
+    for (int i = 0; i < replacements; ++i) {
+        replaced.append(view);
+        view = new QTextEdit(QStringLiteral("file %1").arg(i + 1));
+        window->setCentralWidget(view);
+        if (eventLoopBetween)
+            QCoreApplication::processEvents();
+    }
+    // Deferred deletions run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QVERIFY2(!manager.isNull() && !host.isNull(), "the manager went with the replaced widget");
+    QVERIFY(!files.isNull() && !floating.isNull());
+    QTRY_COMPARE(window->centralWidget(), host.data());
+    QVERIFY(host->isVisible());
+    QCOMPARE(manager->centralWidget(), view.data());
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(files->isVisible());
+    QVERIFY(manager->isDockPanelFloat(floating));
+    for (const QPointer<QWidget> &old : std::as_const(replaced))
+        QVERIFY2(old.isNull(), "a replaced central widget was kept");
+    DOCK_CHECK(*manager);
+    window.reset();
+    QVERIFY(manager.isNull());
+    QVERIFY(view.isNull());
 }
 
 QTEST_MAIN(tst_DockCentral)
