@@ -27,7 +27,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QToolBar>
 
 #include <utility>
 
@@ -757,9 +759,20 @@ void RibbonBarPrivate::giveFirstFocusToDocument()
         central = mainWindow->centralWidget();
     QWidget *document = nullptr;
     QWidget *outside = nullptr;
+    // Never a ribbon's control (another ribbon's in the same window too), nor
+    // a status bar's or tool bar's: the application's chrome, whose first key
+    // would change a setting (a zoom slider) the user never chose.
+    const auto chrome = [window](const QWidget *w) {
+        for (const QWidget *p = w; p != nullptr && p != window; p = p->parentWidget()) {
+            if (qobject_cast<const RibbonBar *>(p) != nullptr || qobject_cast<const QStatusBar *>(p) != nullptr
+                || qobject_cast<const QToolBar *>(p) != nullptr)
+                return true;
+        }
+        return false;
+    };
     for (QWidget *w = window->nextInFocusChain(); w != nullptr && w != window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() || w->window() != window
-            || !w->isVisibleTo(window) || q->isAncestorOf(w))
+            || !w->isVisibleTo(window) || chrome(w))
             continue;
         if (central != nullptr && (w == central || central->isAncestorOf(w))) {
             document = w;

@@ -1096,6 +1096,10 @@ void RibbonBackstageView::hideEvent(QHideEvent *event)
         || (bar != nullptr && (focus == bar || bar->isAncestorOf(focus)));
     if (held && target != nullptr && target->isVisible() && target->isEnabled())
         target->setFocus(Qt::OtherFocusReason);
+    else if (held && bar != nullptr)
+        // Shown before anything had the focus (a program that opens on its
+        // backstage): the document takes it, as a window's first focus.
+        RibbonBarPrivate::get(bar)->giveFirstFocusToDocument();
     if (!orv_d().m_hideAnnounced)
         Q_EMIT aboutToHide();
     else

@@ -1,9 +1,13 @@
 #include <QtTest/QtTest>
 
+#include "ribbonbackstageview.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
+#include "ribbonsliderpane.h"
+#include "ribbonstatusbar.h"
+#include "ribbonsystembutton.h"
 #include "toggleswitch.h"
 
 #include <QtWidgets/QApplication>
@@ -53,9 +57,11 @@ struct Window
     QLineEdit *line = nullptr;
     QTextEdit *text = nullptr;
     QPushButton *button = nullptr;
+    RibbonSliderPane *zoom = nullptr;
+    RibbonBackstageView *backstage = nullptr;
 };
 
-Window makeWindow(const QString &kind, const QString &central)
+Window makeWindow(const QString &kind, const QString &central, const QString &around = QString())
 {
     Window w;
     if (kind == QLatin1String("RibbonMainWindow")) {
@@ -105,6 +111,21 @@ Window makeWindow(const QString &kind, const QString &central)
     } else {
         w.window->setCentralWidget(new QLabel(QStringLiteral("Nothing to type into")));
     }
+    if (around == QLatin1String("status bar zoom slider")) {
+        // A viewer's status bar: its slider takes the keyboard only by Tab.
+        auto *status = new RibbonStatusBar;
+        w.zoom = new RibbonSliderPane;
+        w.zoom->setRange(10, 400);
+        w.zoom->setValue(100);
+        w.zoom->setScrollButtons(true);
+        status->addPermanentWidget(w.zoom);
+        w.window->setStatusBar(status);
+    } else if (around == QLatin1String("backstage at start")) {
+        w.bar->addSystemButton(QStringLiteral("File"));
+        w.backstage = new RibbonBackstageView(w.window.get());
+        w.bar->systemButton()->setBackstage(w.backstage);
+        w.backstage->addAction(QStringLiteral("Open"));
+    }
     w.window->resize(900, 600);
     return w;
 }
@@ -140,15 +161,23 @@ void tst_RibbonFirstFocus::firstKeyReachesDocument_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("central");
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("around");
     const QStringList kinds = {QStringLiteral("RibbonMainWindow"), QStringLiteral("QMainWindow")};
     const QStringList centrals = {QStringLiteral("table"), QStringLiteral("line edit"), QStringLiteral("text edit"),
                                   QStringLiteral("start page"), QStringLiteral("no focus")};
     const QList<QPair<const char *, int>> keys = {
         {"Space", Qt::Key_Space}, {"Down", Qt::Key_Down}, {"letter", Qt::Key_C}, {"Return", Qt::Key_Return}};
-    for (const QString &kind : kinds)
-        for (const QString &central : centrals)
-            for (const auto &key : keys)
-                QTest::addRow("%s, %s, %s", qPrintable(kind), qPrintable(central), key.first) << kind << central << key.second;
+    // What else the window shows: a status bar with a zoom slider, or the
+    // backstage the program opens on, closed by the user with Escape.
+    const QStringList arounds = {QString(), QStringLiteral("status bar zoom slider"),
+                                 QStringLiteral("backstage at start")};
+    for (const QString &around : arounds)
+        for (const QString &kind : kinds)
+            for (const QString &central : centrals)
+                for (const auto &key : keys)
+                    QTest::addRow("%s, %s, %s%s%s", qPrintable(kind), qPrintable(central), key.first,
+                                  around.isEmpty() ? "" : ", ", qPrintable(around))
+                        << kind << central << key.second << around;
 }
 
 void tst_RibbonFirstFocus::firstKeyReachesDocument()
@@ -156,7 +185,8 @@ void tst_RibbonFirstFocus::firstKeyReachesDocument()
     QFETCH(QString, kind);
     QFETCH(QString, central);
     QFETCH(int, key);
-    Window w = makeWindow(kind, central);
+    QFETCH(QString, around);
+    Window w = makeWindow(kind, central, around);
     const bool simplified = w.bar->simplifiedMode();
     const int page = w.bar->currentPageIndex();
     const bool minimized = w.bar->isMinimized();
@@ -177,14 +207,23 @@ void tst_RibbonFirstFocus::firstKeyReachesDocument()
 
     // The second round: the window hidden and shown again.
     for (int round = 0; round < 2; ++round) {
-        if (round == 1)
+        if (round == 1) {
             showAgain(w.window.get());
-        else
+        } else {
+            if (w.backstage != nullptr)
+                w.backstage->open();
             w.window->show();
+        }
         if (QTest::currentTestFailed())
             return;
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         QTRY_COMPARE(QApplication::activeWindow(), w.window.get());
+        if (round == 0 && w.backstage != nullptr) {
+            QTRY_VERIFY(w.backstage->isVisible());
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+            QTRY_VERIFY(!w.backstage->isVisible());
+        }
+        const int zoom = w.zoom != nullptr ? w.zoom->value() : 0;
         const QString at = QStringLiteral(" (round %1, focus on %2)").arg(round).arg(focusName());
         QVERIFY2(!inRibbon(w, QApplication::focusWidget()), qPrintable(QStringLiteral("first focus in the ribbon") + at));
         // Shown again, the document keeps the control it had (a key may have
@@ -202,6 +241,8 @@ void tst_RibbonFirstFocus::firstKeyReachesDocument()
         QCOMPARE(w.bar->simplifiedMode(), simplified);
         QCOMPARE(w.bar->currentPageIndex(), page);
         QCOMPARE(w.bar->isMinimized(), minimized);
+        if (w.zoom != nullptr)
+            QCOMPARE(w.zoom->value(), zoom);
         QVERIFY2(!inRibbon(w, QApplication::focusWidget()), qPrintable(QStringLiteral("focus went into the ribbon") + at));
         if (w.document == nullptr)
             continue;
