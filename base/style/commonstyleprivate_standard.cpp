@@ -10,9 +10,12 @@
 #include "paintinghelpers_p.h"
 #include "segoemdl2font.h"
 
+#include <QtCore/QHash>
+#include <QtGui/QImage>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTransform>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
 
 namespace StandardControls {
 
@@ -334,6 +337,35 @@ bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainte
     return false;
 }
 
+// The colour most of a close button's place on its tab bar shows, drawn by
+// the bar alone: the tab's ground as the application's style sheet paints it.
+static QColor tabGroundBehind(const QWidget *button)
+{
+    auto *bar = button->parentWidget();
+    const QRect place = button->geometry();
+    if (bar == nullptr || place.isEmpty())
+        return QColor();
+    QImage image(place.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    bar->render(&image, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 255)
+                continue;
+            const int count = ++counts[line[x]];
+            if (count > most) {
+                most = count;
+                common = line[x];
+            }
+        }
+    }
+    return most > 0 ? QColor::fromRgb(common) : QColor();
+}
+
 bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPainter *painter,
                                                const QWidget *widget) const
 {
@@ -346,7 +378,14 @@ bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPain
     // under every style and theme (a red one does not on a dark tab). A
     // shade behind it shows the hover and the press: darker, so that a light
     // glyph stands out more and a dark one still reads.
-    const QColor color = option->palette.color(QPalette::WindowText);
+    QColor color = option->palette.color(QPalette::WindowText);
+    // On a tab the application's style sheet draws, in colours of its own
+    // (a light tab under a dark theme), the glyph takes a shade that reads.
+    if (closeButton && !suiteDrawsTab(widget)) {
+        const QColor ground = tabGroundBehind(widget);
+        if (ground.isValid())
+            color = legibleShadeOn(color, { ground });
+    }
     const bool pressed = option->state.testFlag(QStyle::State_Sunken);
     if (pressed || option->state.testFlag(QStyle::State_Raised))
         painter->fillRect(option->rect, QColor(0, 0, 0, pressed ? 80 : 48));

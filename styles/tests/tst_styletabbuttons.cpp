@@ -71,6 +71,18 @@ QString describe(const QRect &r)
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The highest contrast between two pictures' pixels within a rectangle.
+double highestContrast(const QImage &a, const QImage &b, const QRect &within)
+{
+    const QRect area = devicePixels(within, a);
+    double highest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            highest = qMax(highest, contrast(a.pixel(x, y), b.pixel(x, y)));
+    }
+    return highest;
+}
+
 // Where two pictures differ, in logical pixels of the bar.
 QRect changedArea(const QImage &a, const QImage &b, const QRect &within)
 {
@@ -294,6 +306,13 @@ void tst_StyleTabButtons::closeGlyphUnderSheets_data()
         { "no sheet", QString() },
         { "a sheet without tab rules", colourlessStyleSheet() },
         { "a sheet that styles the tab", QStringLiteral("QTabBar::tab{padding:4px 10px;}") },
+        // Tabs in colours of the application's, light or dark, whatever the theme.
+        { "a sheet with light tabs",
+          QStringLiteral("QTabBar::tab{background:#f0f0f0;color:#202020;padding:4px 10px;}"
+                         "QTabBar::tab:selected{background:#ffffff;color:#000000;}") },
+        { "a sheet with dark tabs",
+          QStringLiteral("QTabBar::tab{background:#303030;color:#e0e0e0;padding:4px 10px;}"
+                         "QTabBar::tab:selected{background:#202020;color:#ffffff;}") },
     };
     const QList<std::function<QStyle *()>> all = factories();
     for (int i = -1; i < all.size(); ++i) {
@@ -319,6 +338,8 @@ void tst_StyleTabButtons::closeGlyphUnderSheets()
     QFETCH(int, direction);
     QFETCH(QString, sheet);
     QStyle *installed = installRow(style, theme, direction, !sheet.isEmpty(), sheet);
+    // The sheet paints the tabs in its own colours: the glyph must read on them.
+    const bool coloured = sheet.contains(QLatin1String("background"));
 
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -350,6 +371,11 @@ void tst_StyleTabButtons::closeGlyphUnderSheets()
             if (changedArea(withClose, withoutClose, target).isNull())
                 faults << QStringLiteral("tab %1, %2: no close glyph in the close target %3")
                               .arg(i).arg(QLatin1String(state), describe(target));
+            else if (coloured && highestContrast(withClose, withoutClose, target) < 3.0)
+                faults << QStringLiteral("tab %1, %2: the close glyph reads %3:1 on the sheet's tab")
+                              .arg(i)
+                              .arg(QLatin1String(state))
+                              .arg(highestContrast(withClose, withoutClose, target), 0, 'f', 2);
         };
         // Some designs show the glyph of a tab in the background only
         // under the pointer.
