@@ -172,6 +172,14 @@ public:
     // True while suiteDrawsTab asks, for the tab it asks about: the style
     // notes the call and draws nothing.
     static bool tabProbed(uint element);
+    // Whether the style of a tab's close button hands its glyph to the
+    // suite's style: under a style sheet rule that gives the button an image
+    // of its own, the sheet draws it, and a design that draws the glyph with
+    // the tab would draw a second one.
+    static bool suiteDrawsCloseGlyph(const QWidget *button);
+    // True while suiteDrawsCloseGlyph asks: the style notes the call and
+    // draws nothing.
+    static bool closeGlyphProbed();
     virtual bool drawIndicatorToolBarHandle(const QStyleOption *option, QPainter *painter,
                                             const QWidget *widget) const;              // 34
     virtual bool drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,

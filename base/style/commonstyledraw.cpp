@@ -385,6 +385,8 @@ struct FocusRingAfter
 namespace {
 // Set while suiteDrawsTab asks a tab bar's style to draw a tab.
 thread_local bool *tabProbe = nullptr;
+// Set while suiteDrawsCloseGlyph asks a close button's style for its glyph.
+thread_local bool *closeProbe = nullptr;
 } // namespace
 
 bool CommonStylePrivate::suiteDrawsTab(const QWidget *widget)
@@ -405,6 +407,30 @@ bool CommonStylePrivate::suiteDrawsTab(const QWidget *widget)
     bar->style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, bar);
     tabProbe = nullptr;
     return reached;
+}
+
+bool CommonStylePrivate::suiteDrawsCloseGlyph(const QWidget *button)
+{
+    if (button == nullptr || closeProbe != nullptr)
+        return true;
+    QStyleOption option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 1, 1);
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    bool reached = false;
+    closeProbe = &reached;
+    button->style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, button);
+    closeProbe = nullptr;
+    return reached;
+}
+
+bool CommonStylePrivate::closeGlyphProbed()
+{
+    if (closeProbe == nullptr)
+        return false;
+    *closeProbe = true;
+    return true;
 }
 
 bool CommonStylePrivate::tabProbed(uint element)

@@ -558,6 +558,8 @@ void DCStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
         return;
     }
     case PE_IndicatorTabClose:
+        if (CommonStylePrivate::closeGlyphProbed())
+            return;
         if (d.findControlComponent(widget, CE_TabBarTab, option) != nullptr
             && CommonStylePrivate::suiteDrawsTab(widget))
             return;

@@ -424,7 +424,8 @@ void DCStylePrivate::buildControlRequest(DCStyleDrawRequest &request, const QWid
                                             ? left
                                             : tabBar->tabButton(tab->tabIndex, QTabBar::RightSide);
                 if (inheritsClass(button, "CloseButton")) {
-                    shown = !button->rect().isEmpty() && !button->isHidden();
+                    shown = !button->rect().isEmpty() && !button->isHidden()
+                        && CommonStylePrivate::suiteDrawsCloseGlyph(button);
                     if (const auto *b = qobject_cast<const QAbstractButton *>(button))
                         closeState = buttonState(b);
                 }

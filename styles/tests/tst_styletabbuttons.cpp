@@ -6,6 +6,7 @@
 // a click on it asks to close that tab.
 #include "legibilitysupport.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
@@ -111,12 +112,34 @@ class tst_StyleTabButtons : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanupTestCase();
     void closeTargetsAndTabWidgets_data();
     void closeTargetsAndTabWidgets();
     void closeGlyphUnderSheets_data();
     void closeGlyphUnderSheets();
+
+private:
+    QTemporaryDir m_files;
+    QString m_closeImage; // the application's own close glyph
 };
+
+void tst_StyleTabButtons::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    QImage image(12, 12, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // Black in white: it shows on any tab.
+    for (const auto &pen : { QPen(Qt::white, 4), QPen(Qt::black, 2) }) {
+        painter.setPen(pen);
+        painter.drawLine(2, 2, 9, 9);
+        painter.drawLine(9, 2, 2, 9);
+    }
+    painter.end();
+    m_closeImage = m_files.filePath(QStringLiteral("close.png"));
+    QVERIFY(image.save(m_closeImage));
+}
 
 void tst_StyleTabButtons::cleanupTestCase()
 {
@@ -310,6 +333,8 @@ void tst_StyleTabButtons::closeGlyphUnderSheets_data()
         { "a sheet with light tabs",
           QStringLiteral("QTabBar::tab{background:#f0f0f0;color:#202020;padding:4px 10px;}"
                          "QTabBar::tab:selected{background:#ffffff;color:#000000;}") },
+        { "a sheet with its own close glyph",
+          QStringLiteral("QTabBar::close-button{image:url(%1);}").arg(m_closeImage) },
         { "a sheet with dark tabs",
           QStringLiteral("QTabBar::tab{background:#303030;color:#e0e0e0;padding:4px 10px;}"
                          "QTabBar::tab:selected{background:#202020;color:#ffffff;}") },
@@ -340,6 +365,7 @@ void tst_StyleTabButtons::closeGlyphUnderSheets()
     QStyle *installed = installRow(style, theme, direction, !sheet.isEmpty(), sheet);
     // The sheet paints the tabs in its own colours: the glyph must read on them.
     const bool coloured = sheet.contains(QLatin1String("background"));
+    const bool ownGlyph = sheet.contains(QLatin1String("close-button"));
 
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -381,6 +407,27 @@ void tst_StyleTabButtons::closeGlyphUnderSheets()
         // under the pointer.
         if (i == bar->currentIndex())
             glyphShows("at rest");
+        // The application's own glyph alone, where the button is: no second
+        // one drawn with the tab beside it.
+        if (ownGlyph && i == bar->currentIndex()) {
+            const QImage withClose = bar->grab().toImage();
+            close->hide();
+            QImage expected = bar->grab().toImage();
+            close->show();
+            // The tab as it is without the button, with the image on it.
+            const QImage own(m_closeImage);
+            QRect place(QPoint(), own.size());
+            place.moveCenter(target.center());
+            {
+                QPainter painter(&expected);
+                painter.drawImage(place, own);
+            }
+            const QRect changed = changedArea(withClose, expected, bar->tabRect(i));
+            if (!changed.isNull())
+                faults << QStringLiteral("tab %1: more than the application's glyph at %2")
+                              .arg(i)
+                              .arg(describe(changed));
+        }
         QTest::mouseMove(close, close->rect().center());
         QTRY_VERIFY(close->underMouse());
         glyphShows("under the pointer");
