@@ -30,7 +30,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -1059,6 +1061,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     focusChanged(focus, focus);
     if (self.isNull())
         return true;
+    releaseRestoredFocus();
     // The panel that had the focus has it again, when it is shown docked or
     // floating (an auto-hidden one would slide out).
     for (const DockLayoutDocument::Panel &entry : document.panels) {
@@ -1074,8 +1077,154 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             // as the document says, until the focus goes elsewhere.
             if (self && shown && activePanel != shown.data())
                 setActivePanel(shown.data(), true);
+            // The windows show after this, or are shown already, and the
+            // window system activates them in an order of its own.
+            if (self && shown)
+                holdRestoredFocus(shown.data());
+            return true;
         }
         break;
     }
+    // No panel had the focus: the window that held it was the application's
+    // own, and a floating window shown now does not take it over.
+    if (self && layoutEngine == engine && !engine->dockWindows.isEmpty()) {
+        if (QWidget *host = owner->managedWidget())
+            holdRestoredFocus(host->window());
+    }
     return true;
+}
+
+void DockPanelManagerPrivate::holdRestoredFocus(QWidget *target)
+{
+    releaseRestoredFocus();
+    if (target == nullptr || qApp == nullptr)
+        return;
+    restoredFocus = target;
+    if (restoredFocusTimer == nullptr) {
+        restoredFocusTimer = new QTimer(this);
+        restoredFocusTimer->setSingleShot(true);
+        // Long enough for a window manager to map and activate the windows
+        // shown together; input ends the hold sooner.
+        restoredFocusTimer->setInterval(1000);
+        connect(restoredFocusTimer, &QTimer::timeout, this, &DockPanelManagerPrivate::releaseRestoredFocus);
+    }
+    qApp->installEventFilter(this);
+    if (!restoredFocusPosted) {
+        restoredFocusPosted = true;
+        QMetaObject::invokeMethod(this, "reclaimRestoredFocus", Qt::QueuedConnection);
+    }
+}
+
+void DockPanelManagerPrivate::releaseRestoredFocus()
+{
+    restoredFocus.clear();
+    restoredFocusClaims = 0;
+    if (restoredFocusTimer != nullptr)
+        restoredFocusTimer->stop();
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
+}
+
+// Whether the focus is where the load put it: in the panel, or anywhere in
+// the application's window when no panel had it.
+bool DockPanelManagerPrivate::holdsRestoredFocus(const QWidget *widget) const
+{
+    const QWidget *target = restoredFocus.data();
+    if (target == nullptr || widget == nullptr)
+        return false;
+    if (target->isWindow())
+        return widget->window() == target;
+    return widget == target || target->isAncestorOf(widget);
+}
+
+void DockPanelManagerPrivate::reclaimRestoredFocus()
+{
+    restoredFocusPosted = false;
+    QWidget *target = restoredFocus.data();
+    if (target == nullptr)
+        return;
+    auto *panel = qobject_cast<DockWidgetPanel *>(target);
+    if (layoutEngine == nullptr
+        || (panel != nullptr
+            && (!layoutEngine->panels.contains(panel) || panel->parentPanel() == nullptr || panel->isAutoHide()))) {
+        releaseRestoredFocus();
+        return;
+    }
+    QWidget *window = target->window();
+    if (!window->isVisible()) {
+        // It shows later (the application shows its window after loading).
+        restoredFocusTimer->stop();
+        return;
+    }
+    if (QApplication::activeWindow() != window) {
+        // A window system that keeps activating another window wins.
+        if (++restoredFocusClaims > 8) {
+            releaseRestoredFocus();
+            return;
+        }
+        window->activateWindow();
+    }
+    if (panel != nullptr) {
+        const QPointer<DockPanelManagerPrivate> self(this);
+        if (!holdsRestoredFocus(QApplication::focusWidget())) {
+            // Receivers of the focus may delete the panel or the manager.
+            panel->setFocus(Qt::OtherFocusReason);
+            if (self.isNull() || restoredFocus != panel)
+                return;
+        }
+        if (activePanel != panel)
+            setActivePanel(panel, true);
+    }
+    const QWidget *host = owner->managedWidget();
+    const bool settled = (host == nullptr || host->window()->isVisible()) && QApplication::activeWindow() == window
+        && (panel == nullptr || holdsRestoredFocus(QApplication::focusWidget()));
+    if (settled)
+        restoredFocusTimer->start();
+    else
+        restoredFocusTimer->stop();
+}
+
+bool DockPanelManagerPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (restoredFocus.isNull())
+        return QObject::eventFilter(watched, event);
+    bool reclaim = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // The user works: wherever that is, it is no longer the start.
+        releaseRestoredFocus();
+        break;
+    case QEvent::FocusIn: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget == nullptr)
+            break;
+        if (holdsRestoredFocus(widget)) {
+            reclaim = true;
+            break;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        QWidget *window = widget->window();
+        const QWidget *host = owner->managedWidget();
+        const bool own = (host != nullptr && host->window() == window)
+            || (layoutEngine != nullptr && layoutEngine->dockWindows.contains(qobject_cast<DockWindowBase *>(window)));
+        if (reason == Qt::ActiveWindowFocusReason && own)
+            reclaim = true;
+        else if (reason != Qt::PopupFocusReason)
+            // The application or the user put the focus elsewhere.
+            releaseRestoredFocus();
+        break;
+    }
+    case QEvent::Show:
+        reclaim = watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow();
+        break;
+    default:
+        break;
+    }
+    if (reclaim && !restoredFocusPosted) {
+        restoredFocusPosted = true;
+        QMetaObject::invokeMethod(this, "reclaimRestoredFocus", Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }

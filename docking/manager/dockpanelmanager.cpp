@@ -36,6 +36,7 @@ DockPanelManagerPrivate::DockPanelManagerPrivate(DockPanelManager *owner)
 
 DockPanelManagerPrivate::~DockPanelManagerPrivate()
 {
+    releaseRestoredFocus();
     if (qApp != nullptr)
         disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this,
                    SLOT(focusChanged(QWidget *, QWidget *)));

@@ -11,6 +11,7 @@
 class DockAutoHideLayoutPanel;
 class DockHiddenMdiGuard;
 class QMainWindow;
+class QTimer;
 class DockLayoutEngine;
 class DockTabbedLayoutPanel;
 class DockWidgetDragDrop;
@@ -171,6 +172,20 @@ public:
     QPointer<DockWidgetPanel> announcedActive;
     bool activationPosted = false;
 
+    // The panel a loaded layout gave the focus keeps it while the windows
+    // show and the window system activates them one after another (or the
+    // application's window, when no panel had it); the hold ends at the
+    // first input, at a focus the application or the user moves, or once
+    // everything has shown and a moment has passed.
+    void holdRestoredFocus(QWidget *target);
+    void releaseRestoredFocus();
+    bool holdsRestoredFocus(const QWidget *widget) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QPointer<QWidget> restoredFocus;
+    QTimer *restoredFocusTimer = nullptr;
+    bool restoredFocusPosted = false;
+    int restoredFocusClaims = 0;
+
 public Q_SLOTS:
     void setCentralPanelVisible(bool visible);
 
@@ -178,6 +193,7 @@ private Q_SLOTS:
     void focusChanged(QWidget *oldWidget, QWidget *newWidget);
     void announceActivation();
     void runOwedRelayout();
+    void reclaimRestoredFocus();
 };
 
 #endif // DOCKPANELMANAGER_P_H

@@ -22,11 +22,14 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -1029,19 +1032,41 @@ void tst_DockRestore::unnamedPanelsKeepADockedPlace()
 
 void tst_DockRestore::focusedPanelComesBack_data()
 {
+    // Empty: the keyboard is in the application's own field, in no panel.
     QTest::addColumn<QString>("focused");
+    // Output floats in its own window (whether or not it has the focus).
     QTest::addColumn<bool>("floating");
-    QTest::newRow("a panel behind another tab") << QStringLiteral("Classes") << false;
-    QTest::newRow("a document") << QStringLiteral("main.cpp") << false;
-    QTest::newRow("a floating panel") << QStringLiteral("Output") << true;
+    // Loaded in the constructor, before the windows show, or afterwards.
+    QTest::addColumn<bool>("beforeShow");
+    const struct
+    {
+        const char *name;
+        const char *focused;
+        bool floating;
+    } cases[] = {
+        { "a panel behind another tab", "Classes", false },
+        { "a document", "main.cpp", false },
+        { "a floating panel", "Output", true },
+        { "a docked panel beside a floating one", "Classes", true },
+        { "a document beside a floating panel", "main.cpp", true },
+        { "no panel, beside a floating one", "", true },
+    };
+    for (const auto &c : cases) {
+        for (const bool before : { true, false }) {
+            QTest::addRow("%s, loaded %s", c.name, before ? "before show" : "after show")
+                << QString::fromLatin1(c.focused) << c.floating << before;
+        }
+    }
 }
 
-// The panel the user worked in is the active panel again after a restart,
-// as the current tabs and sizes are.
+// The panel the user worked in has the keyboard again after a restart, as
+// the current tabs and sizes are, whichever window the window system
+// activates as the windows show; and each start saves what it loaded.
 void tst_DockRestore::focusedPanelComesBack()
 {
     QFETCH(QString, focused);
     QFETCH(bool, floating);
+    QFETCH(bool, beforeShow);
     const auto build = [](DockMainWindow &window, QHash<QString, DockWidgetPanel *> &panels) {
         window.resize(900, 600);
         DockWidgetPanel *solution = window.addDockPanel(QStringLiteral("Solution"), QSize(200, 200), Orvane::LeftDockPanelArea);
@@ -1053,45 +1078,110 @@ void tst_DockRestore::focusedPanelComesBack()
             panel->setWidget(new QTextEdit(panel->caption()));
             panels.insert(panel->caption(), panel);
         }
-        window.show();
-        window.activateWindow();
+        // The application puts the keyboard in its find field as it starts.
+        auto *find = new QLineEdit;
+        window.statusBar()->addWidget(find);
+        find->setFocus();
+        return find;
+    };
+    const auto focusedIn = [](const QByteArray &document) {
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("ID=\"([^\"]+)\"[^>]*Focused=\"True\"")).match(QString::fromUtf8(document));
+        return match.hasMatch() ? match.captured(1) : QString();
     };
     QByteArray saved;
     {
         DockMainWindow window;
         QHash<QString, DockWidgetPanel *> panels;
-        build(window, panels);
+        QLineEdit *find = build(window, panels);
+        window.show();
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         DockPanelManager *m = window.dockPanelManager();
-        if (floating)
-            m->setDockPanelFloat(panels.value(focused), true);
+        if (floating) {
+            m->setDockPanelFloat(panels.value(QStringLiteral("Output")), true);
+            QVERIFY(QTest::qWaitForWindowExposed(panels.value(QStringLiteral("Output"))->window()));
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
         panels.value(QStringLiteral("Solution"))->activate();
         QTRY_COMPARE(m->activeDockPanel(), panels.value(QStringLiteral("Solution")));
-        panels.value(focused)->activate();
-        if (floating) {
-            panels.value(focused)->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(panels.value(focused)->window()));
+        // The user goes to the window of the panel and works in it.
+        QWidget *target = focused.isEmpty() ? static_cast<QWidget *>(find) : panels.value(focused);
+        target->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target->window()));
+        if (focused.isEmpty()) {
+            find->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(m->activeDockPanel() == nullptr);
+        } else {
+            panels.value(focused)->activate();
+            QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
         }
-        QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
+        QTRY_VERIFY(target == QApplication::focusWidget() || target->isAncestorOf(QApplication::focusWidget()));
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         window.saveStateToDevice(&buffer, &buffer);
         saved = buffer.data();
     }
-    DockMainWindow window;
-    QHash<QString, DockWidgetPanel *> panels;
-    build(window, panels);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    DockPanelManager *m = window.dockPanelManager();
-    QTRY_VERIFY(m->activeDockPanel() != panels.value(focused));
-    QBuffer buffer(&saved);
-    buffer.open(QIODevice::ReadOnly);
-    QVERIFY(window.loadStateFromDevice(&buffer, &buffer));
-    QCOMPARE(panels.value(focused)->isFloat(), floating);
-    if (floating)
-        panels.value(focused)->window()->activateWindow();
-    QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
-    QVERIFY(panels.value(focused)->isActive());
+    QCOMPARE(focusedIn(saved), focused);
+    // Several starts in a row: each loads what the one before saved.
+    for (int start = 2; start <= 4; ++start) {
+        DockMainWindow window;
+        QHash<QString, DockWidgetPanel *> panels;
+        build(window, panels);
+        DockPanelManager *m = window.dockPanelManager();
+        const auto load = [&]() {
+            QBuffer buffer(&saved);
+            buffer.open(QIODevice::ReadOnly);
+            return window.loadStateFromDevice(&buffer, &buffer);
+        };
+        if (beforeShow)
+            QVERIFY(load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!beforeShow) {
+            QTRY_VERIFY(QApplication::activeWindow() != nullptr);
+            QVERIFY(load());
+        }
+        DockWidgetPanel *output = panels.value(QStringLiteral("Output"));
+        QCOMPARE(output->isFloat(), floating);
+        if (floating) {
+            QTRY_VERIFY(output->window()->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(output->window()));
+        }
+        DockWidgetPanel *panel = panels.value(focused);
+        // Without a panel, the keyboard stays in the application's window,
+        // in none of the panels.
+        QWidget *target = focused.isEmpty() ? static_cast<QWidget *>(&window) : panel;
+        const auto holds = [&]() {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == nullptr || QApplication::activeWindow() != target->window() || m->activeDockPanel() != panel)
+                return false;
+            if (panel == nullptr)
+                return std::none_of(panels.cbegin(), panels.cend(),
+                                    [focus](const DockWidgetPanel *other) { return other->isAncestorOf(focus); });
+            return focus == target || target->isAncestorOf(focus);
+        };
+        const auto where = [&]() {
+            const QWidget *focus = QApplication::focusWidget();
+            return QStringLiteral("start %1: active panel %2, keyboard in %3")
+                .arg(start)
+                .arg(m->activeDockPanel() != nullptr ? m->activeDockPanel()->id() : QStringLiteral("none"))
+                .arg(focus != nullptr ? focus->window()->windowTitle() + QLatin1Char('/') + QLatin1String(focus->metaObject()->className())
+                                      : QStringLiteral("none"));
+        };
+        QTRY_VERIFY2(holds(), qPrintable(where()));
+        QVERIFY(panel == nullptr || panel->isActive());
+        // What the window system still had to deliver changes nothing.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(holds(), qPrintable(where()));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        window.saveStateToDevice(&buffer, &buffer);
+        QCOMPARE(focusedIn(buffer.data()), focused);
+        saved = buffer.data();
+    }
 }
 
 void tst_DockRestore::documentsGoneBetweenSessions_data()
