@@ -387,6 +387,20 @@ namespace {
 thread_local bool *tabProbe = nullptr;
 // Set while suiteDrawsCloseGlyph asks a close button's style for its glyph.
 thread_local bool *closeProbe = nullptr;
+
+// Whether drawing through a widget's style (a style sheet's, perhaps)
+// reaches the suite's: draw asks on a scratch picture while probe is set.
+template <typename Draw>
+bool probeReaches(bool *&probe, Draw draw)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    bool reached = false;
+    probe = &reached;
+    draw(&painter);
+    probe = nullptr;
+    return reached;
+}
 } // namespace
 
 bool CommonStylePrivate::suiteDrawsTab(const QWidget *widget)
@@ -400,13 +414,9 @@ bool CommonStylePrivate::suiteDrawsTab(const QWidget *widget)
     tab.initFrom(bar);
     tab.shape = bar->shape();
     tab.rect = QRect(0, 0, 1, 1);
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    bool reached = false;
-    tabProbe = &reached;
-    bar->style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, bar);
-    tabProbe = nullptr;
-    return reached;
+    return probeReaches(tabProbe, [&](QPainter *painter) {
+        bar->style()->drawControl(QStyle::CE_TabBarTab, &tab, painter, bar);
+    });
 }
 
 bool CommonStylePrivate::suiteDrawsCloseGlyph(const QWidget *button)
@@ -416,13 +426,9 @@ bool CommonStylePrivate::suiteDrawsCloseGlyph(const QWidget *button)
     QStyleOption option;
     option.initFrom(button);
     option.rect = QRect(0, 0, 1, 1);
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    bool reached = false;
-    closeProbe = &reached;
-    button->style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, button);
-    closeProbe = nullptr;
-    return reached;
+    return probeReaches(closeProbe, [&](QPainter *painter) {
+        button->style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &option, painter, button);
+    });
 }
 
 bool CommonStylePrivate::closeGlyphProbed()
