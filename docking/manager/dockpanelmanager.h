@@ -2,6 +2,8 @@
 #define DOCKPANELMANAGER_H
 
 #include "dockdefines.h"
+// panelRequested hands its handlers a DockPanelRequestedArgs to fill in.
+#include "dockpaneloptions.h"
 #include "dockwidgetpanel.h"
 
 #include <QtCore/QObject>
@@ -16,8 +18,6 @@ class DockDocumentPanel;
 class DockLayoutPanel;
 class DockPanelBase;
 class DockPanelManagerPrivate;
-class DockPanelOptions;
-class DockPanelRequestedArgs;
 class DockWindowBase;
 
 // The object through which an application uses the docking panels of one

@@ -93,6 +93,10 @@ int main(int argc, char **argv)
     DockPanelManager docking(&dockWindow);
     if (!docking.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea))
         return fail("no dock panel");
+    // A handler of panelRequested fills in the arguments through this header alone.
+    QObject::connect(&docking, &DockPanelManager::panelRequested, [&docking](DockPanelRequestedArgs *args) {
+        args->setPanel(new DockWidgetPanel(args->id(), &docking));
+    });
 
     NavigationMainWindow navigationWindow;
     if (!navigationWindow.navigationBar()->addAction(NavigationBar::Home, QStringLiteral("Home")))
