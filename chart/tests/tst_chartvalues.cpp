@@ -1,9 +1,10 @@
-// How the chart reads the values an application gives it in the cells of
-// a bound model. Every reader runs under a German locale, where numbers are
-// written "1.234,56".
+// How the chart reads the values an application gives it: in code through
+// the variant forms of addXY and addY, and in the cells of a bound model.
+// Every reader runs under a German locale, where numbers are written
+// "1.234,56".
 #include "chartbarseries2d.h"
 #include "chartbubbleseries2d.h"
-#include "chartdatapoint.h"
+#include "chartkindfixture.h"
 #include "chartlineseries2d.h"
 #include "chartmodelcontroller.h"
 #include "chartopenhighlowcloseseries.h"
@@ -97,6 +98,13 @@ struct GermanLocale
     ~GermanLocale() { QLocale::setDefault(previous); }
 };
 
+// The text a point shows for a number given in code.
+QString numberText(double value)
+{
+    ChartLineSeries2D reference;
+    return reference.addXY(value, 0.0)->axisLabelX();
+}
+
 // A row of model cells, the column'th holding value.
 QList<QStandardItem *> cellRow(const QList<QVariant> &cells)
 {
@@ -145,6 +153,9 @@ class tst_ChartValues : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void variantForms_data();
+    void variantForms();
+    void datesGivenInCodeSpanTheirDays();
     void boundCells_data();
     void boundCells();
     void recordValues_data();
@@ -152,6 +163,97 @@ private Q_SLOTS:
     void priceArguments_data();
     void priceArguments();
 };
+
+void tst_ChartValues::variantForms_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("label");
+    const QList<std::pair<const char *, QList<int>>> readers = {
+        { "addXY argument",
+          { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime, ChartSeries2D::ScaleQualitative } },
+        { "addXY value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "addY value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+    };
+    for (const auto &reader : readers) {
+        for (const int scale : reader.second) {
+            for (const Form &form : forms()) {
+                const double expected = expectedOn(form, scale);
+                QString label;
+                // An empty argument makes no category: its text is not asked.
+                if (scale == ChartSeries2D::ScaleQualitative && !std::isnan(expected))
+                    label = !form.label.isNull() ? form.label : numberText(expected);
+                QTest::addRow("%s, %s scale: %s", reader.first, scaleName(scale), form.name)
+                    << QString::fromLatin1(reader.first) << scale << form.value << expected << label;
+            }
+        }
+    }
+}
+
+void tst_ChartValues::variantForms()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    QFETCH(QString, label);
+    GermanLocale german;
+    ChartLineSeries2D series;
+    const bool argument = reader == QLatin1String("addXY argument");
+    series.setXScaleType(argument ? ChartSeries2D::ScaleType(scale) : ChartSeries2D::ScaleNumerical);
+    series.setYScaleType(argument ? ChartSeries2D::ScaleNumerical : ChartSeries2D::ScaleType(scale));
+    ChartDataPoint *point = nullptr;
+    if (argument)
+        point = series.addXY(value, QVariant(1), QStringLiteral("label"), Qt::red);
+    else if (reader == QLatin1String("addXY value"))
+        point = series.addXY(QVariant(3), value, QStringLiteral("label"), Qt::red);
+    else
+        point = series.addY(value, QStringLiteral("label"), Qt::red);
+    QVERIFY(point);
+    QCOMPARE(series.count(), 1);
+    QCOMPARE(point, series.at(0));
+    QCOMPARE(point->label(), QStringLiteral("label"));
+    QCOMPARE(point->color(), QColor(Qt::red));
+    if (argument) {
+        COMPARE_VALUE(point->valueX(), expected);
+        QCOMPARE(point->valueY(), 1.0);
+        if (!label.isNull())
+            QCOMPARE(point->axisLabelX(), label);
+    } else {
+        // addY puts its point at argument 0, addXY where it is told.
+        QCOMPARE(point->valueX(), reader == QLatin1String("addY value") ? 0.0 : 3.0);
+        COMPARE_VALUE(point->valueY(), expected);
+    }
+}
+
+void tst_ChartValues::datesGivenInCodeSpanTheirDays()
+{
+    // A live chart of readings given in code beside the same readings bound
+    // from a model: the date axis spans their five days, not back to 1970.
+    KindFixture f;
+    auto *given = new ChartLineSeries2D;
+    given->setXScaleType(ChartSeries2D::ScaleDateTime);
+    QStandardItemModel model;
+    for (int i = 0; i < 5; ++i) {
+        const QDateTime stamp = morning.addDays(i);
+        QVERIFY(given->addXY(QVariant(stamp), QVariant(10 + i)));
+        model.appendRow(cellRow({ QVariant(stamp), QVariant(10 + i) }));
+    }
+    auto *bound = new ChartLineSeries2D;
+    bound->setXScaleType(ChartSeries2D::ScaleDateTime);
+    bound->setModel(&model);
+    f.chart.appendSeries(given);
+    f.chart.appendSeries(bound);
+    f.render();
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(given->at(i)->valueX(), bound->at(i)->valueX());
+    QVERIFY2(f.axisX()->viewMinValue() >= at(morning.addDays(-5)),
+             qPrintable(QDateTime::fromMSecsSinceEpoch(qint64(f.axisX()->viewMinValue())).toString(Qt::ISODate)));
+    QVERIFY(f.axisX()->viewMaxValue() <= at(morning.addDays(10)));
+    QVERIFY(f.axisX()->viewMaxValue() >= at(morning.addDays(4)));
+}
 
 void tst_ChartValues::boundCells_data()
 {
