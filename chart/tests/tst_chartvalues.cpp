@@ -1,7 +1,7 @@
 // How the chart reads the values an application gives it: in code through
-// the variant forms of addXY and addY, and in the cells of a bound model.
-// Every reader runs under a German locale, where numbers are written
-// "1.234,56".
+// the variant forms of addXY and addY, in the cells of a bound model, and
+// from a trend formula of its own. Every reader runs under a German locale,
+// where numbers are written "1.234,56".
 #include "chartbarseries2d.h"
 #include "chartbubbleseries2d.h"
 #include "chartkindfixture.h"
@@ -9,6 +9,7 @@
 #include "chartmodelcontroller.h"
 #include "chartopenhighlowcloseseries.h"
 #include "chartpieseries.h"
+#include "charttrenddataformula.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
@@ -146,6 +147,27 @@ struct ThreeWays
     }
 };
 
+// A formula of the application's that gives one value wherever it is asked.
+class ConstantFormula : public ChartTrendDataFormula
+{
+public:
+    ConstantFormula(ChartSeries *input, const QVariant &value)
+        : ChartTrendDataFormula(TrendLinear, input), m_value(value)
+    {
+    }
+
+protected:
+    bool calcYValue(double x, QVariant &value) override
+    {
+        Q_UNUSED(x);
+        value = m_value;
+        return true;
+    }
+
+private:
+    QVariant m_value;
+};
+
 } // namespace
 
 class tst_ChartValues : public QObject
@@ -162,6 +184,8 @@ private Q_SLOTS:
     void recordValues();
     void priceArguments_data();
     void priceArguments();
+    void formulaValues_data();
+    void formulaValues();
 };
 
 void tst_ChartValues::variantForms_data()
@@ -437,6 +461,49 @@ void tst_ChartValues::priceArguments()
     COMPARE_VALUE(series.at(0)->valueX(), expected);
     // The text stays the argument's label.
     QCOMPARE(series.at(0)->axisLabelX(), text);
+}
+
+void tst_ChartValues::formulaValues_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    for (const int scale : { int(ChartSeries2D::ScaleNumerical), int(ChartSeries2D::ScaleDateTime) }) {
+        for (const Form &form : forms())
+            QTest::addRow("%s scale: %s", scaleName(scale), form.name) << scale << form.value << expectedOn(form, scale);
+    }
+}
+
+void tst_ChartValues::formulaValues()
+{
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    GermanLocale german;
+    KindFixture f;
+    auto *input = new ChartLineSeries2D;
+    auto *parent = new ChartLineSeries2D;
+    for (ChartLineSeries2D *s : { input, parent }) {
+        s->setXScaleType(ChartSeries2D::ScaleNumerical);
+        s->setYScaleType(ChartSeries2D::ScaleType(scale));
+    }
+    input->addXY(1.0, 1.0);
+    input->addXY(5.0, 3.0);
+    f.chart.appendSeries(input);
+    f.chart.appendSeries(parent);
+    auto *formula = new ConstantFormula(input, value);
+    parent->setDataFormula(formula);
+    f.fixAxes(0, 10, 0, 10);
+    f.render();
+    const QList<QPointF> &points = formula->screenPoints();
+    // An empty value gives the curve no point.
+    if (std::isnan(expected)) {
+        QVERIFY(points.isEmpty());
+        return;
+    }
+    QCOMPARE(points.size(), 2);
+    for (const QPointF &p : points)
+        COMPARE_VALUE(p.y(), f.axisY()->pointFromValue(expected));
 }
 
 QTEST_MAIN(tst_ChartValues)
