@@ -5,6 +5,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 
 #include <cmath>
 #include <limits>
@@ -30,6 +31,24 @@ double ChartModelControllerPrivate::isoDateValue(const QString &text)
     return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : none;
 }
 
+double ChartModelControllerPrivate::numberValue(const QVariant &v, bool *ok)
+{
+    bool read = false;
+    const double number = v.toReal(&read);
+    if (read || v.metaType().id() != QMetaType::QString) {
+        if (ok)
+            *ok = read;
+        return number;
+    }
+    // As the grid reads such cells: the C form first, then the user's own
+    // ("2,49" and "1.234,56" in German), which an import or a TEXT column
+    // of SQLite hands over as the user typed it.
+    const double local = QLocale().toDouble(static_cast<const QString *>(v.constData())->trimmed(), &read);
+    if (ok)
+        *ok = read;
+    return read ? local : 0.0;
+}
+
 double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType, QString *category,
                                                 QString *text)
 {
@@ -45,7 +64,7 @@ double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType
         } else if (scaleType == ChartSeries2D::ScaleQualitative && category) {
             *category = s;
         }
-        return v.toReal();
+        return numberValue(v);
     }
     // A number or a date keeps its value as category: its display text only
     // names it.

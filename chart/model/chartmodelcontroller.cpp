@@ -34,8 +34,7 @@ double ChartModelControllerPrivate::modelNumber(const QModelIndex &index) const
 {
     if (!model)
         return 0.0;
-    const QVariant v = model->data(index, Qt::DisplayRole);
-    return isEmptyValue(v) ? std::numeric_limits<double>::quiet_NaN() : v.toDouble();
+    return scaledValue(model->data(index, Qt::DisplayRole), valueScaleType(), nullptr);
 }
 
 int ChartModelControllerPrivate::defaultedIndex(int stored, int available, int needed,

@@ -41,6 +41,8 @@ public:
             return true;
         return v.metaType().id() == QMetaType::QString && static_cast<const QString *>(v.constData())->isEmpty();
     }
+    // A value cell (a bar's, a bubble's size, a price, a slice's value) read
+    // as the 2D kinds read theirs, on the series' value scale.
     double modelNumber(const QModelIndex &index) const;
     // The scale types (ChartSeries2D::ScaleType) the series reads its
     // argument and value cells for; numerical for kinds without them.
@@ -50,9 +52,13 @@ public:
     // two, local time unless a zone is given) as milliseconds since the
     // epoch; NaN for any other text.
     static double isoDateValue(const QString &text);
+    // A value as a number: a text in the C form ("2.49") or else as the
+    // user's locale writes numbers ("2,49" in German); 0 for text that is no
+    // number, and for values that convert to none (ok, when given, tells).
+    static double numberValue(const QVariant &v, bool *ok = nullptr);
     // A cell's value read for a scale type: dates and times (on a date-time
     // scale also texts naming one) as milliseconds since the epoch, anything
-    // else as a number (0 for text that is none, NaN for an empty cell). On
+    // else as a number (numberValue; NaN for an empty cell). On
     // a qualitative scale a text is its own category: category receives it;
     // any other value keeps its number as category, and text receives the
     // cell's display text, which the category shows.

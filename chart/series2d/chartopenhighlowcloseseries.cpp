@@ -60,11 +60,17 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
         ChartDataPoint point(cell.toString(), number(yIndex), number(cellAfter(yIndex, 1)),
                              number(cellAfter(yIndex, 2)), number(cellAfter(yIndex, 3)));
         // On a date-time scale the argument is the date it names, not the
-        // number its text starts with (the year).
+        // number its text starts with (the year); a number written whole,
+        // in the user's locale too ("2,5" in German), is that number.
         if (scale == ChartSeries2D::ScaleDateTime) {
             const double date = isoDateValue(cell.toString());
             if (!std::isnan(date))
                 point.setValueX(date);
+        } else {
+            bool whole = false;
+            const double number = numberValue(cell, &whole);
+            if (whole)
+                point.setValueX(number);
         }
         return point;
     }

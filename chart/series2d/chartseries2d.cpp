@@ -42,7 +42,7 @@ ChartDataPoint *ChartSeries2D::addY(double value, const QString &label, const QC
 ChartDataPoint *ChartSeries2D::addY(const QVariant &value, const QString &label,
                                     const QColor &color)
 {
-    return addY(value.toDouble(), label, color);
+    return addY(ChartModelControllerPrivate::scaledValue(value, orv_d()->yScaleType, nullptr), label, color);
 }
 
 ChartDataPoint *ChartSeries2D::addXY(double xvalue, double yvalue, const QString &label,
@@ -60,7 +60,21 @@ ChartDataPoint *ChartSeries2D::addXY(const QPointF &value, const QString &label,
 ChartDataPoint *ChartSeries2D::addXY(const QVariant &xvalue, const QVariant &yvalue,
                                      const QString &label, const QColor &color)
 {
-    return addXY(xvalue.toDouble(), yvalue.toDouble(), label, color);
+    ChartSeries2DPrivate *d = orv_d();
+    // Read as a bound model's cells are, so that a date, or a number a
+    // query hands over as text, stands where the same cell would.
+    QString category, text;
+    const double x = ChartModelControllerPrivate::scaledValue(xvalue, d->xScaleType, &category, &text);
+    const double y = ChartModelControllerPrivate::scaledValue(yvalue, d->yScaleType, nullptr);
+    ChartDataPoint *point = d->table->appendXY(x, y, label, color);
+    // On a qualitative scale a text is its category and a date shows as
+    // its text; numbers keep the six-digit text of numbers given in code.
+    const int type = xvalue.metaType().id();
+    if (type != QMetaType::QDate && type != QMetaType::QDateTime)
+        text = QString();
+    if (point && !(category.isNull() && text.isNull()))
+        ChartModelControllerPrivate::setArgument(*point, x, category, text);
+    return point;
 }
 
 ChartDataPoint *ChartSeries2D::addXYY1(double xvalue, double yvalue, double yvalue1,

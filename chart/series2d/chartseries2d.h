@@ -23,8 +23,23 @@ public:
 
     // The add operations return the stored point, which stays valid while
     // points are appended; none of them asks the chart for an update.
+    //
+    // addY appends a point at argument 0: the form of points that need no
+    // argument, as pie, doughnut, funnel and pyramid series take theirs
+    // (their add). Every point of a bar or line series built with it stands
+    // at argument 0; give those their arguments with addXY, or use
+    // addAxisPointY for points named by a category label.
     ChartDataPoint *addY(double value, const QString &label = QString(),
                          const QColor &color = QColor());
+    // The variant forms read a value as a bound model's cell is read on the
+    // series' scale as it is when adding (see setXScaleType): a QDate or
+    // QDateTime is its time in milliseconds since the epoch on any scale,
+    // ISO 8601 date text is its time on a date-time scale, a number held as
+    // text reads in the C form ("2.49") or else as the user's locale writes
+    // it ("2,49" in German), other text reads 0, and a null or invalid
+    // variant leaves the value empty (NaN: the point is not drawn). On a
+    // qualitative X scale a text argument is its category and a date shows
+    // as its ISO text.
     ChartDataPoint *addY(const QVariant &value, const QString &label = QString(),
                          const QColor &color = QColor());
     ChartDataPoint *addXY(double xvalue, double yvalue, const QString &label = QString(),
@@ -72,7 +87,9 @@ public:
     // form ("2024-03-01", "2024-03-01 14:30:00" as SQLite writes them, "T"
     // between date and time too; local time unless a zone is given) are
     // milliseconds since the epoch; on a qualitative scale each distinct text
-    // is a category, in the order the rows give them; other text reads as 0.
+    // is a category, in the order the rows give them; numbers held as text
+    // read in the C form or else in the user's locale ("2,49" in German);
+    // other text reads as 0.
     // Numbers and dates make a category per distinct value (never merged by
     // a shortened text), shown as the model's display text of the cell
     // (QVariant::toString: ISO 8601 for dates and times); points given

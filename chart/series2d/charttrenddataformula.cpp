@@ -5,6 +5,7 @@
 #include "chartdatapoint.h"
 #include "chartgeometry_p.h"
 #include "chartmatrix_p.h"
+#include "chartmodelcontroller_p.h"
 #include "chartseries2d.h"
 #include "charttrenddataformula_p.h"
 #include "chartview2d.h"
@@ -231,6 +232,10 @@ void ChartTrendDataFormulaPrivate::build(bool moveAxis)
     if (moveAxis)
         applyRange();
     const bool rotated = view->isRotated();
+    // A derived formula's value is read as a value given in code is: a date
+    // as its time, a number held as text in the user's locale too.
+    const int yScale = ChartAxisPrivate::get(axisY)->scaleType;
+    auto read = [yScale](const QVariant &v) { return ChartModelControllerPrivate::scaledValue(v, yScale, nullptr); };
     auto append = [&](double x, double y) {
         const double a = qualitative ? x - 1 : x;
         const double px = axisX->pointFromValue(a);
@@ -247,8 +252,8 @@ void ChartTrendDataFormulaPrivate::build(bool moveAxis)
         const QVariant b = calcValue(hi);
         if (!a.isValid() || !b.isValid())
             return;
-        append(lo, a.toDouble());
-        append(hi, b.toDouble());
+        append(lo, read(a));
+        append(hi, read(b));
         return;
     }
     if (!(step != 0) || !std::isfinite(step))
@@ -262,7 +267,7 @@ void ChartTrendDataFormulaPrivate::build(bool moveAxis)
         x = qMin(x, hi);
         const QVariant v = calcValue(x);
         if (v.isValid())
-            append(x, v.toDouble());
+            append(x, read(v));
         if (x == hi)
             break;
         const double next = x + s;

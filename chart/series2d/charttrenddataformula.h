@@ -50,7 +50,10 @@ public:
     QString formulaToString() const;
 
 protected:
-    // Lets a derived formula give the curve's value at x itself.
+    // Lets a derived formula give the curve's value at x itself. The value
+    // is read as ChartSeries2D::addXY reads one on the value axis' scale (a
+    // date as its time, "2,49" as the user's locale writes numbers); a null
+    // or invalid value leaves the curve without a point at x.
     virtual bool calcYValue(double x, QVariant &value);
 
 private:

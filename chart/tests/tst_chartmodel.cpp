@@ -513,10 +513,11 @@ void tst_ChartModel::dates()
     series.setModel(&model);
     QCOMPARE(series.at(0)->valueX(), double(date.startOfDay().toMSecsSinceEpoch()));
     QCOMPARE(series.at(0)->valueY(), double(stamp.toMSecsSinceEpoch()));
-    // Adding a date variant directly converts it as a number (not a time).
+    // A date given in code stands where the same cell does.
     ChartPointSeries direct;
-    direct.addXY(QVariant(date), QVariant(2));
-    QCOMPARE(direct.at(0)->valueX(), 0.0);
+    direct.addXY(QVariant(date), QVariant(stamp));
+    QCOMPARE(direct.at(0)->valueX(), series.at(0)->valueX());
+    QCOMPARE(direct.at(0)->valueY(), series.at(0)->valueY());
 }
 
 void tst_ChartModel::dateTexts_data()

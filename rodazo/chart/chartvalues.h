@@ -12,8 +12,19 @@
 #include <chartpyramidseries.h>
 #include <chartseries2d.h>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QVariant>
+
+#include <autodecref.h>
 #include <sbkconverter.h>
 #include <sbkmodule.h>
+
+// The limited API has no datetime.h: the runtime's pep384impl.h stands in.
+#ifndef Py_LIMITED_API
+#include <datetime.h>
+#endif
+
+#include <cmath>
 
 // A data point that a series hands out lives in the series' table: adding
 // points keeps it in place, while removing, inserting or clearing points, or
@@ -146,6 +157,44 @@ inline void orvRefreshHitInfo(PyObject *wrapper)
                 Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartHitInfoType()));
         if (hit != nullptr)
             hit->m_chartObject = nullptr;
+    }
+}
+
+// A Python date or datetime given for a QVariant value (addXY, addY) arrives
+// as a wrapped Python object, which the chart reads as no number and no
+// date: it is handed on as the QDate or QDateTime it names, a naive datetime
+// in local time, an aware one at its instant.
+inline void orvPythonDateVariant(PyObject *value, QVariant &variant)
+{
+    if (PyDateTimeAPI == nullptr) {
+        PyDateTime_IMPORT;
+        if (PyDateTimeAPI == nullptr) {
+            PyErr_Clear();
+            return;
+        }
+    }
+    if (PyDateTime_Check(value)) {
+        Shiboken::AutoDecRef zone(PyObject_GetAttrString(value, "tzinfo"));
+        if (zone.isNull()) {
+            PyErr_Clear();
+            return;
+        }
+        if (zone.object() != Py_None) {
+            Shiboken::AutoDecRef stamp(PyObject_CallMethod(value, "timestamp", nullptr));
+            const double seconds = stamp.isNull() ? std::nan("") : PyFloat_AsDouble(stamp.object());
+            if (PyErr_Occurred() != nullptr || !std::isfinite(seconds)) {
+                PyErr_Clear();
+                return;
+            }
+            variant = QVariant(QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0))));
+            return;
+        }
+        const QDate date(PyDateTime_GET_YEAR(value), PyDateTime_GET_MONTH(value), PyDateTime_GET_DAY(value));
+        const QTime time(PyDateTime_DATE_GET_HOUR(value), PyDateTime_DATE_GET_MINUTE(value),
+                         PyDateTime_DATE_GET_SECOND(value), PyDateTime_DATE_GET_MICROSECOND(value) / 1000);
+        variant = QVariant(QDateTime(date, time));
+    } else if (PyDate_Check(value)) {
+        variant = QVariant(QDate(PyDateTime_GET_YEAR(value), PyDateTime_GET_MONTH(value), PyDateTime_GET_DAY(value)));
     }
 }
 

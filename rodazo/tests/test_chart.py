@@ -1,8 +1,10 @@
+import datetime
 import gc
+import math
 
 import pytest
 import shiboken6
-from PySide6.QtCore import QStringListModel
+from PySide6.QtCore import QDate, QDateTime, QStringListModel, QTime
 
 from conftest import run_python
 
@@ -174,3 +176,84 @@ def test_list_forms_of_add_answer_copies_of_the_series_points(app):
     assert points[0].valueY() == 99.0
     # Lists that do not match add nothing.
     assert ChartLineSeries2D().addXY([1.0], [1.0, 2.0]) == []
+
+
+# Values handed over as Python values other than plain numbers, read under a
+# German locale: as a bound model's cell is read on the series' scale.
+GERMAN_ROWS = [
+    pytest.param("datetime", lambda: QDateTime(QDate(2024, 3, 1), QTime(9, 0)), "morning",
+                 id="QDateTime on a date-time scale"),
+    pytest.param("datetime", lambda: datetime.datetime(2024, 3, 1, 9, 0), "morning",
+                 id="Python datetime on a date-time scale"),
+    pytest.param("datetime", lambda: datetime.datetime(2024, 3, 1, 9, 0, tzinfo=datetime.timezone.utc), "UTC morning",
+                 id="aware Python datetime on a date-time scale"),
+    pytest.param("numerical", lambda: QDate(2024, 3, 1), "midnight", id="QDate on a numerical scale"),
+    pytest.param("numerical", lambda: datetime.date(2024, 3, 1), "midnight", id="Python date on a numerical scale"),
+    pytest.param("datetime", lambda: "2024-03-01 09:00:00", "morning", id="ISO date text on a date-time scale"),
+    pytest.param("numerical", lambda: "2.49", 2.49, id="C text"),
+    pytest.param("numerical", lambda: "1.234,56", 1234.56, id="German text"),
+    pytest.param("numerical", lambda: "Mon", 0.0, id="text that is no number"),
+    pytest.param("numerical", lambda: None, "empty", id="None"),
+]
+
+
+@pytest.fixture
+def german_locale():
+    from PySide6.QtCore import QLocale
+    previous = QLocale()
+    QLocale.setDefault(QLocale("de_DE"))
+    yield
+    QLocale.setDefault(previous)
+
+
+def expected_value(expected):
+    if expected == "morning":
+        return float(QDateTime(QDate(2024, 3, 1), QTime(9, 0)).toMSecsSinceEpoch())
+    if expected == "UTC morning":
+        return datetime.datetime(2024, 3, 1, 9, 0, tzinfo=datetime.timezone.utc).timestamp() * 1000.0
+    if expected == "midnight":
+        return float(QDate(2024, 3, 1).startOfDay().toMSecsSinceEpoch())
+    return expected
+
+
+def assert_reads(got, expected):
+    if expected == "empty":
+        assert math.isnan(got)
+    else:
+        assert got == pytest.approx(expected_value(expected))
+
+
+@pytest.mark.parametrize("scale, make, expected", GERMAN_ROWS)
+def test_values_given_in_code_are_read_as_a_bound_cell_is(app, german_locale, scale, make, expected):
+    from Velmora.OrvaneChart import ChartLineSeries2D, ChartSeries2D
+    scales = {"datetime": ChartSeries2D.ScaleType.ScaleDateTime, "numerical": ChartSeries2D.ScaleType.ScaleNumerical}
+    series = ChartLineSeries2D()
+    series.setXScaleType(scales[scale])
+    series.setYScaleType(scales[scale])
+    argument = series.addXY(make(), "7")
+    assert_reads(argument.valueX(), expected)
+    assert argument.valueY() == 7.0
+    value = series.addY(make())
+    assert value.valueX() == 0.0
+    assert_reads(value.valueY(), expected)
+
+
+def test_numbers_a_model_holds_as_german_text_are_charted(app, german_locale):
+    from PySide6.QtGui import QStandardItem, QStandardItemModel
+    from Velmora.OrvaneChart import ChartBarSeries2D, ChartLineSeries2D, ChartSeries2D
+    model = QStandardItemModel()
+    for argument, value in (("1", "2,49"), ("2", "1.234,56"), ("3", "-17,5"), ("4", "12.5"), ("5", "Mon")):
+        model.appendRow([QStandardItem(argument), QStandardItem(value)])
+    line = ChartLineSeries2D()
+    line.setXScaleType(ChartSeries2D.ScaleType.ScaleNumerical)
+    line.setModel(model)
+    assert [line.at(i).valueY() for i in range(line.count())] == pytest.approx([2.49, 1234.56, -17.5, 12.5, 0.0])
+    # Bars take their values from the first column and their labels from the
+    # second.
+    bars_model = QStandardItemModel()
+    for value, label in (("2,49", "Q1"), ("1.234,56", "Q2")):
+        bars_model.appendRow([QStandardItem(value), QStandardItem(label)])
+    bars = ChartBarSeries2D()
+    bars.setModel(bars_model)
+    assert [bars.at(i).valueY() for i in range(bars.count())] == pytest.approx([2.49, 1234.56])
+    assert [bars.at(i).axisLabelX() for i in range(bars.count())] == ["Q1", "Q2"]

@@ -1,0 +1,510 @@
+// How the chart reads the values an application gives it: in code through
+// the variant forms of addXY and addY, in the cells of a bound model, and
+// from a trend formula of its own. Every reader runs under a German locale,
+// where numbers are written "1.234,56".
+#include "chartbarseries2d.h"
+#include "chartbubbleseries2d.h"
+#include "chartkindfixture.h"
+#include "chartlineseries2d.h"
+#include "chartmodelcontroller.h"
+#include "chartopenhighlowcloseseries.h"
+#include "chartpieseries.h"
+#include "charttrenddataformula.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const double none = std::numeric_limits<double>::quiet_NaN();
+const QDate day(2024, 3, 1);
+const QDateTime morning(day, QTime(9, 0));
+
+double at(const QDateTime &stamp)
+{
+    return double(stamp.toMSecsSinceEpoch());
+}
+
+// One form of a value and what it reads as on a numerical and on a
+// date-time scale; label is the category a qualitative argument axis shows
+// for it when it is a text or a date (null: a number's own text).
+struct Form
+{
+    const char *name;
+    QVariant value;
+    double numerical;
+    double dateTime;
+    QString label;
+};
+
+QList<Form> forms()
+{
+    const QString iso = QStringLiteral("2024-03-01 09:00:00");
+    return {
+        { "int", QVariant(7), 7, 7, QString() },
+        { "double", QVariant(2.5), 2.5, 2.5, QString() },
+        { "QDate", QVariant(day), at(day.startOfDay()), at(day.startOfDay()), QStringLiteral("2024-03-01") },
+        { "QDateTime", QVariant(morning), at(morning), at(morning), QVariant(morning).toString() },
+        { "ISO date text", QVariant(iso), 0, at(morning), iso },
+        { "C text", QVariant(QStringLiteral(" 2.49 ")), 2.49, 2.49, QStringLiteral(" 2.49 ") },
+        { "German text", QVariant(QStringLiteral("1.234,56")), 1234.56, 1234.56, QStringLiteral("1.234,56") },
+        { "German negative text", QVariant(QStringLiteral("-17,5")), -17.5, -17.5, QStringLiteral("-17,5") },
+        { "text that is no number", QVariant(QStringLiteral("Mon")), 0, 0, QStringLiteral("Mon") },
+        { "NULL", QVariant(), none, none, QString() },
+        { "SQL NULL", QVariant(QMetaType::fromType<double>()), none, none, QString() },
+    };
+}
+
+const char *scaleName(int scale)
+{
+    switch (scale) {
+    case ChartSeries2D::ScaleQualitative:
+        return "qualitative";
+    case ChartSeries2D::ScaleDateTime:
+        return "date-time";
+    default:
+        return "numerical";
+    }
+}
+
+double expectedOn(const Form &form, int scale)
+{
+    return scale == ChartSeries2D::ScaleDateTime ? form.dateTime : form.numerical;
+}
+
+// Equal, NaN included: an empty value must stay empty.
+bool same(double got, double expected)
+{
+    if (std::isnan(expected))
+        return std::isnan(got);
+    return qFuzzyCompare(got + 1.0, expected + 1.0) || got == expected;
+}
+
+#define COMPARE_VALUE(got, expected)                                                                        \
+    QVERIFY2(same((got), (expected)), qPrintable(QStringLiteral("got %1, expected %2")                      \
+                                                     .arg((got), 0, 'g', 17)                                 \
+                                                     .arg((expected), 0, 'g', 17)))
+
+// Puts the default locale back after each row.
+struct GermanLocale
+{
+    QLocale previous;
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(previous); }
+};
+
+// The text a point shows for a number given in code.
+QString numberText(double value)
+{
+    ChartLineSeries2D reference;
+    return reference.addXY(value, 0.0)->axisLabelX();
+}
+
+// A row of model cells, the column'th holding value.
+QList<QStandardItem *> cellRow(const QList<QVariant> &cells)
+{
+    QList<QStandardItem *> row;
+    for (const QVariant &cell : cells) {
+        auto *item = new QStandardItem;
+        if (cell.isValid())
+            item->setData(cell, Qt::DisplayRole);
+        row.append(item);
+    }
+    return row;
+}
+
+// A model of three data items whose cell at column holds the value: the
+// first before the series is bound, the second set once bound, the third
+// inserted once bound, so that every way a cell reaches the chart is read.
+struct ThreeWays
+{
+    QStandardItemModel model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    int column;
+    QVariant value;
+
+    ThreeWays(const QList<QVariant> &cells, int column, const QVariant &value) : column(column), value(value)
+    {
+        QList<QVariant> first = cells;
+        first[column] = value;
+        model.appendRow(cellRow(first));
+        model.appendRow(cellRow(cells));
+        tester = std::make_unique<QAbstractItemModelTester>(&model,
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void changeAfterBinding(const QList<QVariant> &cells)
+    {
+        model.setData(model.index(1, column), value, Qt::DisplayRole);
+        QList<QVariant> third = cells;
+        third[column] = value;
+        model.appendRow(cellRow(third));
+    }
+};
+
+// A formula of the application's that gives one value wherever it is asked.
+class ConstantFormula : public ChartTrendDataFormula
+{
+public:
+    ConstantFormula(ChartSeries *input, const QVariant &value)
+        : ChartTrendDataFormula(TrendLinear, input), m_value(value)
+    {
+    }
+
+protected:
+    bool calcYValue(double x, QVariant &value) override
+    {
+        Q_UNUSED(x);
+        value = m_value;
+        return true;
+    }
+
+private:
+    QVariant m_value;
+};
+
+} // namespace
+
+class tst_ChartValues : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void variantForms_data();
+    void variantForms();
+    void datesGivenInCodeSpanTheirDays();
+    void boundCells_data();
+    void boundCells();
+    void recordValues_data();
+    void recordValues();
+    void priceArguments_data();
+    void priceArguments();
+    void formulaValues_data();
+    void formulaValues();
+};
+
+void tst_ChartValues::variantForms_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("label");
+    const QList<std::pair<const char *, QList<int>>> readers = {
+        { "addXY argument",
+          { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime, ChartSeries2D::ScaleQualitative } },
+        { "addXY value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "addY value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+    };
+    for (const auto &reader : readers) {
+        for (const int scale : reader.second) {
+            for (const Form &form : forms()) {
+                const double expected = expectedOn(form, scale);
+                QString label;
+                // An empty argument makes no category: its text is not asked.
+                if (scale == ChartSeries2D::ScaleQualitative && !std::isnan(expected))
+                    label = !form.label.isNull() ? form.label : numberText(expected);
+                QTest::addRow("%s, %s scale: %s", reader.first, scaleName(scale), form.name)
+                    << QString::fromLatin1(reader.first) << scale << form.value << expected << label;
+            }
+        }
+    }
+}
+
+void tst_ChartValues::variantForms()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    QFETCH(QString, label);
+    GermanLocale german;
+    ChartLineSeries2D series;
+    const bool argument = reader == QLatin1String("addXY argument");
+    series.setXScaleType(argument ? ChartSeries2D::ScaleType(scale) : ChartSeries2D::ScaleNumerical);
+    series.setYScaleType(argument ? ChartSeries2D::ScaleNumerical : ChartSeries2D::ScaleType(scale));
+    ChartDataPoint *point = nullptr;
+    if (argument)
+        point = series.addXY(value, QVariant(1), QStringLiteral("label"), Qt::red);
+    else if (reader == QLatin1String("addXY value"))
+        point = series.addXY(QVariant(3), value, QStringLiteral("label"), Qt::red);
+    else
+        point = series.addY(value, QStringLiteral("label"), Qt::red);
+    QVERIFY(point);
+    QCOMPARE(series.count(), 1);
+    QCOMPARE(point, series.at(0));
+    QCOMPARE(point->label(), QStringLiteral("label"));
+    QCOMPARE(point->color(), QColor(Qt::red));
+    if (argument) {
+        COMPARE_VALUE(point->valueX(), expected);
+        QCOMPARE(point->valueY(), 1.0);
+        if (!label.isNull())
+            QCOMPARE(point->axisLabelX(), label);
+    } else {
+        // addY puts its point at argument 0, addXY where it is told.
+        QCOMPARE(point->valueX(), reader == QLatin1String("addY value") ? 0.0 : 3.0);
+        COMPARE_VALUE(point->valueY(), expected);
+    }
+}
+
+void tst_ChartValues::datesGivenInCodeSpanTheirDays()
+{
+    // A live chart of readings given in code beside the same readings bound
+    // from a model: the date axis spans their five days, not back to 1970.
+    KindFixture f;
+    auto *given = new ChartLineSeries2D;
+    given->setXScaleType(ChartSeries2D::ScaleDateTime);
+    QStandardItemModel model;
+    for (int i = 0; i < 5; ++i) {
+        const QDateTime stamp = morning.addDays(i);
+        QVERIFY(given->addXY(QVariant(stamp), QVariant(10 + i)));
+        model.appendRow(cellRow({ QVariant(stamp), QVariant(10 + i) }));
+    }
+    auto *bound = new ChartLineSeries2D;
+    bound->setXScaleType(ChartSeries2D::ScaleDateTime);
+    bound->setModel(&model);
+    f.chart.appendSeries(given);
+    f.chart.appendSeries(bound);
+    f.render();
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(given->at(i)->valueX(), bound->at(i)->valueX());
+    QVERIFY2(f.axisX()->viewMinValue() >= at(morning.addDays(-5)),
+             qPrintable(QDateTime::fromMSecsSinceEpoch(qint64(f.axisX()->viewMinValue())).toString(Qt::ISODate)));
+    QVERIFY(f.axisX()->viewMaxValue() <= at(morning.addDays(10)));
+    QVERIFY(f.axisX()->viewMaxValue() >= at(morning.addDays(4)));
+}
+
+void tst_ChartValues::boundCells_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("label");
+    const QList<std::pair<int, QList<int>>> cells = {
+        { 0, { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime, ChartSeries2D::ScaleQualitative } },
+        { 1, { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+    };
+    for (const auto &cell : cells) {
+        for (const int scale : cell.second) {
+            for (const Form &form : forms()) {
+                const double expected = expectedOn(form, scale);
+                // A bound number shows as the model shows it.
+                QString label;
+                if (scale == ChartSeries2D::ScaleQualitative && !std::isnan(expected))
+                    label = !form.label.isNull() ? form.label : form.value.toString();
+                QTest::addRow("%s cell, %s scale: %s", cell.first == 0 ? "argument" : "value", scaleName(scale),
+                              form.name)
+                    << cell.first << scale << form.value << expected << label;
+            }
+        }
+    }
+}
+
+void tst_ChartValues::boundCells()
+{
+    QFETCH(int, column);
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    QFETCH(QString, label);
+    GermanLocale german;
+    const QList<QVariant> others = { QVariant(5), QVariant(6) };
+    ThreeWays cells(others, column, value);
+    ChartLineSeries2D series;
+    series.setXScaleType(column == 0 ? ChartSeries2D::ScaleType(scale) : ChartSeries2D::ScaleNumerical);
+    series.setYScaleType(column == 1 ? ChartSeries2D::ScaleType(scale) : ChartSeries2D::ScaleNumerical);
+    series.setModel(&cells.model);
+    cells.changeAfterBinding(others);
+    QCOMPARE(series.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const ChartDataPoint *point = series.at(i);
+        const char *way = i == 0 ? "held when bound" : i == 1 ? "set once bound" : "inserted once bound";
+        QVERIFY2(same(column == 0 ? point->valueX() : point->valueY(), expected),
+                 qPrintable(QStringLiteral("%1: got %2").arg(QLatin1String(way)).arg(
+                     column == 0 ? point->valueX() : point->valueY(), 0, 'g', 17)));
+        // The other cell of the item is read as it was.
+        if (column == 0)
+            QCOMPARE(point->valueY(), 6.0);
+        else
+            QCOMPARE(point->valueX(), 5.0);
+        if (!label.isNull())
+            QCOMPARE(point->axisLabelX(), label);
+    }
+}
+
+void tst_ChartValues::recordValues_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    // The pie has no value scale; the others read theirs.
+    const QList<std::pair<const char *, QList<int>>> kinds = {
+        { "bar value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "bubble value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "bubble size", { ChartSeries2D::ScaleNumerical } },
+        { "price low", { ChartSeries2D::ScaleNumerical } },
+        { "price close", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "pie value", { ChartSeries2D::ScaleNumerical } },
+    };
+    for (const auto &kind : kinds) {
+        for (const int scale : kind.second) {
+            for (const Form &form : forms()) {
+                QTest::addRow("%s, %s scale: %s", kind.first, scaleName(scale), form.name)
+                    << QString::fromLatin1(kind.first) << scale << form.value << expectedOn(form, scale);
+            }
+        }
+    }
+}
+
+void tst_ChartValues::recordValues()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    GermanLocale german;
+    // The columns each kind binds by default, and the one under test.
+    QList<QVariant> others;
+    int column = 0;
+    std::function<double(const ChartDataPoint *)> read;
+    std::unique_ptr<ChartSeries> series;
+    std::function<void(QAbstractItemModel *)> bind;
+    std::function<const ChartDataPoint *(int)> pointAt;
+    std::function<int()> count;
+    if (kind.startsWith(QLatin1String("bar"))) {
+        auto *bars = new ChartBarSeries2D;
+        bars->setYScaleType(ChartSeries2D::ScaleType(scale));
+        others = { QVariant(1), QVariant(QStringLiteral("Q1")) };
+        read = [](const ChartDataPoint *p) { return p->valueY(); };
+        bind = [bars](QAbstractItemModel *m) { bars->setModel(m); };
+        pointAt = [bars](int i) { return bars->at(i); };
+        count = [bars] { return bars->count(); };
+        series.reset(bars);
+    } else if (kind.startsWith(QLatin1String("bubble"))) {
+        auto *bubbles = new ChartBubbleSeries2D;
+        bubbles->setXScaleType(ChartSeries2D::ScaleNumerical);
+        bubbles->setYScaleType(ChartSeries2D::ScaleType(scale));
+        others = { QVariant(1), QVariant(2), QVariant(3) };
+        const bool size = kind.endsWith(QLatin1String("size"));
+        column = size ? 2 : 1;
+        read = [size](const ChartDataPoint *p) { return size ? p->valueY1() : p->valueY(); };
+        bind = [bubbles](QAbstractItemModel *m) { bubbles->setModel(m); };
+        pointAt = [bubbles](int i) { return bubbles->at(i); };
+        count = [bubbles] { return bubbles->count(); };
+        series.reset(bubbles);
+    } else if (kind.startsWith(QLatin1String("price"))) {
+        auto *prices = new ChartCandleStickSeries;
+        prices->setXScaleType(ChartSeries2D::ScaleNumerical);
+        prices->setYScaleType(ChartSeries2D::ScaleType(scale));
+        others = { QVariant(1), QVariant(2), QVariant(8), QVariant(3), QVariant(6) };
+        const bool low = kind.endsWith(QLatin1String("low"));
+        column = low ? 1 : 4;
+        read = [low](const ChartDataPoint *p) { return low ? p->valueY() : p->valueY3(); };
+        bind = [prices](QAbstractItemModel *m) { prices->setModel(m); };
+        pointAt = [prices](int i) { return prices->at(i); };
+        count = [prices] { return prices->count(); };
+        series.reset(prices);
+    } else {
+        auto *pie = new ChartPieSeries2D;
+        others = { QVariant(1), QVariant(QStringLiteral("North")) };
+        read = [](const ChartDataPoint *p) { return p->valueY(); };
+        bind = [pie](QAbstractItemModel *m) { pie->setModel(m); };
+        pointAt = [pie](int i) { return pie->at(i); };
+        count = [pie] { return pie->count(); };
+        series.reset(pie);
+    }
+    ThreeWays cells(others, column, value);
+    bind(&cells.model);
+    cells.changeAfterBinding(others);
+    QCOMPARE(count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const char *way = i == 0 ? "held when bound" : i == 1 ? "set once bound" : "inserted once bound";
+        const double got = read(pointAt(i));
+        QVERIFY2(same(got, expected), qPrintable(QStringLiteral("%1: got %2").arg(QLatin1String(way)).arg(got, 0, 'g', 17)));
+    }
+}
+
+void tst_ChartValues::priceArguments_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const int numerical = ChartSeries2D::ScaleNumerical;
+    QTest::newRow("C text") << numerical << QStringLiteral("2.5") << 2.5;
+    QTest::newRow("German text") << numerical << QStringLiteral("2,5") << 2.5;
+    QTest::newRow("German text with thousands") << numerical << QStringLiteral("1.234,56") << 1234.56;
+    QTest::newRow("text starting with a number") << numerical << QStringLiteral("12 Mar") << 12.0;
+    QTest::newRow("text that is no number") << numerical << QStringLiteral("Q1") << 0.0;
+    QTest::newRow("ISO date text on a date-time scale")
+        << int(ChartSeries2D::ScaleDateTime) << QStringLiteral("2024-03-01 09:00:00") << at(morning);
+}
+
+void tst_ChartValues::priceArguments()
+{
+    QFETCH(int, scale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    GermanLocale german;
+    QStandardItemModel model;
+    model.appendRow(cellRow({ QVariant(text), QVariant(1), QVariant(4), QVariant(2), QVariant(3) }));
+    ChartOpenHighLowCloseSeries series;
+    series.setXScaleType(ChartSeries2D::ScaleType(scale));
+    series.setModel(&model);
+    QCOMPARE(series.count(), 1);
+    COMPARE_VALUE(series.at(0)->valueX(), expected);
+    // The text stays the argument's label.
+    QCOMPARE(series.at(0)->axisLabelX(), text);
+}
+
+void tst_ChartValues::formulaValues_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    for (const int scale : { int(ChartSeries2D::ScaleNumerical), int(ChartSeries2D::ScaleDateTime) }) {
+        for (const Form &form : forms())
+            QTest::addRow("%s scale: %s", scaleName(scale), form.name) << scale << form.value << expectedOn(form, scale);
+    }
+}
+
+void tst_ChartValues::formulaValues()
+{
+    QFETCH(int, scale);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    GermanLocale german;
+    KindFixture f;
+    auto *input = new ChartLineSeries2D;
+    auto *parent = new ChartLineSeries2D;
+    for (ChartLineSeries2D *s : { input, parent }) {
+        s->setXScaleType(ChartSeries2D::ScaleNumerical);
+        s->setYScaleType(ChartSeries2D::ScaleType(scale));
+    }
+    input->addXY(1.0, 1.0);
+    input->addXY(5.0, 3.0);
+    f.chart.appendSeries(input);
+    f.chart.appendSeries(parent);
+    auto *formula = new ConstantFormula(input, value);
+    parent->setDataFormula(formula);
+    f.fixAxes(0, 10, 0, 10);
+    f.render();
+    const QList<QPointF> &points = formula->screenPoints();
+    // An empty value gives the curve no point.
+    if (std::isnan(expected)) {
+        QVERIFY(points.isEmpty());
+        return;
+    }
+    QCOMPARE(points.size(), 2);
+    for (const QPointF &p : points)
+        COMPARE_VALUE(p.y(), f.axisY()->pointFromValue(expected));
+}
+
+QTEST_MAIN(tst_ChartValues)
+#include "tst_chartvalues.moc"
