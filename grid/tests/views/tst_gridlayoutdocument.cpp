@@ -760,6 +760,131 @@ private Q_SLOTS:
         QCOMPARE(loaded, saved);
     }
 
+    // An order list saved by a version whose banded view groups its columns
+    // into the bands Customer and Order, read by a version with other bands:
+    // the bands it lacks are reported, and each column comes back at the
+    // width it was saved with, whichever band of the reader now holds it.
+    void savedWidthsWhateverBandHoldsTheColumns_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        // The band of each of the six columns in the saving view; a band of
+        // the reading view past its last holds nothing there.
+        QTest::addColumn<QList<int>>("savedBands");
+        QTest::addColumn<QStringList>("readerBands");
+        QTest::addColumn<int>("hidden"); // -1: none
+        QTest::addColumn<int>("widened");
+        // The reading version's model: six columns, a seventh (Discount) in its
+        // first band, or five (no Amount).
+        QTest::addColumn<int>("readColumns");
+        const QList<int> customerAndOrder = {0, 0, 1, 1, 1, 1};
+        const QStringList all = {QStringLiteral("All")};
+        QTest::newRow("one band, city hidden") << false << customerAndOrder << all << 1 << 0 << 6;
+        QTest::newRow("one band, nothing hidden") << false << customerAndOrder << all << -1 << 0 << 6;
+        QTest::newRow("one band, an order column hidden and widened")
+            << false << customerAndOrder << all << 4 << 3 << 6;
+        QTest::newRow("one band, an order column widened") << false << customerAndOrder << all << 1 << 5 << 6;
+        QTest::newRow("vertical, one band, city hidden") << true << customerAndOrder << all << 1 << 0 << 6;
+        QTest::newRow("three bands saved, two read") << false << QList<int>{0, 0, 1, 1, 2, 2}
+                                                     << QStringList{QStringLiteral("Customer"), QStringLiteral("Order")}
+                                                     << 1 << 0 << 6;
+        const QStringList kept = {QStringLiteral("Customer"), QStringLiteral("Order")};
+        QTest::newRow("one band and a new column, city hidden") << false << customerAndOrder << all << 1 << 0 << 7;
+        QTest::newRow("bands kept and a new column") << false << customerAndOrder << kept << 1 << 0 << 7;
+        QTest::newRow("bands kept, amount gone") << false << customerAndOrder << kept << 1 << 0 << 5;
+        QTest::newRow("one band, amount gone") << false << customerAndOrder << all << 1 << 0 << 5;
+    }
+
+    void savedWidthsWhateverBandHoldsTheColumns()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(QList<int>, savedBands);
+        QFETCH(QStringList, readerBands);
+        QFETCH(int, hidden);
+        QFETCH(int, widened);
+        QFETCH(int, readColumns);
+        const auto orders = [](int columns) {
+            auto model = std::make_unique<QStandardItemModel>(5, columns);
+            const QStringList labels = {QStringLiteral("Customer"), QStringLiteral("City"),
+                                        QStringLiteral("Order"),    QStringLiteral("Date"),
+                                        QStringLiteral("Product"),  QStringLiteral("Amount"),
+                                        QStringLiteral("Discount")};
+            model->setHorizontalHeaderLabels(labels.mid(0, columns));
+            for (int r = 0; r < 5; ++r) {
+                model->setData(model->index(r, 0), QStringLiteral("Customer %1").arg(r));
+                model->setData(model->index(r, 1), QStringLiteral("Lyon"));
+                model->setData(model->index(r, 2), 1000 + r);
+                model->setData(model->index(r, 3), QDate(2026, 3, 12 + r));
+                model->setData(model->index(r, 4), QStringLiteral("Tea"));
+                if (columns > 5)
+                    model->setData(model->index(r, 5), 2.5 * r);
+                if (columns > 6)
+                    model->setData(model->index(r, 6), 0.1);
+            }
+            return model;
+        };
+        std::unique_ptr<QStandardItemModel> savedModel = orders(6);
+        std::unique_ptr<QStandardItemModel> readModel = orders(readColumns);
+        const auto make = [vertical](QStandardItemModel *model, const QStringList &bands) {
+            auto grid = std::make_unique<Grid>();
+            grid->setViewType(vertical ? Grid::BandedTableViewVertical : Grid::BandedTableView);
+            auto *view = static_cast<GridBandedTableView *>(grid->rootView());
+            view->setModel(model);
+            view->getBand(0)->setCaption(bands.constFirst());
+            for (int b = 1; b < bands.size(); ++b)
+                view->addBand(bands.at(b));
+            grid->resize(900, 500);
+            return grid;
+        };
+        const auto columnOf = [](Grid *grid, int i) {
+            return qobject_cast<GridBandedTableColumn *>(grid->rootView()->getColumn(i));
+        };
+        QStringList savedNames = {QStringLiteral("Customer"), QStringLiteral("Order")};
+        if (savedBands.contains(2))
+            savedNames.append(QStringLiteral("Delivery"));
+        std::unique_ptr<Grid> source = make(savedModel.get(), savedNames);
+        for (int i = 0; i < 6; ++i)
+            columnOf(source.get(), i)->setBandIndex(savedBands.at(i));
+        source->show();
+        QVERIFY(QTest::qWaitForWindowExposed(source.get()));
+        if (hidden >= 0)
+            columnOf(source.get(), hidden)->setVisible(false);
+        columnOf(source.get(), widened)->setWidth(220);
+        QCoreApplication::processEvents();
+        QList<int> saved;
+        for (int i = 0; i < 6; ++i)
+            saved << (i == hidden ? -1 : columnOf(source.get(), i)->width());
+        QCOMPARE(saved.at(widened), 220);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(source->saveLayoutToDevice(&out));
+
+        std::unique_ptr<Grid> target = make(readModel.get(), readerBands);
+        QStringList errors;
+        connect(target->rootView(), &GridViewBase::error, this, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        target->show();
+        QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+        const int discountWidth = readColumns > 6 ? columnOf(target.get(), 6)->width() : -1;
+        QBuffer in(&bytes);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(target->loadLayoutFromDevice(&in));
+        // Reported only when the reader lacks a band the layout names.
+        QCOMPARE(errors.size(), savedNames.size() > readerBands.size() ? 1 : 0);
+        QCoreApplication::processEvents();
+        QList<int> loaded;
+        for (int i = 0; i < qMin(6, readColumns); ++i)
+            loaded << (i == hidden ? -1 : columnOf(target.get(), i)->width());
+        QCOMPARE(loaded, saved.mid(0, qMin(6, readColumns)));
+        if (hidden >= 0)
+            QVERIFY(!columnOf(target.get(), hidden)->isVisible());
+        // A column the layout does not know keeps its own width.
+        if (readColumns > 6)
+            QCOMPARE(columnOf(target.get(), 6)->width(), discountWidth);
+    }
+
     // A document whose root element is never closed (a save that stopped
     // after a section, on a device the application opened) is refused, and
     // the grid keeps its layout; its last bytes cut anywhere too.
