@@ -16,8 +16,10 @@
 #include "gridviewprimitivebase.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDate>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPaintEngine>
@@ -582,8 +584,8 @@ private Q_SLOTS:
     }
 
     // Summaries in the group row: the group's caption runs up to the first
-    // column that shows a value, or across the row when none does, and is
-    // drawn whole where it has the room.
+    // value after it, or across the row when none follows, and is drawn
+    // whole where it has the room.
     void groupCaptionInTheRow_data()
     {
         QTest::addColumn<int>("valueColumn"); // -1: no group summary
@@ -652,8 +654,9 @@ private Q_SLOTS:
             QVERIFY(caption);
             // Where it ends.
             if (valueColumn == 3) {
+                // It reaches into the value's column, under the value's cell.
                 QVERIFY(valueLeft > caption->rect().left());
-                QCOMPARE(caption->rect().right(), valueLeft - 1);
+                QVERIFY(caption->rect().right() >= valueLeft);
             } else if (valueColumn < 0) {
                 QCOMPARE(caption->rect().right(), rowEnd);
                 for (GridSummaryCellPrimitive *cell : summary->cells())
@@ -674,6 +677,113 @@ private Q_SLOTS:
             QCOMPARE(recorder.texts().contains(text), whole);
         }
         QCOMPARE(groupRows, 3);
+    }
+
+    // Twelve messages of three days grouped by day, with a summary in the
+    // group row: each row's caption reads whole up to where the value's text
+    // begins, not only up to the edge of the value's column.
+    void groupCaptionRunsUpToTheValueText_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<int>("valueColumn");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("alignment"); // the application's, 0: the grid's own
+        QTest::addColumn<int>("subjectWidth"); // 0: the grid's own
+        QTest::addColumn<bool>("whole");
+        const int count = int(GridSummary::Count);
+        QTest::newRow("count of subjects") << int(Grid::TableView) << 1 << count << 0 << 0 << true;
+        QTest::newRow("count of subjects, banded") << int(Grid::BandedTableView) << 1 << count << 0 << 0 << true;
+        QTest::newRow("count of senders two columns on") << int(Grid::TableView) << 2 << count << 0 << 0 << true;
+        QTest::newRow("count centred by the application")
+            << int(Grid::TableView) << 1 << count << int(Qt::AlignHCenter | Qt::AlignVCenter) << 240 << true;
+        // Text that begins at the column's edge leaves the caption the day's column only.
+        QTest::newRow("count set left by the application")
+            << int(Grid::TableView) << 1 << count << int(Qt::AlignLeft | Qt::AlignVCenter) << 240 << false;
+    }
+
+    void groupCaptionRunsUpToTheValueText()
+    {
+        QFETCH(int, viewType);
+        QFETCH(int, valueColumn);
+        QFETCH(int, type);
+        QFETCH(int, alignment);
+        QFETCH(int, subjectWidth);
+        QFETCH(bool, whole);
+        QStandardItemModel model(12, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("Day"), QStringLiteral("Subject"), QStringLiteral("From"),
+                                         QStringLiteral("Size")});
+        for (int r = 0; r < 12; ++r) {
+            model.setData(model.index(r, 0), QDate(2026, 3, 12 + r % 3));
+            model.setData(model.index(r, 1), QStringLiteral("Message %1").arg(r));
+            model.setData(model.index(r, 2), QStringLiteral("sender%1@example.org").arg(r % 5));
+            model.setData(model.index(r, 3), 1200 + 37 * r);
+        }
+        Grid grid;
+        grid.resize(800, 500);
+        grid.setViewType(Grid::GridViewType(viewType));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        column(0)->setGroupIndex(0);
+        view->expandAll();
+        GridModelDataBinding *binding = column(valueColumn)->dataBinding();
+        view->modelController()->summary()->setGroupSetting(column(0)->dataBinding(), binding,
+                                                            binding->summaryRole(), GridSummary::SummaryType(type));
+        if (alignment) {
+            connect(view, &GridViewBase::summaryGroupTextChanging, this, [alignment](SummaryTextEventArgs *args) {
+                args->setTextAlignment(Qt::Alignment(alignment));
+            });
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        if (subjectWidth)
+            column(1)->setWidth(subjectWidth);
+        // The application's alignment is asked after the first paint.
+        grid.grab();
+        QCoreApplication::processEvents();
+
+        GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+        QStringList captions;
+        for (int i = 0; engine && i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            auto *groupRow = dynamic_cast<GridGroupRowPrimitive *>(item->groupRow());
+            if (item->kind() != GridRowLayoutItem::GroupRowKind || !groupRow || !groupRow->visibility())
+                continue;
+            GridSummaryCellPrimitive *value = item->summaryLayoutEngine()->cell(column(valueColumn));
+            QVERIFY(value && value->visibility());
+            const QString caption = groupRow->captionText().trimmed();
+            const QString valueText = value->text();
+            QVERIFY(!valueText.isEmpty());
+            TextRecorder recorder(groupRow->size());
+            QPainter painter(&recorder);
+            groupRow->print(painter);
+            painter.end();
+            const TextRecorder::Run *captionRun = nullptr;
+            const TextRecorder::Run *valueRun = nullptr;
+            const QList<TextRecorder::Run> runs = recorder.runs();
+            for (const TextRecorder::Run &run : runs) {
+                if (run.text.trimmed().startsWith(QLatin1String("Day:")))
+                    captionRun = &run;
+                else if (run.text == valueText)
+                    valueRun = &run;
+            }
+            QVERIFY2(captionRun, qPrintable(recorder.texts().join(QLatin1Char('|'))));
+            QVERIFY2(valueRun, qPrintable(recorder.texts().join(QLatin1Char('|'))));
+            QVERIFY2((captionRun->text.trimmed() == caption) == whole,
+                     qPrintable(QStringLiteral("\"%1\" drawn for \"%2\", %3 at %4")
+                                    .arg(captionRun->text, caption, valueText)
+                                    .arg(valueRun->left)));
+            // The caption ends before the value begins.
+            QVERIFY2(captionRun->right <= valueRun->left,
+                     qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
+                                    .arg(captionRun->text).arg(captionRun->right).arg(valueText).arg(valueRun->left)));
+            captions.append(captionRun->text);
+        }
+        QCOMPARE(captions.size(), 3);
+        // Three days read as three days.
+        if (whole)
+            QCOMPARE(QSet<QString>(captions.cbegin(), captions.cend()).size(), 3);
     }
 
     void groupFootersActionToggles()
