@@ -885,6 +885,136 @@ private Q_SLOTS:
             QCOMPARE(columnOf(target.get(), 6)->width(), discountWidth);
     }
 
+    // Widths a user gave the columns come back whichever way the columns
+    // moved: a layout saved before the columns were widened, hidden, moved
+    // and put into other bands, loaded again; and in the views where a
+    // column's width is its own, hidden and shown, moved and moved back, into
+    // another band and back. (A band of a horizontal banded view keeps its
+    // width and shares it out among the columns it holds: there a column
+    // hidden, or taken into or out of the band, widens or narrows the others.)
+    void widthsStayWhereverColumnsMove_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<QString>("move");
+        const QList<int> types = {int(Grid::TableView), int(Grid::BandedTableView), int(Grid::BandedTableViewVertical)};
+        const QStringList names = {QStringLiteral("table"), QStringLiteral("banded"), QStringLiteral("vertical banded")};
+        for (int t = 0; t < types.size(); ++t) {
+            const bool sharedBands = types.at(t) == int(Grid::BandedTableView);
+            QStringList moves = {QStringLiteral("visual index and back"), QStringLiteral("layout load")};
+            if (!sharedBands)
+                moves << QStringLiteral("hide and show");
+            if (types.at(t) == int(Grid::BandedTableViewVertical))
+                moves << QStringLiteral("band index and back");
+            if (types.at(t) == int(Grid::TableView))
+                moves << QStringLiteral("header drag and back");
+            for (const QString &move : std::as_const(moves))
+                QTest::addRow("%s, %s", qPrintable(names.at(t)), qPrintable(move)) << types.at(t) << move;
+        }
+    }
+
+    void widthsStayWhereverColumnsMove()
+    {
+        QFETCH(int, viewType);
+        QFETCH(QString, move);
+        QStandardItemModel model(5, 6);
+        model.setHorizontalHeaderLabels({QStringLiteral("Customer"), QStringLiteral("City"), QStringLiteral("Order"),
+                                         QStringLiteral("Date"), QStringLiteral("Product"), QStringLiteral("Amount")});
+        for (int r = 0; r < 5; ++r) {
+            model.setData(model.index(r, 0), QStringLiteral("Customer %1").arg(r));
+            model.setData(model.index(r, 1), QStringLiteral("Lyon"));
+            model.setData(model.index(r, 2), 1000 + r);
+            model.setData(model.index(r, 3), QDate(2026, 3, 12 + r));
+            model.setData(model.index(r, 4), QStringLiteral("Tea"));
+            model.setData(model.index(r, 5), 2.5 * r);
+        }
+        Grid grid;
+        grid.resize(1000, 500);
+        grid.setViewType(Grid::GridViewType(viewType));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *banded = qobject_cast<GridBandedTableView *>(view);
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        const auto bandOf = [view](int i) { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); };
+        if (banded) {
+            banded->getBand(0)->setCaption(QStringLiteral("Customer"));
+            banded->addBand(QStringLiteral("Order"));
+            for (int c = 2; c < 6; ++c)
+                bandOf(c)->setBandIndex(1);
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        column(0)->setWidth(220);
+        column(4)->setWidth(140);
+        QCoreApplication::processEvents();
+        const auto widths = [&]() {
+            QList<int> result;
+            for (int i = 0; i < 6; ++i)
+                result << (column(i)->isVisible() ? column(i)->width() : -1);
+            return result;
+        };
+        const QList<int> before = widths();
+        // The header point of a column, in the viewport.
+        const auto headerPoint = [&](int i, double fx) {
+            GraphicPrimitive *p = column(i)->columnPrimitive();
+            return p->mapToSite(QPoint(int(p->width() * fx), p->height() / 2));
+        };
+        const auto drag = [&](int from, int onto) {
+            for (int i = 0; i < 3; ++i)
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            for (int i = 0; i < 2; ++i) {
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+                QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MouseMove\" not accepted by receiving widget");
+            }
+            QWidget *viewport = grid.gridViewport();
+            const QPoint start = headerPoint(from, 0.5);
+            const QPoint end = headerPoint(onto, 0.75);
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+            QTest::mouseMove(viewport, start + QPoint(0, 12));
+            QTest::mouseMove(viewport, end);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+            QCoreApplication::processEvents();
+        };
+        if (move == QLatin1String("hide and show")) {
+            column(1)->setVisible(false);
+            QCoreApplication::processEvents();
+            column(1)->setVisible(true);
+        } else if (move == QLatin1String("visual index and back")) {
+            const int place = view->getVisualIndex(column(4));
+            view->setVisualIndex(column(4), 0);
+            QCoreApplication::processEvents();
+            view->setVisualIndex(column(4), place);
+        } else if (move == QLatin1String("band index and back")) {
+            bandOf(4)->setBandIndex(0);
+            QCoreApplication::processEvents();
+            bandOf(4)->setBandIndex(1);
+            view->setVisualIndex(column(4), 2);
+        } else if (move == QLatin1String("header drag and back")) {
+            // Product after City, then after Date again.
+            drag(4, 1);
+            QVERIFY(view->getVisualIndex(column(4)) == view->getVisualIndex(column(1)) + 1);
+            drag(4, 3);
+            QVERIFY(view->getVisualIndex(column(4)) == view->getVisualIndex(column(3)) + 1);
+        } else if (move == QLatin1String("layout load")) {
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(grid.saveLayoutToDevice(&out));
+            column(0)->setWidth(90);
+            column(5)->setWidth(160);
+            column(1)->setVisible(false);
+            view->setVisualIndex(column(4), 0);
+            if (banded)
+                bandOf(4)->setBandIndex(0);
+            QCoreApplication::processEvents();
+            QBuffer in(&bytes);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(grid.loadLayoutFromDevice(&in));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(widths(), before);
+    }
+
     // A document whose root element is never closed (a save that stopped
     // after a section, on a device the application opened) is refused, and
     // the grid keeps its layout; its last bytes cut anywhere too.
