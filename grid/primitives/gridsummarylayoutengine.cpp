@@ -239,12 +239,12 @@ void GridTableSummaryLayoutEngine::spanCaption(bool horizontal)
             value = cell;
     }
     // Text runs across: in a vertical layout the caption ends at the value's
-    // column, and a value that scrolls otherwise than the caption cannot lie
-    // over it.
+    // column, and a value in another cell row, or one that scrolls otherwise
+    // than the caption, cannot lie over it.
     const auto fixedOf = [](GridSummaryCellPrimitive *cell) {
         return cell->column() ? int(cell->column()->fixedPosition()) : 0;
     };
-    if (value && horizontal && fixedOf(value) == fixedOf(caption))
+    if (value && horizontal && value->rect().top() == own.top() && fixedOf(value) == fixedOf(caption))
         m_captionValue = value;
     const int spanEnd = !value ? last : m_captionValue ? end(value->rect()) : start(value->rect()) - 1;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
