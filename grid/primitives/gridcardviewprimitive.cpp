@@ -458,6 +458,7 @@ void GridCardViewPrimitive::updateLayout()
     m_summaryLinesKey = summaryLinesKey();
     baseBorderStep();
     GridViewLayoutPrimitive::updateLayout();
+    placeFooterCells();
     // Counted once the stacking pass has sized the rows area.
     const int n = calculateCardsPerLine();
     if (n != m_cardsPerLine) {

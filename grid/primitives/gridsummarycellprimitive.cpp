@@ -25,8 +25,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -243,6 +245,12 @@ void GridSummaryCellPrimitive::paintInRow(QPainter &painter)
         const QRect b = painter.fontMetrics().boundingRect(r, int(m_textAlignment), m_text);
         if (b.width() < r.width()) {
             r.setRight(r.right() - b.width());
+            // A value after the caption lies over the end of this cell: the
+            // caption stops where the value's text begins, as far from it as
+            // from a column's edge.
+            GridSummaryCellPrimitive *value = m_engine->captionValue();
+            if (value && value != this)
+                r.setRight(qMin(r.right(), value->inRowTextStart(painter.fontMetrics()) - left() - 7));
             QString caption;
             if (auto *groupRow = dynamic_cast<GridGroupRowPrimitive *>(item->groupRow()))
                 caption = groupRow->captionText();
@@ -254,6 +262,24 @@ void GridSummaryCellPrimitive::paintInRow(QPainter &painter)
     }
     painter.drawText(r, int(m_textAlignment), elided(painter.fontMetrics(), r.width()));
     painter.restore();
+}
+
+int GridSummaryCellPrimitive::inRowTextStart(const QFontMetrics &metrics)
+{
+    // Fetched as a paint fetches it: a changed value's signal is queued, and
+    // its answer repaints this cell, and the caption under it with it.
+    const bool painting = std::exchange(m_painting, true);
+    updateText();
+    m_painting = painting;
+    // The place paintInRow() draws the text in.
+    const QRect r = boundedRect().translated(rect().topLeft()).adjusted(1, 1, -5, -1);
+    const QString shown = elided(metrics, r.width());
+    if (shown.isEmpty())
+        return r.right() + 1;
+    const Qt::Alignment horizontal = m_textAlignment & Qt::AlignHorizontal_Mask;
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, horizontal ? horizontal : Qt::AlignLeft,
+                                           QSize(metrics.horizontalAdvance(shown), r.height()), r);
+    return qMax(r.left(), text.left());
 }
 
 // A text wider than its place is elided as the column's cells are, never

@@ -53,13 +53,19 @@ void GridSummaryLayoutEngine::addColumn(GridColumnBase *column)
     else
         cell = new GridTableFooterSummaryCellGraphic(this, column, control, m_parent);
     ScrollableGraphicPrimitive::setFixedGPY(cell, true);
-    delete m_cells.value(column, nullptr);
+    GridSummaryCellPrimitive *old = m_cells.value(column, nullptr);
+    if (old && old == m_captionValue)
+        m_captionValue = nullptr;
+    delete old;
     m_cells.insert(column, cell);
 }
 
 void GridSummaryLayoutEngine::removeColumn(GridColumnBase *column)
 {
-    delete m_cells.take(column);
+    GridSummaryCellPrimitive *cell = m_cells.take(column);
+    if (cell && cell == m_captionValue)
+        m_captionValue = nullptr;
+    delete cell;
 }
 
 bool GridSummaryLayoutEngine::isInRow() const
@@ -157,6 +163,7 @@ void GridTableSummaryLayoutEngine::layout()
     const QPen pen = options.gridLinePen();
     const int right = inRow ? layout->metrics().verticalLineWidth : 0;
     const int bottom = inRow ? layout->metrics().horizontalLineWidth : 0;
+    m_captionValue = nullptr;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridColumnBase *column = it.key();
         GridSummaryCellPrimitive *cell = it.value();
@@ -188,9 +195,13 @@ void GridTableSummaryLayoutEngine::layout()
         spanCaption(horizontal);
 }
 
-// In the group row the caption runs from its cell up to the first column that
-// shows a group summary value, or across the whole row when none does; the
-// cells it runs over show nothing and give way to it.
+// In the group row the caption runs from its cell up to where the text of the
+// first group summary value after it begins, or across the whole row when no
+// value follows; the cells it runs over show nothing and give way to it. Its
+// cell then reaches over the value's column, under the value's cell, which
+// keeps that column for the pointer; the caption asks the value's cell where
+// its text begins when it paints, so that a text that grows or moves moves
+// the caption's end with it.
 void GridTableSummaryLayoutEngine::spanCaption(bool horizontal)
 {
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
@@ -217,23 +228,33 @@ void GridTableSummaryLayoutEngine::spanCaption(bool horizontal)
         return;
     const QRect own = caption->rect();
     // The nearest value after the caption, else the end of the row.
-    int limit = -1;
+    GridSummaryCellPrimitive *value = nullptr;
     int last = end(own);
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
         if (cell == caption || !cell->visibility() || start(cell->rect()) <= start(own))
             continue;
         last = qMax(last, end(cell->rect()));
-        if (showsValue(it.key()) && (limit < 0 || start(cell->rect()) < limit))
-            limit = start(cell->rect());
+        if (showsValue(it.key()) && (!value || start(cell->rect()) < start(value->rect())))
+            value = cell;
     }
-    const int spanEnd = limit < 0 ? last : limit - 1;
+    // Text runs across: in a vertical layout the caption ends at the value's
+    // column, and a value in another cell row, or one that scrolls otherwise
+    // than the caption, cannot lie over it.
+    const auto fixedOf = [](GridSummaryCellPrimitive *cell) {
+        return cell->column() ? int(cell->column()->fixedPosition()) : 0;
+    };
+    if (value && horizontal && value->rect().top() == own.top() && fixedOf(value) == fixedOf(caption))
+        m_captionValue = value;
+    const int spanEnd = !value ? last : m_captionValue ? end(value->rect()) : start(value->rect()) - 1;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
-        if (cell != caption && cell->visibility() && start(cell->rect()) > start(own)
+        if (cell != caption && cell != m_captionValue && cell->visibility() && start(cell->rect()) > start(own)
             && start(cell->rect()) <= spanEnd)
             cell->setVisibility(false);
     }
+    if (m_captionValue)
+        m_captionValue->raise();
     QRect spanned = own;
     if (horizontal)
         spanned.setRight(qMax(own.right(), spanEnd));

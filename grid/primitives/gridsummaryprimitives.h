@@ -54,12 +54,16 @@ public:
     bool isHostedByGroupRow() const;
     // Makes the group row or the group footer row the cells' parent, as the view's group summary place says.
     void setHostRows(GraphicPrimitive *groupRow, GraphicPrimitive *summaryRow);
+    // In the group row: the cell of the first value after the caption, whose
+    // text the caption runs up to; none when the caption runs to its own end.
+    GridSummaryCellPrimitive *captionValue() const { return m_captionValue; }
 
 protected:
     QHash<GridColumnBase *, GridSummaryCellPrimitive *> m_cells;
     GridViewBase *m_view;
     GridRowLayoutItem *m_item;
     GraphicPrimitive *m_parent = nullptr;
+    GridSummaryCellPrimitive *m_captionValue = nullptr;
 };
 
 // Places every cell under its column header item.
@@ -113,6 +117,9 @@ public:
     void setShowsCaption(bool shows) { m_showsCaption = shows; }
     // Whether the text signal for the current value is still to be delivered.
     bool isTextPending() const { return m_queued; }
+    // Where the text painted in the group row begins, in the parent's
+    // coordinates, once the value has been fetched again as a paint does.
+    int inRowTextStart(const QFontMetrics &metrics);
 
 
     void paintEvent(QPainter &painter) override;

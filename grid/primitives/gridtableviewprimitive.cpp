@@ -382,6 +382,7 @@ void GridTableViewPrimitive::updateLayout()
     if (options && options->columnAutoWidth())
         resetRowHeights();
     GridViewLayoutPrimitive::updateLayout();
+    placeFooterCells();
     updateClipRects();
     centralRowsItem()->updateLayout();
     if (m_fixedSeparator) {

@@ -1247,10 +1247,20 @@ void GridViewPrimitiveBase::baseBorderStep()
         m_groupPanel->setVisibility(options.groupsHeader());
 }
 
+// The footer places its cells when the layout measures it, before the columns
+// take their places in the pass; a footer whose own size stays gets no resize
+// that would place them again.
+void GridViewPrimitiveBase::placeFooterCells()
+{
+    if (m_footerSummary)
+        m_footerSummary->updateLayout();
+}
+
 void GridViewPrimitiveBase::updateLayout()
 {
     baseBorderStep();
     GridViewLayoutPrimitive::updateLayout();
+    placeFooterCells();
     // The tool buttons and the field chooser take the panel's final width and the layout's height.
     if (auto *panel = static_cast<GridGroupPanelPrimitive *>(m_groupPanel))
         panel->updateToolWidgets();

@@ -211,6 +211,8 @@ public Q_SLOTS:
 
 protected:
     void baseBorderStep();
+    // Places the footer's cells under the columns as this pass placed them.
+    void placeFooterCells();
     void postRowsLayoutPass();
     int pinnedBeginCount() const;
     int pinnedEndCount() const;

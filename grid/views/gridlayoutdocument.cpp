@@ -742,6 +742,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
     // whose columns it has is of another grid.
     if (documentColumns > 0 && data->columns.isEmpty())
         return false;
+    data->columnsSkipped = documentColumns > data->columns.size();
     return true;
 }
 
@@ -1204,23 +1205,31 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
     }
     if (!GridTableView::applyLayout(data))
         return false;
-    // A band of the view that took columns of a band it lacks has a width the
-    // document gave it for other columns: it takes the width of its columns as
-    // the document gives them, and the bands above it the width of theirs.
-    QSet<GridTableBand *> widened;
-    for (const GridLayoutColumnData &c : data.columns) {
-        auto *column = qobject_cast<GridBandedTableColumn *>(c.column);
-        if (c.missingBand && column && alive.contains(c.column))
-            widened.insert(GridTableBand::getParentBand(column));
+    // Where the document and the view disagree on what the bands hold (bands
+    // the view lacks, columns only one of them has), a band's saved width was
+    // for other columns: each band takes the width of its columns as the
+    // document gives them, the inner bands first.
+    bool regroup = !data.missingBands.isEmpty() || data.columnsSkipped;
+    if (!regroup) {
+        QSet<GridColumnBase *> named;
+        for (const GridLayoutColumnData &c : data.columns)
+            named.insert(c.column);
+        for (GridColumnBase *column : columns()) {
+            if (qobject_cast<GridBandedTableColumn *>(column) && !named.contains(column)) {
+                regroup = true;
+                break;
+            }
+        }
     }
-    widened.remove(nullptr);
-    if (widened.isEmpty() || !header)
+    if (!regroup || !header)
         return guard;
-    // The width of an item's children: the widest of its rows.
-    const auto childrenWidth = [](const GridGroupColumnHeaderItem *band) {
+    // The width of an item's children: the widest of its rows. The items
+    // learn the visibility the document gave their columns only at the next
+    // layout: the columns are asked.
+    const auto childrenWidth = [this](const GridGroupColumnHeaderItem *band) {
         QHash<int, double> rows;
         for (GridColumnHeaderItem *child : band->children()) {
-            if (child->isVisible())
+            if (isColumnVisible(child->column()))
                 rows[child->rowIndex()] += child->widthFactor();
         }
         double widest = 0.0;
@@ -1228,14 +1237,18 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
             widest = qMax(widest, row);
         return widest;
     };
-    for (GridTableBand *band : std::as_const(widened)) {
-        for (GridColumnHeaderItem *item = header->findItem(band); item; item = item->parent()) {
-            if (!item->isGroup())
-                break;
-            const double width = childrenWidth(static_cast<GridGroupColumnHeaderItem *>(item));
-            if (width > 0.0)
-                item->setWidthFactor(width);
-        }
+    QList<GridColumnHeaderItem *> bandItems;
+    for (GridTableBand *band : bands()) {
+        GridColumnHeaderItem *item = header->findItem(band);
+        if (item && item->isGroup())
+            bandItems.append(item);
+    }
+    std::stable_sort(bandItems.begin(), bandItems.end(),
+                     [](GridColumnHeaderItem *a, GridColumnHeaderItem *b) { return a->depth() > b->depth(); });
+    for (GridColumnHeaderItem *item : std::as_const(bandItems)) {
+        const double width = childrenWidth(static_cast<GridGroupColumnHeaderItem *>(item));
+        if (width > 0.0)
+            item->setWidthFactor(width);
     }
     requestUpdateLayout(true);
     return guard;

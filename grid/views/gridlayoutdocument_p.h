@@ -79,6 +79,8 @@ struct GridLayoutData
     // Band numbers the document names that the view does not have.
     QList<int> missingBands;
     QList<GridLayoutColumnData> columns;
+    // The document names columns the view does not have.
+    bool columnsSkipped = false;
     GridLayoutColumnMap modelColumns;
 
     std::optional<bool> groupsHeader;

@@ -524,3 +524,114 @@ def test_row_pasted_into_a_python_model_with_default_values_keeps_the_values(app
     view.paste()
     assert model.rows == [["Ann", "Oslo", 3, 2.5], ["Ann", "Oslo", 3, 2.5], ["Bob", "Lyon", 1, 4.0]]
     assert errors == []
+
+
+@pytest.fixture
+def bug_database():
+    """An in-memory SQLite database with a table of three bugs, on a
+    connection of its own that is closed and removed after the test. Tests
+    reach the connection as bug_database.db: the fixture lets go of it before
+    the connection is removed."""
+    import types
+    from PySide6.QtSql import QSqlDatabase, QSqlQuery
+    name = "bugs-%d" % id(object())
+    db = QSqlDatabase.addDatabase("QSQLITE", name)
+    db.setDatabaseName(":memory:")
+    assert db.open(), db.lastError().text()
+    query = QSqlQuery(db)
+    assert query.exec("CREATE TABLE bugs (id INTEGER PRIMARY KEY, title TEXT, estimate INTEGER)")
+    for title, estimate in (("Crash on start", 8), ("Typo in menu", 1), ("Slow search", 5)):
+        query.prepare("INSERT INTO bugs (title, estimate) VALUES (?, ?)")
+        query.addBindValue(title)
+        query.addBindValue(estimate)
+        assert query.exec(), query.lastError().text()
+    query.finish()
+    del query
+    holder = types.SimpleNamespace(db=db)
+    del db
+    yield holder
+    # The test's grid and model hold the connection too: they go first.
+    from PySide6.QtCore import QCoreApplication, QEvent
+    gc.collect()
+    QCoreApplication.sendPostedEvents(None, QEvent.DeferredDelete)
+    gc.collect()
+    holder.db.close()
+    holder.db = None
+    QSqlDatabase.removeDatabase(name)
+
+
+def bugs_model(db):
+    from PySide6.QtSql import QSqlTableModel
+    model = QSqlTableModel(None, db)
+    model.setTable("bugs")
+    model.setEditStrategy(QSqlTableModel.EditStrategy.OnRowChange)
+    assert model.select(), model.lastError().text()
+    return model
+
+
+def scalar(db, sql):
+    from PySide6.QtSql import QSqlQuery
+    query = QSqlQuery(db)
+    assert query.exec(sql), query.lastError().text()
+    assert query.next()
+    value = query.value(0)
+    query.finish()
+    return value
+
+
+def wait_until(condition, timeout_ms=5000):
+    """Runs the event loop until condition() holds, at most timeout_ms."""
+    from PySide6.QtCore import QDeadlineTimer
+    from PySide6.QtTest import QTest
+    deadline = QDeadlineTimer(timeout_ms)
+    while not condition():
+        if deadline.hasExpired():
+            return False
+        QTest.qWait(10)
+    return True
+
+
+def test_grid_over_a_sql_table_model_shows_and_sorts_the_table(app, bug_database):
+    from Velmora.OrvaneBase import Orvane
+    model = bugs_model(bug_database.db)
+    grid, view = table_grid(model)
+    assert view.getRowCount() == 3
+    estimate = view.getColumnByModelColumn(model.fieldIndex("estimate"))
+    estimate.setSortOrder(Orvane.SortOrder.SortDescending)
+    controller = view.modelController()
+    titles = [controller.getGridRow(i).modelIndex(model.fieldIndex("title")).data() for i in range(3)]
+    assert titles == ["Crash on start", "Slow search", "Typo in menu"]
+    # A record a statement adds beside the model shows after a select, in its sorted place.
+    from PySide6.QtSql import QSqlQuery
+    query = QSqlQuery(bug_database.db)
+    assert query.exec("INSERT INTO bugs (title, estimate) VALUES ('Lost focus', 6)"), query.lastError().text()
+    assert model.select()
+    assert view.getRowCount() == 4
+    assert controller.getGridRow(1).modelIndex(model.fieldIndex("title")).data() == "Lost focus"
+    del grid
+
+
+def test_title_typed_with_real_keys_reaches_the_database(app, bug_database):
+    from PySide6.QtTest import QTest
+    from PySide6.QtWidgets import QApplication, QLineEdit
+    model = bugs_model(bug_database.db)
+    grid, view = table_grid(model)
+    grid.resize(500, 300)
+    grid.show()
+    grid.activateWindow()
+    assert QTest.qWaitForWindowActive(grid)
+    title = view.getColumnByModelColumn(model.fieldIndex("title")).index()
+    assert view.setCellFocus(0, title)
+    target = QApplication.focusWidget()
+    assert target is not None and target.window() is grid
+    QTest.keyClick(target, Qt.Key_Return)
+    edit = QApplication.focusWidget()
+    assert isinstance(edit, QLineEdit), edit
+    edit.selectAll()
+    QTest.keyClicks(edit, "Crash on save")
+    QTest.keyClick(edit, Qt.Key_Return)
+    QTest.keyClick(QApplication.focusWidget(), Qt.Key_Down)
+    assert wait_until(lambda: scalar(bug_database.db, "SELECT title FROM bugs WHERE id = 1") == "Crash on save")
+    assert view.focusedRowIndex() == 1
+    grid.close()
+    del grid

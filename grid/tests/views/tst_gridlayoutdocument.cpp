@@ -760,6 +760,261 @@ private Q_SLOTS:
         QCOMPARE(loaded, saved);
     }
 
+    // An order list saved by a version whose banded view groups its columns
+    // into the bands Customer and Order, read by a version with other bands:
+    // the bands it lacks are reported, and each column comes back at the
+    // width it was saved with, whichever band of the reader now holds it.
+    void savedWidthsWhateverBandHoldsTheColumns_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        // The band of each of the six columns in the saving view; a band of
+        // the reading view past its last holds nothing there.
+        QTest::addColumn<QList<int>>("savedBands");
+        QTest::addColumn<QStringList>("readerBands");
+        QTest::addColumn<int>("hidden"); // -1: none
+        QTest::addColumn<int>("widened");
+        // The reading version's model: six columns, a seventh (Discount) in its
+        // first band, or five (no Amount).
+        QTest::addColumn<int>("readColumns");
+        const QList<int> customerAndOrder = {0, 0, 1, 1, 1, 1};
+        const QStringList all = {QStringLiteral("All")};
+        QTest::newRow("one band, city hidden") << false << customerAndOrder << all << 1 << 0 << 6;
+        QTest::newRow("one band, nothing hidden") << false << customerAndOrder << all << -1 << 0 << 6;
+        QTest::newRow("one band, an order column hidden and widened")
+            << false << customerAndOrder << all << 4 << 3 << 6;
+        QTest::newRow("one band, an order column widened") << false << customerAndOrder << all << 1 << 5 << 6;
+        QTest::newRow("vertical, one band, city hidden") << true << customerAndOrder << all << 1 << 0 << 6;
+        QTest::newRow("three bands saved, two read") << false << QList<int>{0, 0, 1, 1, 2, 2}
+                                                     << QStringList{QStringLiteral("Customer"), QStringLiteral("Order")}
+                                                     << 1 << 0 << 6;
+        const QStringList kept = {QStringLiteral("Customer"), QStringLiteral("Order")};
+        QTest::newRow("one band and a new column, city hidden") << false << customerAndOrder << all << 1 << 0 << 7;
+        QTest::newRow("bands kept and a new column") << false << customerAndOrder << kept << 1 << 0 << 7;
+        QTest::newRow("bands kept, amount gone") << false << customerAndOrder << kept << 1 << 0 << 5;
+        QTest::newRow("one band, amount gone") << false << customerAndOrder << all << 1 << 0 << 5;
+    }
+
+    void savedWidthsWhateverBandHoldsTheColumns()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(QList<int>, savedBands);
+        QFETCH(QStringList, readerBands);
+        QFETCH(int, hidden);
+        QFETCH(int, widened);
+        QFETCH(int, readColumns);
+        const auto orders = [](int columns) {
+            auto model = std::make_unique<QStandardItemModel>(5, columns);
+            const QStringList labels = {QStringLiteral("Customer"), QStringLiteral("City"),
+                                        QStringLiteral("Order"),    QStringLiteral("Date"),
+                                        QStringLiteral("Product"),  QStringLiteral("Amount"),
+                                        QStringLiteral("Discount")};
+            model->setHorizontalHeaderLabels(labels.mid(0, columns));
+            for (int r = 0; r < 5; ++r) {
+                model->setData(model->index(r, 0), QStringLiteral("Customer %1").arg(r));
+                model->setData(model->index(r, 1), QStringLiteral("Lyon"));
+                model->setData(model->index(r, 2), 1000 + r);
+                model->setData(model->index(r, 3), QDate(2026, 3, 12 + r));
+                model->setData(model->index(r, 4), QStringLiteral("Tea"));
+                if (columns > 5)
+                    model->setData(model->index(r, 5), 2.5 * r);
+                if (columns > 6)
+                    model->setData(model->index(r, 6), 0.1);
+            }
+            return model;
+        };
+        std::unique_ptr<QStandardItemModel> savedModel = orders(6);
+        std::unique_ptr<QStandardItemModel> readModel = orders(readColumns);
+        const auto make = [vertical](QStandardItemModel *model, const QStringList &bands) {
+            auto grid = std::make_unique<Grid>();
+            grid->setViewType(vertical ? Grid::BandedTableViewVertical : Grid::BandedTableView);
+            auto *view = static_cast<GridBandedTableView *>(grid->rootView());
+            view->setModel(model);
+            view->getBand(0)->setCaption(bands.constFirst());
+            for (int b = 1; b < bands.size(); ++b)
+                view->addBand(bands.at(b));
+            grid->resize(900, 500);
+            return grid;
+        };
+        const auto columnOf = [](Grid *grid, int i) {
+            return qobject_cast<GridBandedTableColumn *>(grid->rootView()->getColumn(i));
+        };
+        QStringList savedNames = {QStringLiteral("Customer"), QStringLiteral("Order")};
+        if (savedBands.contains(2))
+            savedNames.append(QStringLiteral("Delivery"));
+        std::unique_ptr<Grid> source = make(savedModel.get(), savedNames);
+        for (int i = 0; i < 6; ++i)
+            columnOf(source.get(), i)->setBandIndex(savedBands.at(i));
+        source->show();
+        QVERIFY(QTest::qWaitForWindowExposed(source.get()));
+        if (hidden >= 0)
+            columnOf(source.get(), hidden)->setVisible(false);
+        columnOf(source.get(), widened)->setWidth(220);
+        QCoreApplication::processEvents();
+        QList<int> saved;
+        for (int i = 0; i < 6; ++i)
+            saved << (i == hidden ? -1 : columnOf(source.get(), i)->width());
+        QCOMPARE(saved.at(widened), 220);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(source->saveLayoutToDevice(&out));
+
+        std::unique_ptr<Grid> target = make(readModel.get(), readerBands);
+        QStringList errors;
+        connect(target->rootView(), &GridViewBase::error, this, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        target->show();
+        QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+        const int discountWidth = readColumns > 6 ? columnOf(target.get(), 6)->width() : -1;
+        QBuffer in(&bytes);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(target->loadLayoutFromDevice(&in));
+        // Reported only when the reader lacks a band the layout names.
+        QCOMPARE(errors.size(), savedNames.size() > readerBands.size() ? 1 : 0);
+        QCoreApplication::processEvents();
+        QList<int> loaded;
+        for (int i = 0; i < qMin(6, readColumns); ++i)
+            loaded << (i == hidden ? -1 : columnOf(target.get(), i)->width());
+        QCOMPARE(loaded, saved.mid(0, qMin(6, readColumns)));
+        if (hidden >= 0)
+            QVERIFY(!columnOf(target.get(), hidden)->isVisible());
+        // A column the layout does not know keeps its own width.
+        if (readColumns > 6)
+            QCOMPARE(columnOf(target.get(), 6)->width(), discountWidth);
+    }
+
+    // Widths a user gave the columns come back whichever way the columns
+    // moved: a layout saved before the columns were widened, hidden, moved
+    // and put into other bands, loaded again; and in the views where a
+    // column's width is its own, hidden and shown, moved and moved back, into
+    // another band and back. (A band of a horizontal banded view keeps its
+    // width and shares it out among the columns it holds: there a column
+    // hidden, or taken into or out of the band, widens or narrows the others.)
+    void widthsStayWhereverColumnsMove_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<QString>("move");
+        const QList<int> types = {int(Grid::TableView), int(Grid::BandedTableView), int(Grid::BandedTableViewVertical)};
+        const QStringList names = {QStringLiteral("table"), QStringLiteral("banded"), QStringLiteral("vertical banded")};
+        for (int t = 0; t < types.size(); ++t) {
+            const bool sharedBands = types.at(t) == int(Grid::BandedTableView);
+            QStringList moves = {QStringLiteral("visual index and back"), QStringLiteral("layout load")};
+            if (!sharedBands)
+                moves << QStringLiteral("hide and show");
+            if (types.at(t) == int(Grid::BandedTableViewVertical))
+                moves << QStringLiteral("band index and back");
+            if (types.at(t) == int(Grid::TableView))
+                moves << QStringLiteral("header drag and back");
+            for (const QString &move : std::as_const(moves))
+                QTest::addRow("%s, %s", qPrintable(names.at(t)), qPrintable(move)) << types.at(t) << move;
+        }
+    }
+
+    void widthsStayWhereverColumnsMove()
+    {
+        QFETCH(int, viewType);
+        QFETCH(QString, move);
+        QStandardItemModel model(5, 6);
+        model.setHorizontalHeaderLabels({QStringLiteral("Customer"), QStringLiteral("City"), QStringLiteral("Order"),
+                                         QStringLiteral("Date"), QStringLiteral("Product"), QStringLiteral("Amount")});
+        for (int r = 0; r < 5; ++r) {
+            model.setData(model.index(r, 0), QStringLiteral("Customer %1").arg(r));
+            model.setData(model.index(r, 1), QStringLiteral("Lyon"));
+            model.setData(model.index(r, 2), 1000 + r);
+            model.setData(model.index(r, 3), QDate(2026, 3, 12 + r));
+            model.setData(model.index(r, 4), QStringLiteral("Tea"));
+            model.setData(model.index(r, 5), 2.5 * r);
+        }
+        Grid grid;
+        grid.resize(1000, 500);
+        grid.setViewType(Grid::GridViewType(viewType));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *banded = qobject_cast<GridBandedTableView *>(view);
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        const auto bandOf = [view](int i) { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); };
+        if (banded) {
+            banded->getBand(0)->setCaption(QStringLiteral("Customer"));
+            banded->addBand(QStringLiteral("Order"));
+            for (int c = 2; c < 6; ++c)
+                bandOf(c)->setBandIndex(1);
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        column(0)->setWidth(220);
+        column(4)->setWidth(140);
+        QCoreApplication::processEvents();
+        const auto widths = [&]() {
+            QList<int> result;
+            for (int i = 0; i < 6; ++i)
+                result << (column(i)->isVisible() ? column(i)->width() : -1);
+            return result;
+        };
+        const QList<int> before = widths();
+        // The header point of a column, in the viewport.
+        const auto headerPoint = [&](int i, double fx) {
+            GraphicPrimitive *p = column(i)->columnPrimitive();
+            return p->mapToSite(QPoint(int(p->width() * fx), p->height() / 2));
+        };
+        const auto drag = [&](int from, int onto) {
+            for (int i = 0; i < 3; ++i)
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            for (int i = 0; i < 2; ++i) {
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+                QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MouseMove\" not accepted by receiving widget");
+            }
+            QWidget *viewport = grid.gridViewport();
+            const QPoint start = headerPoint(from, 0.5);
+            const QPoint end = headerPoint(onto, 0.75);
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+            QTest::mouseMove(viewport, start + QPoint(0, 12));
+            QTest::mouseMove(viewport, end);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+            QCoreApplication::processEvents();
+        };
+        if (move == QLatin1String("hide and show")) {
+            column(1)->setVisible(false);
+            QCoreApplication::processEvents();
+            column(1)->setVisible(true);
+        } else if (move == QLatin1String("visual index and back")) {
+            const int place = view->getVisualIndex(column(4));
+            view->setVisualIndex(column(4), 0);
+            QCoreApplication::processEvents();
+            view->setVisualIndex(column(4), place);
+        } else if (move == QLatin1String("band index and back")) {
+            bandOf(4)->setBandIndex(0);
+            QCoreApplication::processEvents();
+            bandOf(4)->setBandIndex(1);
+            view->setVisualIndex(column(4), 2);
+        } else if (move == QLatin1String("header drag and back")) {
+            // Product after City, then after Date again.
+            drag(4, 1);
+            QVERIFY(view->getVisualIndex(column(4)) == view->getVisualIndex(column(1)) + 1);
+            drag(4, 3);
+            QVERIFY(view->getVisualIndex(column(4)) == view->getVisualIndex(column(3)) + 1);
+        } else if (move == QLatin1String("layout load")) {
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(grid.saveLayoutToDevice(&out));
+            column(0)->setWidth(90);
+            column(5)->setWidth(160);
+            column(1)->setVisible(false);
+            view->setVisualIndex(column(4), 0);
+            if (banded)
+                bandOf(4)->setBandIndex(0);
+            QCoreApplication::processEvents();
+            QBuffer in(&bytes);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(grid.loadLayoutFromDevice(&in));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(widths(), before);
+    }
+
     // A document whose root element is never closed (a save that stopped
     // after a section, on a device the application opened) is refused, and
     // the grid keeps its layout; its last bytes cut anywhere too.

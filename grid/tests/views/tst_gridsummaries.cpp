@@ -2,6 +2,8 @@
 #include "../textrecorder.h"
 
 #include "graphiccontrol.h"
+#include "gridbandedtableview.h"
+#include "gridcolumnheaderlayout.h"
 #include "gridcolumn.h"
 #include "grideventargs.h"
 #include "gridfindpanelprimitive.h"
@@ -13,8 +15,11 @@
 #include "gridsummaryprimitives.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDate>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPaintEngine>
@@ -288,6 +293,201 @@ private Q_SLOTS:
         QCOMPARE(f.footer()->engine()->cells().size(), f.view->getColumnCount());
     }
 
+    // Footer and group footer cells lie under their columns' header items
+    // once a call that moves columns has returned and the event loop has run
+    // one turn, in every view with columns in a row, whichever way the
+    // columns moved: by a layout another grid saved, into another band, by
+    // hiding or showing one, by a new visual place, a drag in the header or
+    // a new width.
+    void summaryCellsFollowColumnsThatMove_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("place");
+        const QList<int> types = {int(Grid::TableView), int(Grid::BandedTableView), int(Grid::BandedTableViewVertical)};
+        const QStringList names = {QStringLiteral("table"), QStringLiteral("banded"), QStringLiteral("vertical banded")};
+        for (int t = 0; t < types.size(); ++t) {
+            QStringList moves = {QStringLiteral("layout load"), QStringLiteral("hide"), QStringLiteral("show"),
+                                 QStringLiteral("visual index"), QStringLiteral("width")};
+            if (types.at(t) != int(Grid::TableView))
+                moves << QStringLiteral("band index");
+            if (types.at(t) != int(Grid::BandedTableViewVertical))
+                moves << QStringLiteral("header drag");
+            for (const QString &move : std::as_const(moves)) {
+                QTest::addRow("%s, %s", qPrintable(names.at(t)), qPrintable(move))
+                    << types.at(t) << move << int(GridViewOptions::SummaryRowFooter);
+                QTest::addRow("%s, %s, group values below the caption", qPrintable(names.at(t)), qPrintable(move))
+                    << types.at(t) << move << int(GridViewOptions::SummaryRowPlus);
+            }
+        }
+    }
+
+    void summaryCellsFollowColumnsThatMove()
+    {
+        QFETCH(int, viewType);
+        QFETCH(QString, move);
+        QFETCH(int, place);
+        // Sales lines: region, quantity, price, note, amount.
+        QStandardItemModel model(8, 5);
+        model.setHorizontalHeaderLabels({QStringLiteral("Region"), QStringLiteral("Qty"), QStringLiteral("Price"),
+                                         QStringLiteral("Note"), QStringLiteral("Amount")});
+        for (int r = 0; r < 8; ++r) {
+            model.setData(model.index(r, 0), r % 2 ? QStringLiteral("North") : QStringLiteral("South"));
+            model.setData(model.index(r, 1), r + 1);
+            model.setData(model.index(r, 2), 2.5 + r);
+            model.setData(model.index(r, 3), QStringLiteral("n%1").arg(r));
+            model.setData(model.index(r, 4), (r + 1) * (2.5 + r));
+        }
+        const auto make = [viewType, &model]() {
+            auto grid = std::make_unique<Grid>();
+            grid->resize(900, 520);
+            grid->setViewType(Grid::GridViewType(viewType));
+            GridViewBase *view = grid->rootView();
+            view->setModel(&model);
+            if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
+                banded->getBand(0)->setCaption(QStringLiteral("Item"));
+                banded->addBand(QStringLiteral("Money"));
+                for (int c = 2; c < 5; ++c)
+                    qobject_cast<GridBandedTableColumn *>(view->getColumn(c))->setBandIndex(1);
+            }
+            return grid;
+        };
+        std::unique_ptr<Grid> grid = make();
+        GridViewBase *view = grid->rootView();
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        view->options().setFooterSummaryVisible(true);
+        view->options().setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+        GridSummary *summary = view->modelController()->summary();
+        for (int c = 1; c < 5; ++c) {
+            GridModelDataBinding *binding = column(c)->dataBinding();
+            summary->setFooterSetting(binding, binding->summaryRole(), c == 3 ? GridSummary::Count : GridSummary::Sum);
+            if (c != 3)
+                summary->setGroupSetting(column(0)->dataBinding(), binding, binding->summaryRole(), GridSummary::Sum);
+        }
+        column(0)->setGroupIndex(0);
+        view->expandAll();
+        if (move == QLatin1String("show"))
+            column(2)->setVisible(false);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->grab();
+        QCoreApplication::processEvents();
+
+        QByteArray document;
+        if (move == QLatin1String("layout load")) {
+            // Another grid of the same kind, arranged otherwise.
+            std::unique_ptr<Grid> other = make();
+            GridViewBase *otherView = other->rootView();
+            const auto otherColumn = [otherView](int i) { return qobject_cast<GridColumn *>(otherView->getColumn(i)); };
+            otherView->options().setFooterSummaryVisible(true);
+            otherView->options().setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+            otherColumn(0)->setGroupIndex(0);
+            if (qobject_cast<GridBandedTableView *>(otherView)) {
+                qobject_cast<GridBandedTableColumn *>(otherColumn(4))->setBandIndex(0);
+                qobject_cast<GridBandedTableColumn *>(otherColumn(1))->setBandIndex(1);
+            }
+            otherView->setVisualIndex(otherColumn(4), 0);
+            other->show();
+            QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+            otherColumn(2)->setWidth(170);
+            otherColumn(1)->setWidth(45);
+            QBuffer out(&document);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(other->saveLayoutToDevice(&out, GridBase::SaveOptions(GridBase::SaveAll)
+                                                        .setFlag(GridBase::SaveSummary, false)));
+        }
+        // A primitive's stretch along the columns, in site coordinates.
+        const auto siteSpan = [view](GraphicPrimitive *p) {
+            const QPoint origin = p->mapToSite(QPoint(0, 0));
+            return view->layout()->orientation() == Qt::Horizontal ? qMakePair(origin.x(), origin.x() + p->width() - 1)
+                                                                    : qMakePair(origin.y(), origin.y() + p->height() - 1);
+        };
+
+        if (move == QLatin1String("layout load")) {
+            QBuffer in(&document);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(grid->loadLayoutFromDevice(&in));
+        } else if (move == QLatin1String("hide")) {
+            column(2)->setVisible(false);
+        } else if (move == QLatin1String("show")) {
+            column(2)->setVisible(true);
+        } else if (move == QLatin1String("visual index")) {
+            view->setVisualIndex(column(4), 1);
+        } else if (move == QLatin1String("width")) {
+            column(1)->setWidth(160);
+        } else if (move == QLatin1String("band index")) {
+            qobject_cast<GridBandedTableColumn *>(column(4))->setBandIndex(0);
+            qobject_cast<GridBandedTableColumn *>(column(1))->setBandIndex(1);
+        } else if (move == QLatin1String("header drag")) {
+            // The drag's window and grabs, which the offscreen platform does not have.
+            for (int i = 0; i < 3; ++i)
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            for (int i = 0; i < 2; ++i) {
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+                QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+                QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MouseMove\" not accepted by receiving widget");
+            }
+            // Amount dropped on the left half of Qty.
+            QWidget *viewport = grid->gridViewport();
+            GraphicPrimitive *from = column(4)->columnPrimitive();
+            GraphicPrimitive *to = column(1)->columnPrimitive();
+            const QPoint start = from->mapToSite(QPoint(from->width() / 2, from->height() / 2));
+            const QPoint end = to->mapToSite(QPoint(to->width() / 4, to->height() / 2));
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+            QTest::mouseMove(viewport, start + QPoint(0, 12));
+            QTest::mouseMove(viewport, end);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+            QCOMPARE(view->getVisualIndex(column(4)), view->getVisualIndex(column(1)) - 1);
+        }
+        QCoreApplication::processEvents();
+
+        GridColumnHeaderLayout *header = view->layout()->columnHeaderLayout();
+        const auto checkUnder = [&](GridSummaryCellPrimitive *cell, GridColumn *c, const QString &where) {
+            if (!cell)
+                return QStringLiteral("%1: no cell for %2").arg(where, c->caption());
+            if (!cell->visibility())
+                return QStringLiteral("%1: the cell of %2 is hidden").arg(where, c->caption());
+            const auto own = siteSpan(cell);
+            const auto under = siteSpan(c->columnPrimitive());
+            GridColumnHeaderItem *item = header->findItem(c);
+            // The first cell reaches back over the indent to the start of the row.
+            if (own.second != under.second || (!item->isFirst() && own.first != under.first))
+                return QStringLiteral("%1: the cell of %2 spans %3..%4, its header %5..%6")
+                    .arg(where, c->caption())
+                    .arg(own.first)
+                    .arg(own.second)
+                    .arg(under.first)
+                    .arg(under.second);
+            return QString();
+        };
+        QStringList faults;
+        auto *footer = static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
+        GridRowsLayoutEngine *rows = view->layout()->rowsLayoutEngine();
+        int groupRows = 0;
+        for (int c = 0; c < 5; ++c) {
+            if (!column(c)->isVisible() || !column(c)->columnPrimitive() || !column(c)->columnPrimitive()->visibility())
+                continue;
+            const QString fault = checkUnder(footer->engine()->cell(column(c)), column(c), QStringLiteral("footer"));
+            if (!fault.isEmpty())
+                faults << fault;
+            for (int i = 0; rows && i < rows->itemCount(); ++i) {
+                GridRowLayoutItem *item = rows->item(i);
+                GridSummaryLayoutEngine *engine = item->summaryLayoutEngine();
+                GraphicPrimitive *host = engine ? engine->parentPrimitive() : nullptr;
+                if (!host || !host->visibility())
+                    continue;
+                if (c == 0)
+                    ++groupRows;
+                const QString groupFault = checkUnder(engine->cell(column(c)), column(c),
+                                                      QStringLiteral("group summary of row item %1").arg(i));
+                if (!groupFault.isEmpty())
+                    faults << groupFault;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+        QVERIFY(groupRows > 0);
+    }
+
     void receiverChangesTheGrid_data()
     {
         QTest::addColumn<QString>("change");
@@ -384,8 +584,8 @@ private Q_SLOTS:
     }
 
     // Summaries in the group row: the group's caption runs up to the first
-    // column that shows a value, or across the row when none does, and is
-    // drawn whole where it has the room.
+    // value after it, or across the row when none follows, and is drawn
+    // whole where it has the room.
     void groupCaptionInTheRow_data()
     {
         QTest::addColumn<int>("valueColumn"); // -1: no group summary
@@ -454,8 +654,9 @@ private Q_SLOTS:
             QVERIFY(caption);
             // Where it ends.
             if (valueColumn == 3) {
+                // It reaches into the value's column, under the value's cell.
                 QVERIFY(valueLeft > caption->rect().left());
-                QCOMPARE(caption->rect().right(), valueLeft - 1);
+                QVERIFY(caption->rect().right() >= valueLeft);
             } else if (valueColumn < 0) {
                 QCOMPARE(caption->rect().right(), rowEnd);
                 for (GridSummaryCellPrimitive *cell : summary->cells())
@@ -476,6 +677,113 @@ private Q_SLOTS:
             QCOMPARE(recorder.texts().contains(text), whole);
         }
         QCOMPARE(groupRows, 3);
+    }
+
+    // Twelve messages of three days grouped by day, with a summary in the
+    // group row: each row's caption reads whole up to where the value's text
+    // begins, not only up to the edge of the value's column.
+    void groupCaptionRunsUpToTheValueText_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<int>("valueColumn");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("alignment"); // the application's, 0: the grid's own
+        QTest::addColumn<int>("subjectWidth"); // 0: the grid's own
+        QTest::addColumn<bool>("whole");
+        const int count = int(GridSummary::Count);
+        QTest::newRow("count of subjects") << int(Grid::TableView) << 1 << count << 0 << 0 << true;
+        QTest::newRow("count of subjects, banded") << int(Grid::BandedTableView) << 1 << count << 0 << 0 << true;
+        QTest::newRow("count of senders two columns on") << int(Grid::TableView) << 2 << count << 0 << 0 << true;
+        QTest::newRow("count centred by the application")
+            << int(Grid::TableView) << 1 << count << int(Qt::AlignHCenter | Qt::AlignVCenter) << 240 << true;
+        // Text that begins at the column's edge leaves the caption the day's column only.
+        QTest::newRow("count set left by the application")
+            << int(Grid::TableView) << 1 << count << int(Qt::AlignLeft | Qt::AlignVCenter) << 240 << false;
+    }
+
+    void groupCaptionRunsUpToTheValueText()
+    {
+        QFETCH(int, viewType);
+        QFETCH(int, valueColumn);
+        QFETCH(int, type);
+        QFETCH(int, alignment);
+        QFETCH(int, subjectWidth);
+        QFETCH(bool, whole);
+        QStandardItemModel model(12, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("Day"), QStringLiteral("Subject"), QStringLiteral("From"),
+                                         QStringLiteral("Size")});
+        for (int r = 0; r < 12; ++r) {
+            model.setData(model.index(r, 0), QDate(2026, 3, 12 + r % 3));
+            model.setData(model.index(r, 1), QStringLiteral("Message %1").arg(r));
+            model.setData(model.index(r, 2), QStringLiteral("sender%1@example.org").arg(r % 5));
+            model.setData(model.index(r, 3), 1200 + 37 * r);
+        }
+        Grid grid;
+        grid.resize(800, 500);
+        grid.setViewType(Grid::GridViewType(viewType));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        const auto column = [view](int i) { return qobject_cast<GridColumn *>(view->getColumn(i)); };
+        column(0)->setGroupIndex(0);
+        view->expandAll();
+        GridModelDataBinding *binding = column(valueColumn)->dataBinding();
+        view->modelController()->summary()->setGroupSetting(column(0)->dataBinding(), binding,
+                                                            binding->summaryRole(), GridSummary::SummaryType(type));
+        if (alignment) {
+            connect(view, &GridViewBase::summaryGroupTextChanging, this, [alignment](SummaryTextEventArgs *args) {
+                args->setTextAlignment(Qt::Alignment(alignment));
+            });
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        if (subjectWidth)
+            column(1)->setWidth(subjectWidth);
+        // The application's alignment is asked after the first paint.
+        grid.grab();
+        QCoreApplication::processEvents();
+
+        GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+        QStringList captions;
+        for (int i = 0; engine && i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            auto *groupRow = dynamic_cast<GridGroupRowPrimitive *>(item->groupRow());
+            if (item->kind() != GridRowLayoutItem::GroupRowKind || !groupRow || !groupRow->visibility())
+                continue;
+            GridSummaryCellPrimitive *value = item->summaryLayoutEngine()->cell(column(valueColumn));
+            QVERIFY(value && value->visibility());
+            const QString caption = groupRow->captionText().trimmed();
+            const QString valueText = value->text();
+            QVERIFY(!valueText.isEmpty());
+            TextRecorder recorder(groupRow->size());
+            QPainter painter(&recorder);
+            groupRow->print(painter);
+            painter.end();
+            const TextRecorder::Run *captionRun = nullptr;
+            const TextRecorder::Run *valueRun = nullptr;
+            const QList<TextRecorder::Run> runs = recorder.runs();
+            for (const TextRecorder::Run &run : runs) {
+                if (run.text.trimmed().startsWith(QLatin1String("Day:")))
+                    captionRun = &run;
+                else if (run.text == valueText)
+                    valueRun = &run;
+            }
+            QVERIFY2(captionRun, qPrintable(recorder.texts().join(QLatin1Char('|'))));
+            QVERIFY2(valueRun, qPrintable(recorder.texts().join(QLatin1Char('|'))));
+            QVERIFY2((captionRun->text.trimmed() == caption) == whole,
+                     qPrintable(QStringLiteral("\"%1\" drawn for \"%2\", %3 at %4")
+                                    .arg(captionRun->text, caption, valueText)
+                                    .arg(valueRun->left)));
+            // The caption ends before the value begins.
+            QVERIFY2(captionRun->right <= valueRun->left,
+                     qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
+                                    .arg(captionRun->text).arg(captionRun->right).arg(valueText).arg(valueRun->left)));
+            captions.append(captionRun->text);
+        }
+        QCOMPARE(captions.size(), 3);
+        // Three days read as three days.
+        if (whole)
+            QCOMPARE(QSet<QString>(captions.cbegin(), captions.cend()).size(), 3);
     }
 
     void groupFootersActionToggles()
