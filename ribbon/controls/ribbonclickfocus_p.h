@@ -13,12 +13,14 @@ class QWidget;
 // reached by Tab and key tips, not by the mouse. Edit fields (line edits,
 // spin boxes, editable combo boxes, text edits) and what lies inside them
 // take the keyboard on a click, since the user types into them next.
+// What a widget is when it is clicked decides: the rule follows a combo box
+// made editable or plain, and widgets put inside, after it first ran.
 class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonClickFocus
 {
 public:
     static bool isEditField(const QWidget *widget);
     // The widget and every widget inside it, other windows (a combo box's
-    // list) left out.
+    // list) left out, from now on.
     static void keepKeyboard(QWidget *widget);
     // For a container's ChildPolished: the child as it stands once it shows.
     static void keepKeyboard(QObject *child);

@@ -18,6 +18,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
+#include <utility>
+
 namespace {
 
 // A document read whole before anything of it is applied.
@@ -233,8 +235,8 @@ void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer, c
     writer->writeStartElement(QStringLiteral("QuickAccessBar"));
     if (!position.isEmpty())
         writer->writeAttribute(QStringLiteral("position"), position);
-    for (const ToolBarActions &entry : std::as_const(m_defaultToolBars)) {
-        QToolBar *toolBar = entry.toolBar;
+    const QList<QToolBar *> toolBars = documentToolBars();
+    for (QToolBar *toolBar : toolBars) {
         auto *customization = toolBar->findChild<ActionGroupCustomization *>();
         if (customization == nullptr)
             continue;
@@ -253,6 +255,9 @@ void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer, c
             if (action == nullptr) {
                 writer->writeAttribute(QStringLiteral("nameId"), QString());
             } else {
+                // A command the user put on the bar is written by its
+                // object name also when nothing gave it an id before.
+                setActionId(action, QString());
                 QString id = actionId(action);
                 if (id.isEmpty()) {
                     qWarning("ToolBarCustomizeEngine::saveStateQuickAccessBar(): 'objectName' not set for QAction %p "
@@ -295,6 +300,10 @@ void RibbonBarCustomizeEngine::saveStatePages(IXmlStreamWriter *writer)
             continue;
         const bool custom = isCustomPage(page);
         writer->writeStartElement(QStringLiteral("RibbonPage"));
+        // Pages and groups are written by their object names also where no
+        // default state or customization took their ids before.
+        if (pageId(page).isEmpty())
+            setPageId(page, QString());
         QString id = pageId(page);
         if (id.isEmpty()) {
             if (!custom)
@@ -323,6 +332,8 @@ void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPa
             continue;
         const bool custom = isCustomGroup(group);
         writer->writeStartElement(QStringLiteral("RibbonGroup"));
+        if (groupId(group).isEmpty())
+            setGroupId(group, QString());
         QString id = groupId(group);
         if (id.isEmpty()) {
             if (!custom)
@@ -432,6 +443,23 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     // from the document, so that a saved document reads back the same.
     releaseCustomIds();
 
+    // A command the document names is found also where the application
+    // files its commands only later (when the customize dialog is asked
+    // for): it gets its id now.
+    QHash<QString, QAction *> unfiled;
+    bool unfiledTaken = false;
+    const auto documentAction = [&](const QString &id) -> QAction * {
+        if (QAction *found = findAction(id))
+            return found;
+        if (!std::exchange(unfiledTaken, true))
+            unfiled = unfiledCommands();
+        QAction *action = unfiled.take(id);
+        if (action == nullptr)
+            return nullptr;
+        setActionId(action, QString());
+        return actionId(action) == id ? action : nullptr;
+    };
+
     // The flags are those of the quick access bar's own item, the one the
     // apply step puts into it.
     QList<QAction *> hidden;
@@ -445,7 +473,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
         for (const DocumentAction &action : toolBars.at(i).actions) {
             if (action.id.isEmpty()) {
                 actions.append(nullptr);
-            } else if (QAction *found = findAction(action.id)) {
+            } else if (QAction *found = documentAction(action.id)) {
                 actions.append(found);
                 if (toolBar == quickAccessBar)
                     (action.visible ? shown : hidden).append(found);
@@ -501,7 +529,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
             for (const QString &id : documentGroup.actionIds) {
                 if (id.isEmpty())
                     continue;
-                if (QAction *action = findAction(id))
+                if (QAction *action = documentAction(id))
                     actions.append(action);
             }
             groupState(m_workingPages, group)->actions = actions;

@@ -309,17 +309,26 @@ void ToolBarCustomizeEngine::addToolBar(QToolBar *toolBar)
     m_defaultToolBars.append(ToolBarActions{ toolBar, toolBarActions(toolBar) });
 }
 
+QList<QToolBar *> ToolBarCustomizeEngine::documentToolBars() const
+{
+    QList<QToolBar *> result;
+    for (const ToolBarActions &entry : m_defaultToolBars)
+        result.append(entry.toolBar);
+    return result;
+}
+
 QToolBar *ToolBarCustomizeEngine::findDefaultToolBar(const QString &name) const
 {
-    for (const ToolBarActions &entry : m_defaultToolBars) {
-        if (entry.toolBar->objectName() == name)
-            return entry.toolBar;
+    const QList<QToolBar *> toolBars = documentToolBars();
+    for (QToolBar *toolBar : toolBars) {
+        if (toolBar->objectName() == name)
+            return toolBar;
     }
     qWarning("ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar named '%s', trying to match using "
              "'windowTitle' instead.", name.toLocal8Bit().constData());
-    for (const ToolBarActions &entry : m_defaultToolBars) {
-        if (entry.toolBar->windowTitle() == name)
-            return entry.toolBar;
+    for (QToolBar *toolBar : toolBars) {
+        if (toolBar->windowTitle() == name)
+            return toolBar;
     }
     qWarning("ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar with matching 'windowTitle' "
              "(looking for '%s').", name.toLocal8Bit().constData());
@@ -361,6 +370,18 @@ RibbonBarCustomizeEngine::RibbonBarCustomizeEngine(QObject *parent, RibbonBar *b
 }
 
 RibbonBarCustomizeEngine::~RibbonBarCustomizeEngine() = default;
+
+QList<QToolBar *> RibbonBarCustomizeEngine::documentToolBars() const
+{
+    QList<QToolBar *> result = ToolBarCustomizeEngine::documentToolBars();
+    // Written after the toolbars the application added, where a default
+    // state would put it; no default list is taken for it here, so that
+    // Reset and a default state named later are as they were.
+    if (QToolBar *quickAccessBar = m_bar != nullptr ? m_bar->quickAccessBar() : nullptr;
+        quickAccessBar != nullptr && !result.contains(quickAccessBar))
+        result.append(quickAccessBar);
+    return result;
+}
 
 bool RibbonBarCustomizeEngine::isCustomPage(const QObject *page)
 {
@@ -450,6 +471,30 @@ RibbonGroup *RibbonBarCustomizeEngine::findGroup(const QString &text) const
             return group;
     }
     return nullptr;
+}
+
+QHash<QString, QAction *> RibbonBarCustomizeEngine::unfiledCommands() const
+{
+    QHash<QString, QAction *> result;
+    const QList<RibbonPage *> pages = m_bar->pages();
+    for (RibbonPage *page : pages) {
+        for (RibbonGroup *group : page->groups()) {
+            QList<QAction *> actions = group->actions();
+            for (int i = 0; i < group->controlCount(); ++i) {
+                RibbonControl *control = group->controlByIndex(i);
+                if (control != nullptr && control->inherits("RibbonToolBarControl"))
+                    actions += control->actions();
+            }
+            for (QAction *action : std::as_const(actions)) {
+                if (action == nullptr || action->isSeparator() || m_idOfAction.contains(action))
+                    continue;
+                const QString id = !action->objectName().isEmpty() ? action->objectName() : cleanText(action->text());
+                if (!id.isEmpty() && !result.contains(id))
+                    result.insert(id, action);
+            }
+        }
+    }
+    return result;
 }
 
 void RibbonBarCustomizeEngine::addToCategory(const QString &category, RibbonPage *page)

@@ -144,6 +144,8 @@ public:
     void addToolBar(QToolBar *toolBar);
     QList<QAction *> toolBarActions(QToolBar *toolBar);
     QToolBar *findDefaultToolBar(const QString &name) const;
+    // The toolbars a document holds the commands of, in the order written.
+    virtual QList<QToolBar *> documentToolBars() const;
     void addToCategory(const QString &category, QToolBar *toolBar);
     QList<QToolBar *> toolBarsByCategory(const QString &category) const;
 
@@ -209,6 +211,9 @@ public:
     bool restoreState(IXmlStreamReader *reader) override;
 
     RibbonBar *ribbonBar() const { return m_bar; }
+    // The quick access bar also where the application named no default
+    // state: the user's commands on it are kept all the same.
+    QList<QToolBar *> documentToolBars() const override;
 
     // Ids.
     QString pageId(RibbonPage *page) const;
@@ -219,6 +224,10 @@ public:
     QString generateGroupId(RibbonGroup *group);
     RibbonPage *findPage(const QString &text) const;
     RibbonGroup *findGroup(const QString &text) const;
+    // The commands of the ribbon's groups that have no id yet, by the id
+    // they would be given: a document read before the application filed
+    // its commands finds them all the same.
+    QHash<QString, QAction *> unfiledCommands() const;
 
     // Categories.
     void addToCategory(const QString &category, RibbonPage *page);

@@ -814,6 +814,10 @@ void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon()
         QCOMPARE(f.page(QStringLiteral("Plug-in")), nullptr);
     }
     QString expected = f.arrangement();
+    // The loaded document brought the user's quick access bar too.
+    const QString loadedQuick = expected.section(QLatin1Char('\n'), -1);
+    if (before.startsWith(QLatin1String("load")))
+        QCOMPARE(loadedQuick, QStringLiteral("quick: Quick 1 | Quick 2 Quick 3"));
     if (before.startsWith(QLatin1String("load"))) {
         CustomizeFixture built(false);
         RibbonPage *builtDesign = built.bar->addPage(QStringLiteral("Design"));
@@ -828,6 +832,9 @@ void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon()
             builtPlugin->addGroup(QStringLiteral("Tracker"));
         }
         expected = built.arrangement();
+        // The ribbon's Reset leaves the quick access bar as the user has it.
+        if (reset == QLatin1String("ribbon"))
+            expected = expected.section(QLatin1Char('\n'), 0, -2) + QLatin1Char('\n') + loadedQuick;
     } else if (before == QLatin1String("apply")) {
         expected.replace(QStringLiteral("View (hidden)"), QStringLiteral("View"));
     }
@@ -882,12 +889,12 @@ void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon()
         QCOMPARE(f.bar->pageIndex(plugin), 1);
     if (!defaultState && before != QLatin1String("later default")) {
         // Nothing named a default: none is reported, and a document saved
-        // keeps its form.
+        // keeps its form, with the quick access bar as the user has it.
         QVERIFY(f.manager()->pages(true).isEmpty());
         QVERIFY(f.manager()->actionsToolBar(f.bar->quickAccessBar(), true).isEmpty());
         design->setVisible(false);
         const QByteArray saved = f.save();
-        QVERIFY(!saved.contains("QuickAccessBarItem"));
+        QVERIFY(saved.contains("<QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">"));
         CustomizeFixture next(false);
         RibbonPage *nextDesign = next.bar->addPage(QStringLiteral("Design"));
         nextDesign->setObjectName(QStringLiteral("pageDesign"));
@@ -903,7 +910,7 @@ void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon()
             nextPlugin->addGroup(QStringLiteral("Tracker"))->setObjectName(QStringLiteral("groupTracker"));
         }
         QVERIFY(next.load(saved));
-        QCOMPARE(next.arrangement().section(QLatin1Char('\n'), 0, -2), f.arrangement().section(QLatin1Char('\n'), 0, -2));
+        QCOMPARE(next.arrangement(), f.arrangement());
     }
 }
 

@@ -574,19 +574,30 @@ void tst_RibbonCustomizeDocument::unknownToolBarWarns()
 
 void tst_RibbonCustomizeDocument::pagesWithoutIds()
 {
+    // No default state named and nothing customized before the save: the
+    // page without an object name is written by its title, with the
+    // warning; the others, their groups and the quick access commands by
+    // their object names, as a default state would have them.
     CustomizeFixture f(false);
     RibbonPage *home = f.bar->page(0);
     home->setObjectName(QString());
-    QRegularExpression pageWarning(QStringLiteral("^RibbonBarCustomizeEngine::saveState\\(\\): 'pageId' not set for RibbonPage .* using 'text' instead$"));
-    QRegularExpression groupWarning(QStringLiteral("^RibbonBarCustomizeEngine::saveStateGroup\\(\\): 'objectName' not set .*"));
-    for (int i = 0; i < 3; ++i)
-        QTest::ignoreMessage(QtWarningMsg, pageWarning);
-    for (int i = 0; i < 6; ++i)
-        QTest::ignoreMessage(QtWarningMsg, groupWarning);
+    QTest::ignoreMessage(QtWarningMsg, "RibbonBarCustomizeEngine::saveState(): 'objectName' not set for RibbonPage "
+                                       "'Home': its customization is found by its title and is lost when the title "
+                                       "changes");
     const QByteArray saved = f.save();
     QVERIFY(saved.contains("<RibbonPage nameId=\"Home\" title=\"Home\" visible=\"true\">"));
-    // No default state, so no quick access bar item.
-    QVERIFY(saved.contains("<QuickAccessBar position=\"top\"/>"));
+    QVERIFY(saved.contains("<RibbonPage nameId=\"pageInsert\" title=\"Insert\" visible=\"true\">\n"
+                           "            <RibbonGroup nameId=\"groupInsert0\" title=\"Insert Group 0\"/>\n"));
+    QVERIFY2(saved.contains("        <QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">\n"
+                            "            <RibbonAction nameId=\"quick0\" visible=\"true\"/>\n"
+                            "            <RibbonAction nameId=\"quick1\" visible=\"true\"/>\n"
+                            "            <RibbonAction nameId=\"\"/>\n"
+                            "            <RibbonAction nameId=\"quick2\" visible=\"true\"/>\n"
+                            "            <RibbonAction nameId=\"quick3\" visible=\"true\"/>\n"
+                            "        </QuickAccessBarItem>\n"),
+             saved.constData());
+    // Saved again, nothing is warned twice and the document is the same.
+    QCOMPARE(f.save(), saved);
 }
 
 void tst_RibbonCustomizeDocument::documentFromAnotherReader()

@@ -4,7 +4,7 @@
 // tab and another, a contextual tab and its caption, group captions, large
 // and small buttons, a check box, switches on and off with their labels, the
 // quick access bar and the status bar. Each text reads at 4.5:1 against
-// what lies under it.
+// what lies under it, and the status bar's zoom slider groove at 3:1.
 //
 // The window lives through every row, as an application's window lives
 // through a user's style, theme, direction and sheet switches.
@@ -18,6 +18,7 @@
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
+#include "ribbonsliderpane.h"
 #include "ribbonstatusbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
@@ -31,7 +32,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -102,7 +105,9 @@ struct Window
     ToggleSwitch *on = nullptr;
     ToggleSwitch *off = nullptr;
     QToolButton *quick = nullptr;
+    RibbonStatusBar *statusBar = nullptr;
     QLabel *status = nullptr;
+    RibbonSliderPane *zoom = nullptr;
     // Plain widgets an application puts into a group of its own.
     RibbonGroup *font = nullptr;
     QLabel *label = nullptr;
@@ -174,9 +179,16 @@ struct Window
             if (button->defaultAction() == undo)
                 quick = button;
         }
-        auto *statusBar = new RibbonStatusBar;
+        statusBar = new RibbonStatusBar;
         status = new QLabel(QStringLiteral("Page 1 of 3"));
         statusBar->addWidget(status);
+        // The zoom slider at its least value: its handle at one end, the
+        // groove alone beside it.
+        zoom = new RibbonSliderPane;
+        zoom->setRange(10, 400);
+        zoom->setValue(10);
+        zoom->setScrollButtons(true);
+        statusBar->addPermanentWidget(zoom);
         window.setStatusBar(statusBar);
         window.setCentralWidget(new QWidget);
         window.resize(1200, 420);
@@ -251,6 +263,43 @@ struct BackstageWindow
 
     RibbonBackstageViewMenu *menu() const { return RibbonBackstageViewPrivate::get(view)->m_menu; }
 };
+
+// The zoom slider's groove in the status bar, beside the handle: a line
+// alone, read on the bar's ground (the colour most of the bar shows).
+QString grooveFault(Window &w)
+{
+    QSlider *slider = w.zoom->slider();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    // The longer stretch of the groove the handle leaves free.
+    QRect before(QPoint(groove.left(), groove.top()), QPoint(handle.left() - 2, groove.bottom()));
+    QRect after(QPoint(handle.right() + 2, groove.top()), QPoint(groove.right(), groove.bottom()));
+    const QRect free = before.width() >= after.width() ? before : after;
+    if (free.width() < 8)
+        return QStringLiteral("zoom slider groove in the status bar: no stretch beside the handle");
+    const QImage image = grabbed(w.statusBar);
+    const QRgb ground = mostCommonColor(image, image.rect());
+    const QRect area = devicePixels(free.translated(slider->mapTo(w.statusBar, QPoint(0, 0))), image);
+    const GlyphInk ink = inkOn(image, area, ground);
+    if (ink.ratio < glyphMinimum)
+        return QStringLiteral("zoom slider groove in the status bar: %1").arg(ink.describe());
+    return QString();
+}
 
 // Every text of the window, each read where it stands; QVERIFY fails
 // return early, the faults found so far are kept.
@@ -348,6 +397,11 @@ void readRibbon(Window &w, const QString &where, QStringList &faults)
         { QStringLiteral("label of the simplified layout switch"), simplified, labelled(simplified), QRect(), true },
     };
     faults += readTexts(&w.window, labels, textMinimum, where);
+
+    QTRY_VERIFY(w.zoom->isVisible());
+    const QString groove = grooveFault(w);
+    if (!groove.isEmpty())
+        faults << where + QStringLiteral(": ") + groove;
 }
 
 // Faults found and not mended yet, each a control under a theme: they are

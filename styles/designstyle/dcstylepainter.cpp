@@ -321,6 +321,21 @@ void keepBoundaryVisible(StyleAppearancePaintInfo *info, const QColor &ground)
     info->pen.setColor(legibleShadeOn(outline, { ground }, drawnMinimum));
 }
 
+// The groove of the ribbon's zoom slider, its track drawn alone beside the
+// handle, stands out from its ground at 3:1 as well: the fill, else the
+// outline, takes the nearest shade of its hue that does.
+void keepGrooveVisible(StyleAppearancePaintInfo *info, const QColor &ground)
+{
+    constexpr double minimum = 3.0;
+    if (info->brush.style() == Qt::SolidPattern) {
+        const QColor fill = composedOver(info->brush.color(), ground);
+        if (colorContrast(fill, ground) < minimum)
+            info->brush.setColor(legibleShadeOn(fill, { ground }, minimum));
+        return;
+    }
+    keepBoundaryVisible(info, ground);
+}
+
 } // namespace
 
 void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QString &text, const QFont *chosen,
@@ -554,6 +569,10 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
     } else {
         if (m_ground.isValid() && palette.currentColorGroup() != QPalette::Disabled && isControlBoundary(name))
             keepBoundaryVisible(info, m_ground);
+        static const QString groove = QStringLiteral("[Groove]");
+        if (m_ground.isValid() && palette.currentColorGroup() != QPalette::Disabled && name == groove
+            && m_content != nullptr && m_content->widget != nullptr && m_content->widget->inherits("RibbonSliderSlider"))
+            keepGrooveVisible(info, m_ground);
         StyleObjectPainter::drawObject(painter, object, clip);
     }
     info->brush = savedBrush;

@@ -408,8 +408,13 @@ bool Office2013StylePrivate::drawPanelStatusBar(const QStyleOption *option, QPai
     Q_UNUSED(widget);
     if (option == nullptr)
         return false;
-    painter->fillRect(option->rect, m_theme == 2 ? option->palette.color(QPalette::Window) : m_accentColor);
+    painter->fillRect(option->rect, statusBarColor(option->palette));
     return true;
+}
+
+QColor Office2013StylePrivate::statusBarColor(const QPalette &palette) const
+{
+    return m_theme == 2 ? palette.color(QPalette::Window) : m_accentColor;
 }
 
 bool Office2013StylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainter *painter,

@@ -5,6 +5,7 @@
 
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainterPath>
@@ -447,7 +448,14 @@ bool Office2013StylePrivate::drawSlider(const QStyleOptionComplex *option, QPain
     const QStyle *proxy = q->proxy();
     const QRect groove = proxy->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderGroove, widget);
     const QRect handle = proxy->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderHandle, widget);
-    painter->fillRect(QRect(groove.x(), groove.y(), groove.width(), 1), slider->palette.color(QPalette::Shadow));
+    // The groove, a line alone, reads at 3:1 on what it lies on: the status
+    // bar's fill, or the window's.
+    bool onStatusBar = false;
+    for (const QWidget *w = widget->parentWidget(); w != nullptr && !onStatusBar && !w->isWindow(); w = w->parentWidget())
+        onStatusBar = w->inherits("QStatusBar");
+    const QColor ground = onStatusBar ? statusBarColor(slider->palette) : slider->palette.color(QPalette::Window);
+    painter->fillRect(QRect(groove.x(), groove.y(), groove.width(), 1),
+                      legibleShadeOn(slider->palette.color(QPalette::Shadow), { ground }, 3.0));
     if (slider->subControls & QStyle::SC_SliderHandle) {
         QColor fill = slider->palette.color(QPalette::Base);
         QColor border = slider->palette.color(QPalette::Shadow);

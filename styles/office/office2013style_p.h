@@ -41,6 +41,9 @@ public:
     bool drawPanelTipLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelButtonTool(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelStatusBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    // The colour a status bar with this palette is filled with (where the
+    // theme fills none, what shows through it: the window's).
+    virtual QColor statusBarColor(const QPalette &palette) const;
     bool drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;

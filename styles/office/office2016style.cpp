@@ -122,10 +122,18 @@ bool Office2016StylePrivate::drawPanelStatusBar(const QStyleOption *option, QPai
     if (m_theme == 2 || m_theme == 3) {
         if (option == nullptr)
             return false;
-        painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+        painter->fillRect(option->rect, statusBarColor(option->palette));
         return true;
     }
     return Office2013StylePrivate::drawPanelStatusBar(option, painter, widget);
+}
+
+QColor Office2016StylePrivate::statusBarColor(const QPalette &palette) const
+{
+    // Colorful draws no status bar: the window shows through it.
+    if (m_theme == 0 || m_theme == 2 || m_theme == 3)
+        return palette.color(QPalette::Window);
+    return Office2013StylePrivate::statusBarColor(palette);
 }
 
 bool Office2016StylePrivate::drawSizeGrip(const QStyleOption *option, QPainter *painter,

@@ -20,6 +20,7 @@ public:
     QMap<QString, QPalette> getPaletteList() const override;
     bool drawPanelButtonTool(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelStatusBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    QColor statusBarColor(const QPalette &palette) const override;
     bool drawSizeGrip(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawRibbonBarArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawRibbonTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;

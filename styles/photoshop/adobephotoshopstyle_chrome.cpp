@@ -357,7 +357,10 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *option, Q
     if (widget != nullptr && widget->inherits("RibbonSliderSlider")) {
         if (!horizontal)
             return true;
-        painter->fillRect(QRect(groove.left(), groove.top(), groove.width(), 1), pal.color(QPalette::Shadow));
+        // The groove, a line alone, reads at 3:1 on the window's colour the
+        // status bar and the ribbon show around it.
+        painter->fillRect(QRect(groove.left(), groove.top(), groove.width(), 1),
+                          legibleShadeOn(pal.color(QPalette::Shadow), { pal.color(QPalette::Window) }, 3.0));
         if (slider->subControls & QStyle::SC_SliderHandle) {
             QColor border = pal.color(QPalette::Shadow);
             QColor fill = pal.color(QPalette::Button);

@@ -59,6 +59,19 @@ bool VisualStudio2019StylePrivate::drawSlider(const QStyleOptionComplex *option,
     const QStyle *base = q->baseStyle();
     if (base == nullptr)
         return CommonStylePrivate::drawSlider(option, painter, widget);
+    const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (slider != nullptr && widget != nullptr && widget->inherits("RibbonSliderSlider")) {
+        // The ribbon's zoom slider lies on the status bar's colour, which
+        // its palette's window is: the groove the base style draws from the
+        // button colour reads on it at 3:1, with room for its shading.
+        QStyleOptionSlider copy = *slider;
+        const QColor ground = copy.palette.color(QPalette::Window);
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+            copy.palette.setColor(group, QPalette::Button,
+                                  legibleShadeOn(copy.palette.color(group, QPalette::Button), { ground }, 3.5));
+        base->drawComplexControl(QStyle::CC_Slider, &copy, painter, widget);
+        return true;
+    }
     base->drawComplexControl(QStyle::CC_Slider, option, painter, widget);
     return true;
 }
