@@ -1009,7 +1009,8 @@ private Q_SLOTS:
         QVERIFY(editor);
         switch (EditorKind(kind)) {
         case CheckEditor:
-            QTest::keyClick(editor, Qt::Key_Space);
+            // A click ticks the box as an edit posted with the row; Space would store the tick at once.
+            QTest::mouseClick(editor, Qt::LeftButton);
             break;
         case ComboEditor:
         case LookupEditor:
