@@ -514,19 +514,29 @@ private Q_SLOTS:
     // name and note, 0 and 0.0) and whose setData takes the edit role only: the new row holds the copied
     // values, also where the model keeps them converted (numbers as text) or rounded, and it is
     // pasted once.
+    // A model whose setData takes the edit role only refuses Qt's own drop;
+    // a copied value that equals the new row's default by chance ("Oslo")
+    // does not make the row pass for written. A row the rewrite cannot write
+    // whole is reported.
     void pasteRowIntoModelWithDefaults_data()
     {
         QTest::addColumn<int>("keeping");
+        QTest::addColumn<QString>("defaultTown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("as given") << 0 << "Ann|Oslo|3|2.5";
-        QTest::newRow("numbers kept as text") << 1 << "Ann|Oslo|3|2.5";
-        QTest::newRow("prices rounded") << 2 << "Ann|Oslo|3|3";
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("as given") << 0 << QString() << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("numbers kept as text") << 1 << QString() << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("prices rounded") << 2 << QString() << "Ann|Oslo|3|3" << false;
+        QTest::newRow("a default equal to a copied value") << 0 << QStringLiteral("Oslo") << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("price refused") << 3 << QStringLiteral("Oslo") << "Ann|Oslo|3|0" << true;
     }
 
     void pasteRowIntoModelWithDefaults()
     {
         QFETCH(int, keeping);
+        QFETCH(QString, defaultTown);
         QFETCH(QString, expected);
+        QFETCH(bool, reported);
         class Model : public QAbstractTableModel
         {
         public:
@@ -544,6 +554,8 @@ private Q_SLOTS:
             bool setData(const QModelIndex &index, const QVariant &value, int role) override
             {
                 if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+                    return false;
+                if (keeping == 3 && index.column() == 3)
                     return false;
                 QVariant kept = value;
                 if (keeping == 1 && index.column() >= 2)
@@ -572,7 +584,7 @@ private Q_SLOTS:
                     return false;
                 beginInsertRows(parent, row, row + count - 1);
                 for (int i = 0; i < count; ++i)
-                    rows.insert(row, QVariantList{QString(), QString(), 0, 0.0});
+                    rows.insert(row, QVariantList{QString(), defaultTown, 0, 0.0});
                 endInsertRows();
                 return true;
             }
@@ -588,9 +600,11 @@ private Q_SLOTS:
             QList<QVariantList> rows{{QStringLiteral("Ann"), QStringLiteral("Oslo"), 3, 2.5},
                                      {QStringLiteral("Bob"), QStringLiteral("Lyon"), 1, 4.0}};
             int keeping = 0;
+            QString defaultTown;
         };
         Model model;
         model.keeping = keeping;
+        model.defaultTown = defaultTown;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         Grid grid;
         grid.setViewType(Grid::TableView);
@@ -618,7 +632,7 @@ private Q_SLOTS:
         }
         const QString first = rows.value(0);
         QCOMPARE(rows, (QStringList{first, expected, QStringLiteral("Bob|Lyon|1|4")}));
-        QCOMPARE(errors, QStringList());
+        QCOMPARE(!errors.isEmpty(), reported);
     }
 
     // Spreadsheet text pasted from the text column on: a quoted field may hold
