@@ -425,7 +425,9 @@ protected:
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);
     virtual void editorRepositoryChanged(GridEditorRepository *repository);
-    GridEditorRepository *createEditorRepository(const GridColumn *column);
+    // Makes a column's repository by its editor type and values and announces it; kind, when given,
+    // receives the kind it was made as.
+    GridEditorRepository *createEditorRepository(const GridColumn *column, GridEditor::Type *kind = nullptr);
 
     void applyChanges(GridModelController::Changes controllerChanges, GridViewStates viewStates);
     void controllerChanging();
