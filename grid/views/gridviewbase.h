@@ -425,9 +425,7 @@ protected:
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);
     virtual void editorRepositoryChanged(GridEditorRepository *repository);
-    // Makes a column's repository by its editor type and values and announces it; kind, when given,
-    // receives the kind it was made as.
-    GridEditorRepository *createEditorRepository(const GridColumn *column, GridEditor::Type *kind = nullptr);
+    GridEditorRepository *createEditorRepository(const GridColumn *column);
 
     void applyChanges(GridModelController::Changes controllerChanges, GridViewStates viewStates);
     void controllerChanging();
@@ -504,6 +502,9 @@ private:
     // Columns whose repository was chosen while the model had no rows choose again once it has some;
     // false when a receiver deleted the view.
     bool chooseEditorsFromFirstRow();
+    // Makes a column's repository by its editor type and values and announces it; kind receives the
+    // kind it was made as.
+    GridEditorRepository *createEditorRepository(const GridColumn *column, GridEditor::Type *kind);
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;

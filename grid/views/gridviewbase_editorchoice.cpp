@@ -191,6 +191,11 @@ bool GridColumn::chooseEditorAgain(GridViewBase *view)
     return guard;
 }
 
+GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
+{
+    return createEditorRepository(column, nullptr);
+}
+
 GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column, GridEditor::Type *kind)
 {
     if (!column)
