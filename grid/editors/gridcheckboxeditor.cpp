@@ -11,7 +11,9 @@
 
 #include "gridprimitivehelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QBrush>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOptionButton>
@@ -160,6 +162,7 @@ void GridCheckBoxEditor::createEditModeContext()
     GridBase *grid = repository && repository->view() ? repository->view()->grid() : nullptr;
     m_checkBox = new GridCheckBox(grid, site() ? site()->parent() : nullptr);
     m_checkBox->setHitAnywhereEnabled(true);
+    m_checkBox->installEventFilter(this);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     connect(m_checkBox, &QCheckBox::checkStateChanged, this,
             [this](Qt::CheckState state) { stateChanged(int(state)); });
@@ -167,6 +170,27 @@ void GridCheckBoxEditor::createEditModeContext()
     connect(m_checkBox, &QCheckBox::stateChanged, this, &GridCheckBoxEditor::stateChanged);
 #endif
     repositoryUpdated();
+}
+
+bool GridCheckBoxEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_checkBox || event->type() != QEvent::KeyPress)
+        return GridEditorBase::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Space && key->key() != Qt::Key_Select) || key->modifiers() != Qt::NoModifier
+        || !isEditMode())
+        return GridEditorBase::eventFilter(watched, event);
+    key->accept();
+    if (key->isAutoRepeat() || !m_checkBox->isEnabled())
+        return true;
+    // Receivers of the edit and of the model's change may end the edit and delete this editor.
+    const std::shared_ptr<bool> alive = orv_d_ptr->alive;
+    GridViewBase *view = editorRepository() ? editorRepository()->view() : nullptr;
+    const QPointer<GridViewBase> guard(view);
+    m_checkBox->click();
+    if (*alive && guard && view->activeEditor() == this)
+        view->postEditor();
+    return true;
 }
 
 void GridCheckBoxEditor::destroyEditModeContext()

@@ -68,6 +68,11 @@ public:
     void destroyEditModeContext() override;
     void setValueToWidget(const QVariant &value) override;
 
+protected:
+    // Space on the open check box ticks it and stores the tick at once, as
+    // Space on the cell does while no editor is open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void stateChanged(int state);
 

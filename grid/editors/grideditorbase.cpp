@@ -12,6 +12,9 @@
 
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QValidator>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 GridEditorBase::GridEditorBase()
@@ -96,9 +99,66 @@ bool GridEditorBase::isValidated() { return orv_d().validated; }
 QWidget *GridEditorBase::getCellWidget() { return nullptr; }
 void GridEditorBase::repositoryUpdated() {}
 
+bool orv_validatorAccepts(const QValidator *validator, QString &text)
+{
+    if (!validator)
+        return true;
+    int position = int(text.size());
+    if (validator->validate(text, position) == QValidator::Acceptable)
+        return true;
+    validator->fixup(text);
+    position = int(text.size());
+    return validator->validate(text, position) == QValidator::Acceptable;
+}
+
+void orv_showValidatorHint(GridEditorSite *site)
+{
+    if (site)
+        site->showHint(GridBase::tr_compatible("Validation Error"));
+}
+
+namespace {
+
+// The line of an editor's widget that takes the repository's validator: a
+// line edit, or an editable combo box's.
+QLineEdit *validatedLine(QWidget *widget, const QValidator *validator)
+{
+    auto *line = qobject_cast<QLineEdit *>(widget);
+    if (!line) {
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            line = combo->lineEdit();
+    }
+    return line && validator && line->validator() == validator ? line : nullptr;
+}
+
+} // namespace
+
 bool GridEditorBase::validate()
 {
     auto &d = orv_d();
+    // What the user typed is judged by the column's validator once the edit is
+    // committed, as a line edit judges it on Return: a value it refuses is
+    // treated as one out of range.
+    if (d.repository && d.editMode && !d.validated) {
+        if (QLineEdit *line = validatedLine(getCellWidget(), d.repository->validator())) {
+            const QString typed = line->text();
+            QString text = typed;
+            const std::shared_ptr<bool> alive = d.alive;
+            if (!orv_validatorAccepts(line->validator(), text)) {
+                orv_showValidatorHint(d.site);
+                return false;
+            }
+            // A line edit fixes its text up on Return without telling the editor.
+            const bool behind = d.editingValue.typeId() == QMetaType::QString && d.editingValue.toString() != text;
+            if (text != typed || behind) {
+                // The fixed-up text goes in as typed, so that the editor takes it as its value.
+                line->selectAll();
+                line->insert(text);
+                if (!*alive)
+                    return false;
+            }
+        }
+    }
     if (!d.repository || !d.repository->isValidationEnabled()) {
         d.contextValue = d.editingValue;
         return true;

@@ -15,6 +15,10 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 
+QT_BEGIN_NAMESPACE
+class QValidator;
+QT_END_NAMESPACE
+
 #include <memory>
 
 class GridEditorBasePrivate
@@ -50,5 +54,12 @@ public:
     // editor (by changing the model) while one of its functions still runs.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
+
+// Whether a validator takes text as a QLineEdit judges it on Return: text it
+// does not accept as it stands goes through fixup() first, and is left fixed
+// up. True only for Acceptable text; Intermediate text is refused too.
+bool orv_validatorAccepts(const QValidator *validator, QString &text);
+// The hint an editor shows when its repository's validator refuses the input.
+void orv_showValidatorHint(GridEditorSite *site);
 
 #endif // GRIDEDITORBASE_P_H

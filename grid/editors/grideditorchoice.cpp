@@ -161,7 +161,8 @@ GridEditorRepository *GridEditorChoice::create(const Decision &decision)
 
 GridEditorRepository *GridEditorChoice::createRepository(GridViewBase *view, GridEditor::Type type,
                                                          GridModelDataBinding *binding, const QModelIndex &probe,
-                                                         Qt::Alignment textAlignment)
+                                                         Qt::Alignment textAlignment, const QVariant &sample,
+                                                         Decision *decided)
 {
     const QAbstractItemModel *model = probe.model();
     const bool hasProbe = probe.isValid() && model;
@@ -175,8 +176,14 @@ GridEditorRepository *GridEditorChoice::createRepository(GridViewBase *view, Gri
         if (!editValue.isValid())
             editValue = displayValue;
     }
+    if (!displayValue.isValid() && sample.isValid()) {
+        displayValue = sample;
+        editValue = sample;
+    }
 
     const Decision decision = decide(type, displayValue, flags);
+    if (decided)
+        *decided = decision;
     GridEditorRepository *repository = create(decision);
     if (binding) {
         if (decision.setsSummaryTypes)

@@ -32,10 +32,13 @@ public:
 
     // Builds and configures the repository of a column: probe is the model
     // index of the column in the first row under the view's root (invalid
-    // when there is none). The caller owns the result.
+    // when there is none). Where the probe gives no value, sample stands for
+    // the column's values (a null value of the type a database declares).
+    // decided, when given, receives the decision. The caller owns the result.
     static GridEditorRepository *createRepository(GridViewBase *view, GridEditor::Type type,
                                                   GridModelDataBinding *binding, const QModelIndex &probe,
-                                                  Qt::Alignment textAlignment);
+                                                  Qt::Alignment textAlignment, const QVariant &sample = QVariant(),
+                                                  Decision *decided = nullptr);
 
     // Makes the repository of a kind; the decision carries what the factory
     // may configure (decimals, tristate). A registered factory comes before

@@ -10,6 +10,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
+#include <QtGui/QValidator>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -295,6 +296,17 @@ bool GridNumericEditor::validate()
     if (repository && isEditMode() && !isValidated()) {
         bool ok = false;
         const double value = getEditingValue().toDouble(&ok);
+        // The column's validator judges the number as plain text in its locale
+        // ("7,5" under a German one), not the spin box's formatted text.
+        if (const QValidator *validator = repository->validator(); validator && ok) {
+            QLocale locale = validator->locale();
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            QString text = locale.toString(value, 'f', QLocale::FloatingPointShortest);
+            if (!orv_validatorAccepts(validator, text)) {
+                orv_showValidatorHint(site());
+                return false;
+            }
+        }
         if (ok && !std::isnan(value) && (value < repository->minimum() || value > repository->maximum())) {
             if (site()) {
                 site()->showHint(QStringLiteral("%1: %2 \u2026 %3")

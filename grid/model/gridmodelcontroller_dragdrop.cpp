@@ -312,12 +312,13 @@ bool readsBackAs(const QVariant &stored, const QVariant &pasted)
     return converted.convert(pasted.metaType()) && converted == pasted;
 }
 
-// Whether none of the rows a model inserted for an item list holds what was
-// dropped into it: Qt's own reading writes the display role first, which a
-// model whose setData takes only the edit role refuses, and answers true all
-// the same; the rows then hold whatever the model puts into new rows (blanks,
-// or defaults such as 0). A row counts as written when one of its non-empty
-// dropped values reads back under the edit role as that value.
+// Whether a row a model inserted for an item list lacks a value dropped into
+// it: Qt's own reading writes the display role first, which a model whose
+// setData takes only the edit role refuses, and answers true all the same;
+// the rows then hold whatever the model puts into new rows (blanks, or
+// defaults such as "Normal" or 0), which may equal a dropped value by chance.
+// A row counts as written only when every non-empty value dropped into a
+// column the model lets edit reads back under the edit role as that value.
 bool droppedRowsNotWritten(const QAbstractItemModel *model, const QMimeData *data, const QList<QModelIndex> &dropped,
                            int column)
 {
@@ -326,18 +327,18 @@ bool droppedRowsNotWritten(const QAbstractItemModel *model, const QMimeData *dat
     int left = 0;
     if (!readItemList(data, cells, rowOrder, left) || rowOrder.size() != size_t(dropped.size()))
         return false;
-    bool carried = false;
     for (const ItemListCell &cell : cells) {
         const bool emptyText = cell.value.typeId() == QMetaType::QString && cell.value.toString().isEmpty();
         if (!cell.value.isValid() || cell.value.isNull() || emptyText)
             continue;
-        carried = true;
         const QModelIndex row = dropped.at(rowOrder.at(cell.row));
         const QModelIndex index = model->index(row.row(), qMax(0, column) + cell.column - left, row.parent());
-        if (readsBackAs(index.data(Qt::EditRole), cell.value))
-            return false;
+        if (!index.isValid() || !model->flags(index).testFlag(Qt::ItemIsEditable))
+            continue;
+        if (!readsBackAs(index.data(Qt::EditRole), cell.value))
+            return true;
     }
-    return carried;
+    return false;
 }
 
 } // namespace
@@ -537,7 +538,7 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
             accepted = dropItemListByRow(data, row, column, parent);
         } else if (accepted && itemList && model == m_model
                    && droppedRowsNotWritten(m_model, &itemListCopy, m_droppedIndexes, column)) {
-            // The model kept the rows but none of the values dropped: they go,
+            // The model kept the rows but not all the values dropped: they go,
             // and the values are written row by row under the edit role instead.
             QList<QPersistentModelIndex> blank;
             for (const QModelIndex &index : std::as_const(m_droppedIndexes))

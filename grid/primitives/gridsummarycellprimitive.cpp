@@ -48,11 +48,16 @@ QString labelled(const char *word, const QString &value)
 QString orv_summaryText(const GridSummary::SummaryValue &value, GridEditorRepository *repository)
 {
     auto *numeric = dynamic_cast<GridNumericEditorRepository *>(repository);
-    const int decimals = numeric ? numeric->decimals() : 0;
     const QLocale locale = repository ? repository->locale() : QLocale();
+    // A total or mean of whole numbers may have a fraction: a column whose
+    // decimals the library chose from an integer shows it as its cells do.
+    const auto number = [numeric, &locale](double v) {
+        const int decimals = numeric ? numeric->decimalsFor(QVariant(v)) : 0;
+        return locale.toString(v, 'f', decimals);
+    };
     switch (value.type) {
     case GridSummary::Sum:
-        return labelled("SUM", locale.toString(value.value.toDouble(), 'f', decimals));
+        return labelled("SUM", number(value.value.toDouble()));
     case GridSummary::Min:
         return labelled("MIN", value.value.toString());
     case GridSummary::Max:
@@ -63,7 +68,7 @@ QString orv_summaryText(const GridSummary::SummaryValue &value, GridEditorReposi
         // Nothing to average shows no number rather than the locale's text for a NaN.
         if (value.count <= 0)
             return labelled("AVG", QString());
-        return labelled("AVG", locale.toString(value.value.toDouble() / value.count, 'f', decimals));
+        return labelled("AVG", number(value.value.toDouble() / value.count));
     default:
         return QString();
     }

@@ -110,7 +110,8 @@ GridEditorRepository *GridColumn::editorRepository()
     const QPointer<GridColumn> self(this);
     // The choice is made from the first row with a value under the view's root, when there is one yet.
     const bool withoutRows = chosenWithoutRows(view);
-    const QPointer<GridEditorRepository> repository = view->createEditorRepository(this);
+    GridEditor::Type kind = GridEditor::String;
+    const QPointer<GridEditorRepository> repository = view->createEditorRepository(this, &kind);
     if (!self) {
         delete repository.data();
         return nullptr;
@@ -125,69 +126,9 @@ GridEditorRepository *GridColumn::editorRepository()
     if (!self)
         return nullptr;
     m_editorChosenWithoutRows = withoutRows && m_editorRepository == repository;
+    if (m_editorRepository == repository)
+        m_editorKind = kind;
     return m_editorRepository;
-}
-
-QModelIndex GridColumn::choiceProbe(GridViewBase *view) const
-{
-    if (!view || !view->modelController() || !view->model() || !m_dataBinding)
-        return QModelIndex();
-    const QAbstractItemModel *model = view->model();
-    const QModelIndex root = view->modelController()->parentIndex();
-    const int column = m_dataBinding->column();
-    const QModelIndex first = model->index(0, column, root);
-    if (!first.isValid())
-        return first;
-    // The first row whose cell holds a value, children before the next
-    // sibling: parent rows of a tree often leave the item columns empty.
-    // Only rows already loaded are looked at, and only so many of them.
-    const auto holdsValue = [this](const QModelIndex &index) {
-        QVariant value;
-        if (!m_dataBinding->getValue(index, m_dataBinding->displayRole(), value))
-            return false;
-        if (!value.isValid() || value.isNull())
-            return false;
-        return value.metaType().id() != QMetaType::QString || !value.toString().isEmpty();
-    };
-    constexpr int MaximumRows = 512;
-    int looked = 0;
-    struct Level
-    {
-        QModelIndex parent;
-        int row;
-        int count;
-    };
-    std::vector<Level> levels{{root, 0, model->rowCount(root)}};
-    while (!levels.empty() && looked < MaximumRows) {
-        Level &level = levels.back();
-        if (level.row >= level.count) {
-            levels.pop_back();
-            continue;
-        }
-        const int row = level.row++;
-        const QModelIndex parent = level.parent;
-        ++looked;
-        const QModelIndex cell = model->index(row, column, parent);
-        if (cell.isValid() && holdsValue(cell))
-            return cell;
-        const QModelIndex record = model->index(row, 0, parent);
-        if (record.isValid() && model->hasChildren(record))
-            levels.push_back({record, 0, model->rowCount(record)});
-    }
-    return first;
-}
-
-bool GridColumn::chosenWithoutRows(GridViewBase *view) const
-{
-    return m_editorType == GridEditor::Auto && view && view->model() && !choiceProbe(view).isValid();
-}
-
-bool GridColumn::hasValueToChooseBy(GridViewBase *view) const
-{
-    // A row inserted empty (its values set right after) has nothing to choose by yet.
-    const QModelIndex probe = choiceProbe(view);
-    QVariant value;
-    return probe.isValid() && m_dataBinding->getValue(probe, m_dataBinding->displayRole(), value) && value.isValid();
 }
 
 void GridColumn::setEditorRepository(GridEditorRepository *repository)

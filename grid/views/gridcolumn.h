@@ -50,11 +50,15 @@ public:
     GridEditor::Type editorType() const { return m_editorType; }
     void setEditorType(GridEditor::Type type);
     // The column's repository, made on first use. With the Auto type it suits
-    // the value of the model's first row; made while the model has no rows,
-    // it is a text repository that the grid replaces by the one the first row
-    // asks for once rows arrive (editorRepositoryCreated is emitted again), so
-    // a pointer to it taken before then does not outlive that choice. A
-    // repository the application installed is never replaced.
+    // the value of the model's first row (over a QSqlQueryModel without rows,
+    // the type its record declares for the field, where that is no text);
+    // made while no row holds a value, it is chosen again by the first row
+    // that arrives with one. Where that value asks for the same kind, the
+    // repository stays as it is. Where it asks for another, the settings the
+    // application changed that the kinds share go over to a repository of
+    // the new kind, which then replaces this one, and editorRepositoryCreated
+    // is emitted again: a pointer to the old one does not outlive that
+    // choice. A repository the application installed is never replaced.
     GridEditorRepository *editorRepository();
     // Takes ownership.
     void setEditorRepository(GridEditorRepository *repository);
@@ -124,9 +128,12 @@ protected:
     GridColumn(GridViewBase *view, int modelColumn, const QString &caption);
 
 private:
-    QModelIndex choiceProbe(GridViewBase *view) const;
+    // The cell the Auto type chooses by; holdsValue tells whether it holds a value.
+    QModelIndex choiceProbe(GridViewBase *view, bool *holdsValue = nullptr) const;
     bool chosenWithoutRows(GridViewBase *view) const;
     bool hasValueToChooseBy(GridViewBase *view) const;
+    // Chooses the Auto type's repository again from the first row with a value.
+    bool chooseEditorAgain(GridViewBase *view);
     void cellButtonsChanged();
     int appendButton(CellButtonIcon kind, const QIcon &icon, Orvane::ItemPosition position,
                      CellButtonActivatePolicy policy, const QString &title, const QString &toolTip);
@@ -147,9 +154,11 @@ private:
     bool m_hidingOnGroupingEnabled;
     bool m_checkable;
     bool m_checked;
-    // The repository was chosen by the column's Auto type while the model had no rows: the first row that
-    // arrives chooses it again.
+    // The repository was chosen by the column's Auto type while no row held a value: the first row that
+    // arrives with one chooses it again.
     bool m_editorChosenWithoutRows = false;
+    // The kind the repository was made as.
+    GridEditor::Type m_editorKind = GridEditor::String;
     friend class GridViewBase;
     friend class GridColumnFilterPopup;
     Q_DISABLE_COPY(GridColumn)

@@ -502,6 +502,9 @@ private:
     // Columns whose repository was chosen while the model had no rows choose again once it has some;
     // false when a receiver deleted the view.
     bool chooseEditorsFromFirstRow();
+    // Makes a column's repository by its editor type and values and announces it; kind receives the
+    // kind it was made as.
+    GridEditorRepository *createEditorRepository(const GridColumn *column, GridEditor::Type *kind);
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;

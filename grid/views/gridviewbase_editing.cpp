@@ -5,7 +5,6 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
-#include "grideditorchoice.h"
 #include "grideditorrepository.h"
 #include "grideditorsite.h"
 #include "grideventargs.h"
@@ -27,8 +26,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -655,44 +652,6 @@ void GridViewBase::resetEditor(const GridColumn *column)
 }
 
 void GridViewBase::editorRepositoryChanged(GridEditorRepository *) {}
-
-GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
-{
-    if (!column)
-        return nullptr;
-    const QModelIndex probe = column->choiceProbe(this);
-    GridEditorRepository *repository = GridEditorChoice::createRepository(
-        this, column->editorType(), column->dataBinding(), probe, column->textAlignment());
-    if (repository)
-        Q_EMIT editorRepositoryCreated(column, repository);
-    return repository;
-}
-
-bool GridViewBase::chooseEditorsFromFirstRow()
-{
-    const auto waiting = [this](GridColumnBase *base) {
-        auto *column = qobject_cast<GridColumn *>(base);
-        // The column of an open edit keeps the editor the user works in until the edit ends.
-        return column && column->m_editorChosenWithoutRows && !(m_activeEditor && m_editingColumn == column);
-    };
-    if (std::none_of(m_columns.cbegin(), m_columns.cend(), waiting))
-        return true;
-    // Receivers of the editors' end and of the new repository may delete the view or change its columns.
-    const QPointer<GridViewBase> self(this);
-    const QList<QPointer<GridColumnBase>> columns(m_columns.cbegin(), m_columns.cend());
-    for (const QPointer<GridColumnBase> &base : columns) {
-        if (!base || !m_columns.contains(base.data()) || !waiting(base))
-            continue;
-        auto *column = static_cast<GridColumn *>(base.data());
-        if (!column->hasValueToChooseBy(this))
-            continue;
-        column->m_editorChosenWithoutRows = false;
-        column->setEditorType(GridEditor::Auto);
-        if (!self)
-            return false;
-    }
-    return true;
-}
 
 bool GridViewBase::validateEditor()
 {

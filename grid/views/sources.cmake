@@ -13,6 +13,7 @@ target_sources(OrvaneGrid PRIVATE
     views/gridtreeview.cpp views/gridtreeview.h
     views/gridviewbase.cpp views/gridviewbase.h views/gridviewbase_p.h
     views/gridviewbase_editing.cpp
+    views/gridviewbase_editorchoice.cpp
     views/gridviewbase_navigation.cpp
     views/gridviewoptions.cpp views/gridviewoptions.h
     views/gridviews_p.h views/gridviewsbridge.cpp

@@ -345,3 +345,13 @@ void CustomComboBoxPopup::hideEvent(QHideEvent *event)
     if (m_box)
         m_box->hidePopup();
 }
+
+void CustomComboBoxPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        cancelClick();
+        return;
+    }
+    EditorPopup::keyPressEvent(event);
+}

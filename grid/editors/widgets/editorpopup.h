@@ -142,6 +142,9 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // Escape is Cancel: Qt's own close of a popup would keep a value the
+    // user only moved to.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     CustomComboBox *m_box;

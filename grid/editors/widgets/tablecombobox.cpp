@@ -4,7 +4,11 @@
 #include "gridrow.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
+#include "gridviewprimitivebase.h"
 
+#include "graphiccontrol.h"
+
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QStyleOptionComboBox>
 
 TableComboBoxPopup::TableComboBoxPopup(TableComboBox *box)
@@ -13,6 +17,25 @@ TableComboBoxPopup::TableComboBoxPopup(TableComboBox *box)
 }
 
 void TableComboBoxPopup::okClick() { close(); }
+
+bool TableComboBoxPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            key->accept();
+            okClick();
+            return true;
+        }
+        if (key->matches(QKeySequence::Cancel)) {
+            key->accept();
+            cancelClick();
+            return true;
+        }
+    }
+    return CustomComboBoxPopup::eventFilter(watched, event);
+}
 
 TableComboBox::TableComboBox(QWidget *parent)
     : CustomComboBox(parent)
@@ -57,6 +80,7 @@ void TableComboBox::createPopup()
         return;
     auto *p = new TableComboBoxPopup(this);
     p->setCentralWidget(m_grid);
+    m_grid->installEventFilter(p);
     p->setMinimumSize(150, 100);
     p->setGeometry(0, 0, 400, 320);
     setPopup(p);
@@ -65,8 +89,15 @@ void TableComboBox::createPopup()
 void TableComboBox::showPopup()
 {
     CustomComboBox::showPopup();
-    if (popup() && m_grid)
-        m_grid->setFocus(Qt::PopupFocusReason);
+    if (!popup() || !m_grid)
+        return;
+    m_grid->setFocus(Qt::PopupFocusReason);
+    // A list that does not hold the cell's value has no focused row to take
+    // the keys: the view takes them, so that Down highlights the first row.
+    GridViewBase *view = m_grid->rootView();
+    GraphicControl *control = m_grid->gridViewport();
+    if (view && view->layout() && control && !control->focusedGP())
+        view->layout()->setFocus();
 }
 
 void TableComboBox::hidePopup()

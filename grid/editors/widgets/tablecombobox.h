@@ -19,6 +19,11 @@ class ORVANE_GRID_EXPORT TableComboBoxPopup : public CustomComboBoxPopup
 public:
     explicit TableComboBoxPopup(TableComboBox *box);
     void okClick() override;
+
+protected:
+    // Return and Enter in the list accept its highlighted row, as OK does;
+    // Escape is Cancel, whatever the list does with it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Lets the user pick a row of another model in a grid in its drop-down; the

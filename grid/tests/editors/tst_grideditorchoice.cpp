@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -246,8 +247,9 @@ private Q_SLOTS:
     }
 
     // A grid shown over a model without rows has a text repository for each automatic column until the
-    // first row arrives; that row then chooses each column's repository, announced again. A repository
-    // the application installed, or one of a type it named, stays.
+    // first row arrives; that row then chooses each column's repository, announced again where it is of
+    // another kind (a text stays the repository it was). A repository the application installed, or one
+    // of a type it named, stays.
     void emptyModelChoosesAgainFromTheFirstRow_data()
     {
         QTest::addColumn<QVariant>("value");
@@ -293,6 +295,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         GridEditorRepository *before = first->editorRepository();
         QVERIFY(before);
+        const QPointer<GridEditorRepository> keptBefore(before);
         if (column == 0)
             QVERIFY(qobject_cast<GridStringEditorRepository *>(before));
         const int announcedEmpty = int(created.size());
@@ -305,9 +308,15 @@ private Q_SLOTS:
         QVERIFY(after);
         switch (column) {
         case 0:
+            QCOMPARE(kindOf(after), kind);
+            if (kind == GridEditor::String) {
+                QVERIFY(keptBefore);
+                QCOMPARE(after, before);
+                QCOMPARE(int(created.size()), announcedEmpty);
+                break;
+            }
             QCOMPARE(int(created.size()), announcedEmpty + 1);
             QCOMPARE(created.constLast(), after);
-            QCOMPARE(kindOf(after), kind);
             break;
         case 1:
             QCOMPARE(after, static_cast<GridEditorRepository *>(installed));

@@ -153,8 +153,19 @@ private Q_SLOTS:
         popup->close();
     }
 
+    // Cancel, and Escape wherever the drop-down has the keyboard, undo what
+    // was changed in it and report nothing.
+    void cancelRestoresAndStaysSilent_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("escape on the popup") << 1;
+        QTest::newRow("escape in its text") << 2;
+    }
+
     void cancelRestoresAndStaysSilent()
     {
+        QFETCH(int, way);
         QWidget window;
         auto *box = new TextComboBox(&window);
         box->setGeometry(0, 0, 200, 24);
@@ -167,7 +178,17 @@ private Q_SLOTS:
         QTRY_VERIFY(box->popup()->isVisible());
         box->textEdit()->setPlainText(QStringLiteral("after"));
         QVERIFY(box->isModified());
-        box->popup()->cancelClick();
+        switch (way) {
+        case 0:
+            box->popup()->cancelClick();
+            break;
+        case 1:
+            QTest::keyClick(box->popup(), Qt::Key_Escape);
+            break;
+        default:
+            QTest::keyClick(box->textEdit(), Qt::Key_Escape);
+            break;
+        }
         QTRY_VERIFY(!box->popup()->isVisible());
         QCOMPARE(box->text(), QStringLiteral("before"));
         QVERIFY(!box->isModified());
@@ -179,7 +200,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("way");
         QTest::newRow("ok") << 0;
         QTest::newRow("close") << 1;
-        QTest::newRow("escape") << 2;
     }
 
     void acceptingReportsOncePerHiding()
@@ -199,11 +219,8 @@ private Q_SLOTS:
         case 0:
             popup->okButton()->click();
             break;
-        case 1:
-            popup->crossButton()->click();
-            break;
         default:
-            QTest::keyClick(popup, Qt::Key_Escape);
+            popup->crossButton()->click();
             break;
         }
         QTRY_VERIFY(!popup->isVisible());

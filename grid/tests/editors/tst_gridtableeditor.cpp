@@ -4,6 +4,7 @@
 #include "tablecombobox.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -112,6 +113,47 @@ private Q_SLOTS:
         QVERIFY(!f.view->isModified());
         QVERIFY(f.view->closeEditor());
         QCOMPARE(f.model.index(2, 0).data(), QVariant(99));
+    }
+
+    // The keys of the lookup's drop-down, given where the keyboard is (the
+    // list): Return and Enter take the highlighted row as OK does, Escape is
+    // Cancel. A list that does not hold the cell's key highlights its first
+    // row on Down.
+    void keysInTheDropDown_data()
+    {
+        QTest::addColumn<int>("cell"); // the key in the cell
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Return") << 11 << int(Qt::Key_Return) << int(Qt::NoModifier) << 12;
+        QTest::newRow("Enter") << 11 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 12;
+        QTest::newRow("Escape") << 11 << int(Qt::Key_Escape) << int(Qt::NoModifier) << 11;
+        QTest::newRow("Return, key not in the list") << 99 << int(Qt::Key_Return) << int(Qt::NoModifier) << 10;
+        QTest::newRow("Escape, key not in the list") << 99 << int(Qt::Key_Escape) << int(Qt::NoModifier) << 99;
+    }
+
+    void keysInTheDropDown()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, stored);
+        Fixture f(GridModelDataBinding::Relation);
+        f.model.setData(f.model.index(1, 0), cell);
+        QVERIFY(f.show());
+        TableComboBox *box = f.open(1);
+        QVERIFY(box);
+        QSignalSpy accepted(box, &CustomComboBox::dataChanged);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(box->popup() && box->popup()->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!box->popup()->isVisible());
+        QCOMPARE(accepted.count(), stored == cell ? 0 : 1);
+        QVERIFY(f.view->closeEditor());
+        QCOMPARE(f.model.index(1, 0).data(), QVariant(stored));
     }
 
     void masterDetailsListsTheDetailRows()

@@ -117,6 +117,21 @@ private Q_SLOTS:
         QVERIFY(!popup->isValueChecked(QStringLiteral("Oslo")));
     }
 
+    // The column filter popup is no editor's drop-down: Escape closes it as
+    // Qt closes a popup, and what was ticked is not applied.
+    void escapeClosesAndAppliesNothing()
+    {
+        FilterFixture f;
+        GridColumnFilterPopup *popup = openPopup(f, 0);
+        QVERIFY(popup);
+        QVERIFY(popup->setValueChecked(QStringLiteral("Oslo"), true));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!f.column(0)->filterPopupCondition() || f.column(0)->filterPopupCondition()->values().isEmpty());
+        QVERIFY(!f.filter()->isActive());
+        QCOMPARE(f.shownRows(), f.model.rowCount());
+    }
+
     void otherColumnsRestrictTheList()
     {
         FilterFixture f;

@@ -74,6 +74,15 @@ orvane_add_test(tst_gridapplicationwindow SOURCES views/tst_gridapplicationwindo
 orvane_add_test(tst_gridmovingsweep SOURCES views/tst_gridmovingsweep.cpp views/applicationwindowsupport.h
     views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Columns set up while the table is empty: an SQLite bug tracker and time sheet, a file manager, a query
+# model without rows and an own model, whose first rows keep what the application set.
+orvane_add_test(tst_gridfirstday SOURCES views/tst_gridfirstday.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# What the user enters in the first days, by every route the grid offers, over an SQLite table empty and
+# filled, an item model and an edit-role model, in English and German: the value in its type, the
+# application's settings made before the first row, and the footer's Sum and Avg, right after each action.
+orvane_add_test(tst_gridfirstdaysweep SOURCES views/tst_gridfirstdaysweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # Edits posted and rows left while the model changes itself, live tables
 # refreshed under filters and popups, layouts saved when a section fails.
 orvane_add_test(tst_gridchangesweep SOURCES views/tst_gridchangesweep.cpp views/viewstestsupport.h

@@ -676,7 +676,7 @@ private Q_SLOTS:
     }
 
     // A stock list over an empty SQLite table with a footer sum, in a German locale: the records come
-    // after the grid was shown. The price column then edits numbers: "12,75" is stored as a real, drawn as
+    // after the grid was shown. The price column edits numbers: "12,75" is stored as a real, drawn as
     // a number and counted in the sum.
     void emptyTableFilledLaterEditsNumbers()
     {
@@ -709,12 +709,18 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(&grid));
             grid.grab();
             QVERIFY(created.contains(price));
+            // The table declares the price REAL: the column edits numbers from the start, and keeps its
+            // repository when the first row arrives.
+            GridEditorRepository *chosen = price->editorRepository();
+            QVERIFY(qobject_cast<GridNumericEditorRepository *>(chosen));
             created.clear();
 
             QVERIFY(q.exec(QStringLiteral("INSERT INTO stock(qty, price) VALUES(4, 1.5)")));
             QVERIFY(table->select());
             QTRY_COMPARE(view->getRowCount(), 1);
-            QVERIFY(created.contains(price));
+            grid.grab();
+            QCOMPARE(price->editorRepository(), chosen);
+            QVERIFY(!created.contains(price));
             QVERIFY(view->setCellFocus(0, view->getColumnIndex(price)));
             grid.setFocus();
             QTest::keyClick(&grid, Qt::Key_Return);

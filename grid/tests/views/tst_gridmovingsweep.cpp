@@ -673,8 +673,11 @@ private Q_SLOTS:
         const QVariant expected = typedValue(EditorKind(kind), cell.data(Qt::EditRole));
         type(EditorKind(kind), QApplication::focusWidget());
         QVERIFY(view->isEditing());
-        // A delegate's widget keeps the value until the edit stops.
-        QVERIFY(kind == DelegateEditor || view->activeEditor()->isContextModified());
+        // A delegate's widget keeps the value until the edit stops; Space stores a tick at once.
+        if (kind == CheckEditor)
+            QCOMPARE(valueText(EditorKind(kind), cell.data(Qt::EditRole)), valueText(EditorKind(kind), expected));
+        else
+            QVERIFY(kind == DelegateEditor || view->activeEditor()->isContextModified());
         QString why;
         if (!move(w, Way(way), record, &why))
             QFAIL(qPrintable(why));
@@ -685,7 +688,7 @@ private Q_SLOTS:
             const bool mayStay = way == BySort || way == ByScroll
                                  || (kind == MemoEditor && (way == ByEnter || way == ByTab));
             QVERIFY2(mayStay, "the edit is still open after the move");
-            QVERIFY(kind == DelegateEditor || view->activeEditor()->isContextModified());
+            QVERIFY(kind == DelegateEditor || kind == CheckEditor || view->activeEditor()->isContextModified());
             QVERIFY(view->closeEditor());
         }
         QCOMPARE(valueText(EditorKind(kind), cell.data(Qt::EditRole)), valueText(EditorKind(kind), expected));

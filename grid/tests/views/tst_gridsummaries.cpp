@@ -18,6 +18,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -581,6 +582,77 @@ private Q_SLOTS:
         QVERIFY(!first.isEmpty());
         for (GridSummaryCellPrimitive *cell : first)
             QCOMPARE(cell->showsCaption(), place == int(GridViewOptions::SummaryRow));
+    }
+
+    // Sum and Avg over a column the grid chose from a first value that is an
+    // integer show a fraction with two decimals, as its cells show one;
+    // decimals the application set, and a column of doubles, keep their own.
+    void wholeNumberColumnTotals_data()
+    {
+        QTest::addColumn<QVariantList>("values"); // groups "a" and "b" take two rows each
+        QTest::addColumn<int>("decimals"); // -1: the grid's choice
+        QTest::addColumn<QString>("footerAvg");
+        QTest::addColumn<QString>("footerSum");
+        QTest::addColumn<QStringList>("groupAvgs");
+        const QVariantList minutes{1, 2, 2, 2};
+        QTest::newRow("minutes") << minutes << -1 << QStringLiteral("AVG=1.75") << QStringLiteral("SUM=7")
+                                 << QStringList{QStringLiteral("AVG=1.50"), QStringLiteral("AVG=2")};
+        QTest::newRow("minutes, decimals set") << minutes << 0 << QStringLiteral("AVG=2") << QStringLiteral("SUM=7")
+                                               << QStringList{QStringLiteral("AVG=2"), QStringLiteral("AVG=2")};
+        QTest::newRow("a fraction after an integer")
+            << QVariantList{12, 12.754, 0.5, 0.5} << -1 << QStringLiteral("AVG=6.44") << QStringLiteral("SUM=25.75")
+            << QStringList{QStringLiteral("AVG=12.38"), QStringLiteral("AVG=0.50")};
+        QTest::newRow("doubles") << QVariantList{1.0, 2.0, 2.0, 2.0} << -1 << QStringLiteral("AVG=1.75")
+                                 << QStringLiteral("SUM=7.00")
+                                 << QStringList{QStringLiteral("AVG=1.50"), QStringLiteral("AVG=2.00")};
+    }
+
+    void wholeNumberColumnTotals()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(int, decimals);
+        QFETCH(QString, footerAvg);
+        QFETCH(QString, footerSum);
+        QFETCH(QStringList, groupAvgs);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QStandardItemModel model(0, 3);
+        model.setHorizontalHeaderLabels({QStringLiteral("group"), QStringLiteral("minutes"), QStringLiteral("sum")});
+        for (int r = 0; r < values.size(); ++r) {
+            QList<QStandardItem *> items{new QStandardItem(r < 2 ? QStringLiteral("a") : QStringLiteral("b")),
+                                         new QStandardItem, new QStandardItem};
+            items[1]->setData(values.at(r), Qt::EditRole);
+            items[2]->setData(values.at(r), Qt::EditRole);
+            model.appendRow(items);
+        }
+        Fixture f;
+        f.view->setModel(&model);
+        for (int c = 1; c <= 2; ++c) {
+            auto *numeric = dynamic_cast<GridNumericEditorRepository *>(f.column(c)->editorRepository());
+            QVERIFY(numeric);
+            if (decimals >= 0)
+                numeric->setDecimals(decimals);
+        }
+        f.column(1)->setFooterSummary(GridSummary::Avg);
+        f.column(2)->setFooterSummary(GridSummary::Sum);
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *binding = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(f.column(0)->dataBinding(), binding, binding->summaryRole(), GridSummary::Avg);
+        f.paint();
+        QTRY_COMPARE(f.footerCell(1)->text(), footerAvg);
+        QTRY_COMPARE(f.footerCell(2)->text(), footerSum);
+        const auto groupTexts = [&f] {
+            QStringList texts;
+            for (GridSummaryCellPrimitive *cell : f.groupCells(1))
+                texts << cell->text();
+            texts.sort();
+            return texts;
+        };
+        QStringList expected = groupAvgs;
+        expected.sort();
+        QTRY_COMPARE(groupTexts(), expected);
     }
 
     // Summaries in the group row: the group's caption runs up to the first

@@ -24,7 +24,15 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QToolTip>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QValidator>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 #include <QtTest/QTest>
+
+// Ways an edit ends besides the commits: the focus leaves the grid, a filter hides the row.
+constexpr int FocusLeaves = CommitCount;
+constexpr int Filtered = CommitCount + 1;
 
 // How the user picks a value in an open editor, and what the model does elsewhere meanwhile.
 enum PickWay
@@ -160,6 +168,134 @@ private Q_SLOTS:
         QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Validation Error")), qPrintable(QToolTip::text()));
         QCOMPARE(sheet.storedText(1, SheetKind(kind)), QString::number(first.old.toDouble(), 'f', 2));
         sheet.view()->cancelEditing();
+        QToolTip::hideText();
+    }
+
+    // Input the column's validator does not accept once it is fixed up is
+    // refused as a number out of range is: Enter, Tab, a click elsewhere in
+    // the grid or the focus leaving it leave the editor open with the hint
+    // and the model's value; where the edit cannot stay (a filter hides its
+    // row) the value is dropped and reported. Empty input is judged as any
+    // other.
+    void typedPastTheValidator_data()
+    {
+        QTest::addColumn<bool>("fixing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("commit"); // a Commit, FocusLeaves or Filtered
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("intermediate, Enter") << false << QStringLiteral("AB-") << int(WithEnter) << QString();
+        QTest::newRow("intermediate, Tab") << false << QStringLiteral("AB-") << int(WithTab) << QString();
+        QTest::newRow("intermediate, click") << false << QStringLiteral("AB-") << int(WithClick) << QString();
+        QTest::newRow("empty, Enter") << false << QString() << int(WithEnter) << QString();
+        QTest::newRow("intermediate, focus leaves") << false << QStringLiteral("AB-") << FocusLeaves << QString();
+        QTest::newRow("intermediate, filtered out") << false << QStringLiteral("AB-") << Filtered << QString();
+        QTest::newRow("acceptable, Enter") << false << QStringLiteral("AB-12") << int(WithEnter)
+                                           << QStringLiteral("AB-12");
+        QTest::newRow("fixed up, Enter") << true << QStringLiteral("ab-12") << int(WithEnter)
+                                         << QStringLiteral("AB-12");
+        QTest::newRow("fixed up, focus leaves") << true << QStringLiteral("ab-12") << FocusLeaves
+                                                << QStringLiteral("AB-12");
+    }
+
+    void typedPastTheValidator()
+    {
+        QFETCH(bool, fixing);
+        QFETCH(QString, text);
+        QFETCH(int, commit);
+        QFETCH(QString, stored);
+        // Takes lower case letters while typed and makes them upper case.
+        class KeyValidator : public QValidator
+        {
+        public:
+            State validate(QString &input, int &) const override
+            {
+                static const QRegularExpression full(QStringLiteral("^[A-Z]{2,4}-\\d{1,5}$"));
+                static const QRegularExpression partial(QStringLiteral("^[A-Za-z]{0,4}(-\\d{0,5})?$"));
+                if (full.match(input).hasMatch())
+                    return Acceptable;
+                return partial.match(input).hasMatch() ? Intermediate : Invalid;
+            }
+            void fixup(QString &input) const override { input = input.toUpper(); }
+        };
+        KeyValidator fixingValidator;
+        QRegularExpressionValidator plainValidator(QRegularExpression(QStringLiteral("[A-Z]{2,4}-\\d{1,5}")));
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("key"), QStringLiteral("title")});
+        for (const char *key : {"AB-1", "CD-2", "EF-3"})
+            model.appendRow({new QStandardItem(QLatin1String(key)), new QStandardItem(QStringLiteral("t"))});
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *search = new QLineEdit;
+        layout->addWidget(search);
+        auto *grid = new Grid;
+        layout->addWidget(grid);
+        grid->setViewType(Grid::TableView);
+        GridViewBase *view = grid->rootView();
+        view->setModel(&model);
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        GridColumn *key = qobject_cast<GridColumn *>(view->getColumnByModelColumn(0));
+        QVERIFY(key);
+        key->editorRepository()->setValidator(fixing ? static_cast<QValidator *>(&fixingValidator) : &plainValidator);
+        window.resize(600, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const int keyColumn = view->getColumnIndex(key);
+        QVERIFY(view->setCellFocus(1, keyColumn));
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()) || grid->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        auto *line = qobject_cast<QLineEdit *>(view->activeEditor()->getCellWidget());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, text);
+        QCOMPARE(line->text(), text);
+        const QString old = QStringLiteral("CD-2");
+        switch (commit) {
+        case WithEnter:
+            QTest::keyClick(line, Qt::Key_Return);
+            break;
+        case WithTab:
+            QTest::keyClick(line, Qt::Key_Tab);
+            break;
+        case WithClick: {
+            const QRect other = shownCellRect(grid, 2, view->getColumnIndex(view->getColumnByModelColumn(1)));
+            QVERIFY(!other.isEmpty());
+            clickAt(grid->gridViewport(), other.center());
+            break;
+        }
+        case FocusLeaves:
+            QTest::mouseClick(search, Qt::LeftButton);
+            QTRY_VERIFY(search->hasFocus());
+            break;
+        default:
+            QVERIFY(pickFilterValues(qobject_cast<GridColumn *>(view->getColumnByModelColumn(0)), grid,
+                                     {QStringLiteral("AB-1"), QStringLiteral("EF-3")}));
+            QTRY_COMPARE(view->getRowCount(), 2);
+            break;
+        }
+        if (!stored.isEmpty()) {
+            QTRY_COMPARE(model.index(1, 0).data().toString(), stored);
+            QCOMPARE(errors, QStringList());
+            return;
+        }
+        if (commit == Filtered) {
+            QTRY_VERIFY(!view->isEditing());
+            QCOMPARE(errors.size(), 1);
+        } else {
+            QTRY_COMPARE(QToolTip::text(), QStringLiteral("Validation Error"));
+            QVERIFY(view->isEditing());
+            QCOMPARE(view->focusedRowIndex(), 1);
+            QCOMPARE(line->text(), text);
+            QCOMPARE(errors, QStringList());
+            view->cancelEditing();
+        }
+        QCOMPARE(model.index(1, 0).data().toString(), old);
         QToolTip::hideText();
     }
 
@@ -378,19 +514,29 @@ private Q_SLOTS:
     // name and note, 0 and 0.0) and whose setData takes the edit role only: the new row holds the copied
     // values, also where the model keeps them converted (numbers as text) or rounded, and it is
     // pasted once.
+    // A model whose setData takes the edit role only refuses Qt's own drop;
+    // a copied value that equals the new row's default by chance ("Oslo")
+    // does not make the row pass for written. A row the rewrite cannot write
+    // whole is reported.
     void pasteRowIntoModelWithDefaults_data()
     {
         QTest::addColumn<int>("keeping");
+        QTest::addColumn<QString>("defaultTown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("as given") << 0 << "Ann|Oslo|3|2.5";
-        QTest::newRow("numbers kept as text") << 1 << "Ann|Oslo|3|2.5";
-        QTest::newRow("prices rounded") << 2 << "Ann|Oslo|3|3";
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("as given") << 0 << QString() << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("numbers kept as text") << 1 << QString() << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("prices rounded") << 2 << QString() << "Ann|Oslo|3|3" << false;
+        QTest::newRow("a default equal to a copied value") << 0 << QStringLiteral("Oslo") << "Ann|Oslo|3|2.5" << false;
+        QTest::newRow("price refused") << 3 << QStringLiteral("Oslo") << "Ann|Oslo|3|0" << true;
     }
 
     void pasteRowIntoModelWithDefaults()
     {
         QFETCH(int, keeping);
+        QFETCH(QString, defaultTown);
         QFETCH(QString, expected);
+        QFETCH(bool, reported);
         class Model : public QAbstractTableModel
         {
         public:
@@ -408,6 +554,8 @@ private Q_SLOTS:
             bool setData(const QModelIndex &index, const QVariant &value, int role) override
             {
                 if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+                    return false;
+                if (keeping == 3 && index.column() == 3)
                     return false;
                 QVariant kept = value;
                 if (keeping == 1 && index.column() >= 2)
@@ -436,7 +584,7 @@ private Q_SLOTS:
                     return false;
                 beginInsertRows(parent, row, row + count - 1);
                 for (int i = 0; i < count; ++i)
-                    rows.insert(row, QVariantList{QString(), QString(), 0, 0.0});
+                    rows.insert(row, QVariantList{QString(), defaultTown, 0, 0.0});
                 endInsertRows();
                 return true;
             }
@@ -452,9 +600,11 @@ private Q_SLOTS:
             QList<QVariantList> rows{{QStringLiteral("Ann"), QStringLiteral("Oslo"), 3, 2.5},
                                      {QStringLiteral("Bob"), QStringLiteral("Lyon"), 1, 4.0}};
             int keeping = 0;
+            QString defaultTown;
         };
         Model model;
         model.keeping = keeping;
+        model.defaultTown = defaultTown;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         Grid grid;
         grid.setViewType(Grid::TableView);
@@ -482,7 +632,7 @@ private Q_SLOTS:
         }
         const QString first = rows.value(0);
         QCOMPARE(rows, (QStringList{first, expected, QStringLiteral("Bob|Lyon|1|4")}));
-        QCOMPARE(errors, QStringList());
+        QCOMPARE(!errors.isEmpty(), reported);
     }
 
     // Spreadsheet text pasted from the text column on: a quoted field may hold
@@ -873,7 +1023,8 @@ private Q_SLOTS:
         QVERIFY(editor);
         switch (EditorKind(kind)) {
         case CheckEditor:
-            QTest::keyClick(editor, Qt::Key_Space);
+            // A click ticks the box as an edit posted with the row; Space would store the tick at once.
+            QTest::mouseClick(editor, Qt::LeftButton);
             break;
         case ComboEditor:
         case LookupEditor:

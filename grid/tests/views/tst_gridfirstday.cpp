@@ -1,0 +1,516 @@
+// Columns an application sets up while its table is still empty, as it does
+// on the first day: an SQLite bug tracker and time sheet started on an empty
+// file, a file manager over QFileSystemModel (which always starts empty), a
+// query model without rows and a model of the application's own. What the
+// application gave the columns' editors holds once the first rows arrive.
+#include "viewstestsupport.h"
+
+#include "gridcheckboxeditor.h"
+#include "grideditorrepository.h"
+#include "grideventargs.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridnumericeditor.h"
+#include "gridsqlsupport.h"
+#include "gridstringeditor.h"
+#include "gridsummaryprimitives.h"
+#include "gridviewoptions.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QFileSystemModel>
+#include <QtGui/QValidator>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlTableModel>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QToolTip>
+
+#include <memory>
+
+namespace {
+
+// An SQLite file of its own for one test, removed with it.
+class Database
+{
+public:
+    explicit Database(const QString &name)
+        : m_connection(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_dir.filePath(name + QStringLiteral(".db")));
+        m_open = m_dir.isValid() && db.open();
+    }
+    ~Database() { QSqlDatabase::removeDatabase(m_connection); }
+    bool isOpen() const { return m_open; }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connection); }
+    bool exec(const QString &statement) const
+    {
+        QSqlQuery q(db());
+        return q.exec(statement);
+    }
+    QVariantList column(const QString &statement) const
+    {
+        QVariantList values;
+        QSqlQuery q(db());
+        if (!q.exec(statement))
+            return {QStringLiteral("<%1>").arg(q.lastError().text())};
+        while (q.next())
+            values << q.value(0);
+        return values;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+    bool m_open = false;
+};
+
+void keyClickFocused(QWidget *fallback, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : fallback, key, modifiers);
+}
+
+void keyClicksFocused(QWidget *fallback, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClicks(focus ? focus : fallback, QString(c));
+    }
+}
+
+// The grid's keyboard focus on a record's cell, as the user gives it.
+bool focusCell(Grid *grid, const QModelIndex &record, int modelColumn)
+{
+    GridViewBase *view = grid->rootView();
+    const GridRow row = view->modelController()->getGridRowByModelIndex(record);
+    if (!row.isValid()
+        || !view->setCellFocus(row.rowIndex(), view->getColumnIndex(view->getColumnByModelColumn(modelColumn))))
+        return false;
+    grid->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([grid] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); },
+                           2000);
+}
+
+bool showGrid(Grid *grid)
+{
+    grid->resize(900, 400);
+    grid->show();
+    if (!QTest::qWaitForWindowExposed(grid))
+        return false;
+    grid->activateWindow();
+    if (!QTest::qWaitForWindowActive(grid))
+        return false;
+    // The footer and the cells ask for the repositories as they paint.
+    grid->grab();
+    return true;
+}
+
+GridColumn *columnOf(Grid *grid, int modelColumn)
+{
+    return qobject_cast<GridColumn *>(grid->rootView()->getColumnByModelColumn(modelColumn));
+}
+
+} // namespace
+
+class tst_GridFirstDay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+    }
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // A bug tracker over bugs(id, title, severity, estimate): the key is not
+    // editable, F2 and typing open the title, the estimate takes 0 to 40, and
+    // the application keeps the title's repository for its edit-mode switch.
+    // "New bug" inserts a record and selects it; the settings hold, whether
+    // the table had a row before or not.
+    void bugTrackerKeepsItsSettings_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("empty table") << true;
+        QTest::newRow("one bug already") << false;
+    }
+
+    void bugTrackerKeepsItsSettings()
+    {
+        QFETCH(bool, empty);
+        Database database(QStringLiteral("bugs"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral(
+            "CREATE TABLE bugs(id INTEGER PRIMARY KEY, title TEXT, severity TEXT, estimate INTEGER)")));
+        if (!empty)
+            QVERIFY(database.exec(QStringLiteral("INSERT INTO bugs VALUES(1, 'Old', 'Low', 3)")));
+        QSqlDatabase db = database.db();
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("bugs"), nullptr));
+        QVERIFY(model);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(model.get());
+        QStringList errors;
+        connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors << args->description();
+            args->setHandled(true);
+        });
+        int created = 0;
+        connect(view, &GridViewBase::editorRepositoryCreated, view, [&created] { ++created; });
+
+        GridEditorRepository *id = columnOf(&grid, 0)->editorRepository();
+        GridEditorRepository *title = columnOf(&grid, 1)->editorRepository();
+        GridEditorRepository *estimate = columnOf(&grid, 3)->editorRepository();
+        QVERIFY(id && title && estimate);
+        const QPointer<GridEditorRepository> keptTitle(title);
+        id->setEditable(false);
+        title->setEditorActivationPolicy(title->editorActivationPolicy() | GridEditor::ActivateByKeyPress_F2
+                                         | GridEditor::ActivateByKeyPress_WithEating);
+        QIntValidator hours(0, 40);
+        estimate->setValidator(&hours);
+        QVERIFY(showGrid(&grid));
+        // Every column has its repository now; none is made again below.
+        created = 0;
+
+        // New bug.
+        const int row = model->rowCount();
+        QVERIFY(model->insertRow(row));
+        const QModelIndex record = model->index(row, 0);
+        QVERIFY(focusCell(&grid, record, 0));
+        // The key opens nothing: the column is not editable.
+        keyClickFocused(&grid, Qt::Key_Return);
+        keyClicksFocused(&grid, QStringLiteral("7"));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QVERIFY(!view->isEditing());
+        QVERIFY(model->index(row, 0).data(Qt::EditRole).toInt() != 7);
+
+        QVERIFY(focusCell(&grid, record, 1));
+        keyClickFocused(&grid, Qt::Key_F2);
+        QTRY_VERIFY(view->isEditing());
+        keyClicksFocused(&grid, QStringLiteral("Crash on save"));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        QCOMPARE(model->index(row, 1).data(Qt::EditRole), QVariant(QStringLiteral("Crash on save")));
+
+        QVERIFY(focusCell(&grid, record, 3));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        keyClicksFocused(&grid, QStringLiteral("99"));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Validation Error"));
+        QVERIFY(view->isEditing());
+        QVERIFY(model->index(row, 3).data(Qt::EditRole).toInt() != 99);
+        keyClickFocused(&grid, Qt::Key_Backspace);
+        keyClickFocused(&grid, Qt::Key_Backspace);
+        keyClicksFocused(&grid, QStringLiteral("8"));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        QCOMPARE(model->index(row, 3).data(Qt::EditRole).toInt(), 8);
+
+        // The repository the application kept is the column's still, and its switch works.
+        QVERIFY(keptTitle);
+        QCOMPARE(columnOf(&grid, 1)->editorRepository(), title);
+        title->setEditable(false);
+        QVERIFY(!columnOf(&grid, 1)->editorRepository()->isEditable());
+        QCOMPARE(created, 0);
+        QCOMPARE(errors, QStringList());
+        QVERIFY(model->submitAll());
+        QCOMPARE(database.column(QStringLiteral("SELECT typeof(estimate) FROM bugs WHERE title = 'Crash on save'")),
+                 QVariantList{QStringLiteral("integer")});
+    }
+
+    // The first value of an own model's column asks for a repository of the
+    // kind the column had, or of another. The same kind keeps the object and
+    // announces nothing; another kind gets what the application changed that
+    // the kinds share, then editorRepositoryCreated, whose receiver has the
+    // last word, and keeps its own defaults for the rest.
+    void firstValueChoosesAgain_data()
+    {
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<bool>("sameKind");
+        QTest::newRow("text") << QVariant(QStringLiteral("Paris")) << true;
+        QTest::newRow("a number") << QVariant(2.5) << false;
+        QTest::newRow("a tick") << QVariant(true) << false;
+        QTest::newRow("a null number") << QVariant(QMetaType::fromType<double>()) << false;
+    }
+
+    void firstValueChoosesAgain()
+    {
+        QFETCH(QVariant, first);
+        QFETCH(bool, sameKind);
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("value")});
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        GridColumn *column = columnOf(&grid, 1);
+        GridEditorRepository *before = column->editorRepository();
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(before));
+        const QPointer<GridEditorRepository> kept(before);
+        const GridEditor::ActivationPolicy stringPolicy = before->editorActivationPolicy();
+        QIntValidator validator(0, 9);
+        const QIcon icon(QPixmap(8, 8));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        before->setEditable(false);
+        before->setAutoSelect(false);
+        before->setValidator(&validator);
+        before->setValidateOnEnter(false);
+        before->setImmediatePost(true);
+        before->setLocale(german);
+        before->setIcon(icon);
+        before->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        before->setHintVisible(false);
+
+        struct Announced
+        {
+            GridEditorRepository *repository;
+            bool editable;
+            bool autoSelect;
+            QValidator *validator;
+        };
+        QList<Announced> announced;
+        connect(view, &GridViewBase::editorRepositoryCreated, view,
+                [&announced, column](const GridColumn *c, GridEditorRepository *repository) {
+                    if (c != column)
+                        return;
+                    announced.append({repository, repository->isEditable(), repository->autoSelect(),
+                                      repository->validator()});
+                    // The application's own word on the new repository.
+                    repository->setEditable(true);
+                });
+        QVERIFY(showGrid(&grid));
+        model.appendRow({new QStandardItem(QStringLiteral("first")), new QStandardItem});
+        model.setData(model.index(0, 1), first, Qt::EditRole);
+        grid.grab();
+        QTRY_VERIFY(sameKind || !announced.isEmpty());
+        GridEditorRepository *after = column->editorRepository();
+        if (sameKind) {
+            QVERIFY(kept);
+            QCOMPARE(after, before);
+            QCOMPARE(announced.size(), 0);
+            QVERIFY(!after->isEditable());
+            return;
+        }
+        QVERIFY(!kept);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().repository, after);
+        // Carried over before the signal.
+        QCOMPARE(announced.first().editable, false);
+        QCOMPARE(announced.first().autoSelect, false);
+        QCOMPARE(announced.first().validator, &validator);
+        // The receiver had the last word.
+        QVERIFY(after->isEditable());
+        QVERIFY(!after->autoSelect());
+        QCOMPARE(after->validator(), &validator);
+        QVERIFY(!after->validateOnEnter());
+        QVERIFY(after->immediatePost());
+        QCOMPARE(after->locale(), german);
+        QCOMPARE(after->icon().cacheKey(), icon.cacheKey());
+        QCOMPARE(after->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!after->isHintVisible());
+        // Left alone: the new kind's own.
+        if (qobject_cast<GridCheckBoxEditorRepository *>(after)) {
+            GridCheckBoxEditorRepository fresh;
+            QCOMPARE(after->editorActivationPolicy(), fresh.editorActivationPolicy());
+            QVERIFY(after->editorActivationPolicy() != stringPolicy);
+        } else {
+            QVERIFY(qobject_cast<GridNumericEditorRepository *>(after));
+            QCOMPARE(after->editorActivationPolicy(), stringPolicy);
+        }
+    }
+
+    // A repository made while only the empty new-item row exists chooses
+    // again from the first row with a value, as one made without rows does.
+    void madeBesideTheEmptyNewRowChoosesAgain()
+    {
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("project"), QStringLiteral("hours")});
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setNewRowPlace(Orvane::AtBeginning);
+        QVERIFY(view->showNewRowEditor());
+        QCOMPARE(model.rowCount(), 1);
+        GridColumn *hours = columnOf(&grid, 1);
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(hours->editorRepository()));
+        QVERIFY(showGrid(&grid));
+        view->cancelNewRowEditor();
+        QTRY_COMPARE(model.rowCount(), 0);
+        QStandardItem *value = new QStandardItem;
+        value->setData(2.5, Qt::EditRole);
+        model.appendRow({new QStandardItem(QStringLiteral("Alpha")), value});
+        grid.grab();
+        QTRY_VERIFY(qobject_cast<GridNumericEditorRepository *>(hours->editorRepository()));
+    }
+
+    // A query model without rows: a field declared REAL or INTEGER gets its
+    // number editor at once and keeps it; one declared as text, or not at
+    // all, chooses again from the first row with a value.
+    void queryModelChoosesByTheDeclaredType()
+    {
+        Database database(QStringLiteral("query"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE entries(hours REAL, minutes INTEGER, note TEXT, extra)")));
+        QSqlQueryModel model;
+        const QString select = QStringLiteral("SELECT hours, minutes, note, extra FROM entries");
+        model.setQuery(select, database.db());
+        QVERIFY(!model.lastError().isValid());
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        QList<const GridColumn *> created;
+        connect(view, &GridViewBase::editorRepositoryCreated, view,
+                [&created](const GridColumn *column, GridEditorRepository *) { created << column; });
+        QVERIFY(showGrid(&grid));
+        auto *hours = qobject_cast<GridNumericEditorRepository *>(columnOf(&grid, 0)->editorRepository());
+        auto *minutes = qobject_cast<GridNumericEditorRepository *>(columnOf(&grid, 1)->editorRepository());
+        QVERIFY(hours);
+        QVERIFY(minutes);
+        QCOMPARE(minutes->decimals(), 0);
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(columnOf(&grid, 2)->editorRepository()));
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(columnOf(&grid, 3)->editorRepository()));
+        created.clear();
+
+        QVERIFY(database.exec(QStringLiteral("INSERT INTO entries VALUES(7.5, 3, 'Planning', 12)")));
+        model.setQuery(select, database.db());
+        grid.grab();
+        QTRY_VERIFY(qobject_cast<GridNumericEditorRepository *>(columnOf(&grid, 3)->editorRepository()));
+        QCOMPARE(columnOf(&grid, 0)->editorRepository(), hours);
+        QCOMPARE(columnOf(&grid, 1)->editorRepository(), minutes);
+        QCOMPARE(created, QList<const GridColumn *>{columnOf(&grid, 3)});
+    }
+
+    // A file manager over QFileSystemModel, which starts empty at every
+    // start: F2 renames the file under the focus.
+    void fileManagerRenamesWithF2()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char *name : {"alpha.txt", "beta.txt"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileSystemModel model;
+        model.setReadOnly(false);
+        const QModelIndex root = model.setRootPath(dir.path());
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model, root);
+        QStringList errors;
+        connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors << args->description();
+            args->setHandled(true);
+        });
+        GridEditorRepository *name = columnOf(&grid, 0)->editorRepository();
+        QVERIFY(name);
+        name->setEditorActivationPolicy(name->editorActivationPolicy() | GridEditor::ActivateByKeyPress_F2);
+        QVERIFY(showGrid(&grid));
+        QTRY_COMPARE(model.rowCount(root), 2);
+        model.sort(0);
+        const QModelIndex alpha = model.index(dir.filePath(QStringLiteral("alpha.txt")));
+        QVERIFY(alpha.isValid());
+        grid.grab();
+        QVERIFY(focusCell(&grid, alpha, 0));
+        keyClickFocused(&grid, Qt::Key_F2);
+        QTRY_VERIFY(view->isEditing());
+        keyClicksFocused(&grid, QStringLiteral("gamma.txt"));
+        keyClickFocused(&grid, Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("gamma.txt"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("alpha.txt"))));
+        QCOMPARE(errors, QStringList());
+    }
+
+    // A time sheet over an empty entries table in a German locale, grouped by
+    // project with a Sum of hours: File › New opens the new-item row, and the
+    // hours typed with a decimal comma are stored as numbers, counted in the
+    // totals and chosen as numbers again at the next start.
+    void germanTimeSheetOfTheFirstDay()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Database database(QStringLiteral("timesheet"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE entries(project TEXT, hours REAL, note TEXT)")));
+        QSqlDatabase db = database.db();
+        {
+            std::unique_ptr<QSqlTableModel> model(
+                GridSQLSupport::createSQLModel(db, QStringLiteral("entries"), nullptr));
+            QVERIFY(model);
+            Grid grid;
+            grid.setViewType(Grid::TableView);
+            GridViewBase *view = grid.rootView();
+            view->setModel(model.get());
+            view->options().setNewRowPlace(Orvane::AtBeginning);
+            view->options().setFooterSummaryVisible(true);
+            QStringList errors;
+            connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+                errors << args->description();
+                args->setHandled(true);
+            });
+            GridColumn *hours = columnOf(&grid, 1);
+            hours->setFooterSummary(GridSummary::Sum);
+            for (int c = 0; c < 3; ++c) {
+                GridEditorRepository *r = columnOf(&grid, c)->editorRepository();
+                r->setEditorActivationPolicy(r->editorActivationPolicy() | GridEditor::ActivateByKeyPress_WithEating);
+            }
+            columnOf(&grid, 0)->setGroupIndex(0);
+            QVERIFY(showGrid(&grid));
+            const struct
+            {
+                const char *project;
+                const char *hours;
+                const char *note;
+            } entries[] = {{"Alpha", "7,5", "Planung"},
+                           {"Alpha", "0,25", "Telefonat"},
+                           {"Beta", "2", "Review"},
+                           {"Beta", "1,5", "Tests"},
+                           {"Alpha", "8", "Umsetzung"}};
+            for (const auto &e : entries) {
+                grid.setFocus(Qt::TabFocusReason);
+                view->showNewRowEditor();
+                QTRY_VERIFY(view->isNewRowEditing());
+                keyClicksFocused(&grid, QLatin1String(e.project));
+                keyClickFocused(&grid, Qt::Key_Tab);
+                keyClicksFocused(&grid, QLatin1String(e.hours));
+                keyClickFocused(&grid, Qt::Key_Tab);
+                keyClicksFocused(&grid, QLatin1String(e.note));
+                keyClickFocused(&grid, Qt::Key_Return);
+                keyClickFocused(&grid, Qt::Key_Down);
+                QTRY_VERIFY(!view->isNewRowEditing());
+            }
+            QVERIFY(model->submitAll());
+            QCOMPARE(errors, QStringList());
+            QCOMPARE(database.column(QStringLiteral("SELECT typeof(hours) FROM entries")),
+                     QVariantList(5, QStringLiteral("real")));
+            QCOMPARE(database.column(QStringLiteral("SELECT sum(hours) FROM entries")), QVariantList{19.25});
+            grid.grab();
+            auto *footer = static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
+            QVERIFY(footer);
+            QTRY_COMPARE(footer->engine()->cell(hours)->text(), QStringLiteral("SUM=19,25"));
+        }
+        // The next start chooses a number editor for the hours again.
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("entries"), nullptr));
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->setModel(model.get());
+        QVERIFY(qobject_cast<GridNumericEditorRepository *>(columnOf(&grid, 1)->editorRepository()));
+    }
+};
+
+QTEST_MAIN(tst_GridFirstDay)
+#include "tst_gridfirstday.moc"
