@@ -93,6 +93,25 @@ GridEditorChoice::Decision byValue(const QVariant &value)
     return d;
 }
 
+// A database's declared boolean or int field whose value arrives as a wider
+// whole number.
+bool declaresNarrowerWholeNumbers(const QVariant &declared, const QVariant &held)
+{
+    if (!declared.isValid() || !held.isValid())
+        return false;
+    switch (held.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        break;
+    default:
+        return false;
+    }
+    const int type = declared.metaType().id();
+    return type == QMetaType::Bool || type == QMetaType::Int || type == QMetaType::UInt;
+}
+
 GridEditorChoice::Decision byType(GridEditor::Type type)
 {
     GridEditorChoice::Decision d;
@@ -176,12 +195,19 @@ GridEditorRepository *GridEditorChoice::createRepository(GridViewBase *view, Gri
         if (!editValue.isValid())
             editValue = displayValue;
     }
+    QVariant chooseBy = displayValue;
     if (!displayValue.isValid() && sample.isValid()) {
         displayValue = sample;
         editValue = sample;
+        chooseBy = sample;
+    } else if (declaresNarrowerWholeNumbers(sample, displayValue)) {
+        // SQLite hands back every INTEGER and BOOLEAN value as a 64-bit
+        // number: the declared type chooses, as it does while the table is
+        // empty, so that a column is the same kind at every start.
+        chooseBy = sample;
     }
 
-    const Decision decision = decide(type, displayValue, flags);
+    const Decision decision = decide(type, chooseBy, flags);
     if (decided)
         *decided = decision;
     GridEditorRepository *repository = create(decision);

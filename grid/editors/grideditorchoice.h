@@ -33,7 +33,9 @@ public:
     // Builds and configures the repository of a column: probe is the model
     // index of the column in the first row under the view's root (invalid
     // when there is none). Where the probe gives no value, sample stands for
-    // the column's values (a null value of the type a database declares).
+    // the column's values (a null value of the type a database declares);
+    // it also chooses where the probe holds a whole number wider than a
+    // declared boolean or int.
     // decided, when given, receives the decision. The caller owns the result.
     static GridEditorRepository *createRepository(GridViewBase *view, GridEditor::Type type,
                                                   GridModelDataBinding *binding, const QModelIndex &probe,

@@ -200,9 +200,8 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
 {
     if (!column)
         return nullptr;
-    bool holdsValue = false;
-    const QModelIndex probe = column->choiceProbe(this, &holdsValue);
-    const QVariant sample = holdsValue ? QVariant() : declaredFieldSample(this, column->dataBinding());
+    const QModelIndex probe = column->choiceProbe(this);
+    const QVariant sample = declaredFieldSample(this, column->dataBinding());
     GridEditorChoice::Decision decided;
     GridEditorRepository *repository = GridEditorChoice::createRepository(
         this, column->editorType(), column->dataBinding(), probe, column->textAlignment(), sample, &decided);

@@ -394,6 +394,48 @@ private Q_SLOTS:
         QCOMPARE(created, QList<const GridColumn *>{columnOf(&grid, 3)});
     }
 
+    // A to-do list over todo(title TEXT, done BOOLEAN, minutes INTEGER):
+    // SQLite hands back every stored BOOLEAN and INTEGER as a 64-bit number,
+    // yet the columns are what the table declares at every start, the first
+    // over the empty file and the next ones over the rows the user entered.
+    void toDoListIsTheSameKindAtEveryStart()
+    {
+        Database database(QStringLiteral("todo"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE todo(title TEXT, done BOOLEAN, minutes INTEGER)")));
+        for (int start = 1; start <= 2; ++start) {
+            QSqlDatabase db = database.db();
+            std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("todo"), nullptr));
+            QVERIFY(model);
+            Grid grid;
+            grid.setViewType(Grid::TableView);
+            GridViewBase *view = grid.rootView();
+            view->setModel(model.get());
+            QVERIFY(showGrid(&grid));
+            if (start == 1) {
+                QCOMPARE(model->rowCount(), 0);
+                QVERIFY(model->insertRow(0));
+                QVERIFY(model->setData(model->index(0, 0), QStringLiteral("Water the plants")));
+                QVERIFY(model->setData(model->index(0, 1), false));
+                QVERIFY(model->setData(model->index(0, 2), 15));
+                QVERIFY(model->submitAll());
+                grid.grab();
+            } else {
+                QCOMPARE(model->index(0, 1).data(Qt::EditRole).metaType().id(), int(QMetaType::LongLong));
+            }
+            QVERIFY2(qobject_cast<GridCheckBoxEditorRepository *>(columnOf(&grid, 1)->editorRepository()),
+                     qPrintable(QStringLiteral("start %1").arg(start)));
+            auto *minutes = qobject_cast<GridNumericEditorRepository *>(columnOf(&grid, 2)->editorRepository());
+            QVERIFY2(minutes, qPrintable(QStringLiteral("start %1").arg(start)));
+            QCOMPARE(minutes->decimals(), 0);
+            // Space on the focused box ticks it and stores the tick.
+            QVERIFY(focusCell(&grid, model->index(0, 0), 1));
+            keyClickFocused(&grid, Qt::Key_Space);
+            QTRY_COMPARE(model->index(0, 1).data(Qt::EditRole).toBool(), start == 1);
+            QVERIFY(model->submitAll());
+        }
+    }
+
     // A file manager over QFileSystemModel, which starts empty at every
     // start: F2 renames the file under the focus.
     void fileManagerRenamesWithF2()

@@ -323,9 +323,8 @@ public:
         for (const double v : values)
             sum += v;
         const double average = sum / values.size();
-        // The filled SQLite table hands its integers over as qlonglong, for which the grid keeps two decimals.
-        const bool whole = m_kind != SqlFilled;
-        const int decimals = whole && average == std::trunc(average) ? 0 : 2;
+        // A whole-number column, SQLite's INTEGER among them at every start, shows a mean without a fraction plainly.
+        const int decimals = average == std::trunc(average) ? 0 : 2;
         return QStringLiteral("AVG=") + QLocale().toString(average, 'f', decimals);
     }
 

@@ -348,6 +348,7 @@ class LedgerWindow
 {
 public:
     static constexpr int Columns = 7; // id, name, amount, qty, day, paid, note
+    static constexpr int PaidColumn = 5;
     static const char *columnName(int column)
     {
         static const char *const Names[] = {"id", "name", "amount", "qty", "day", "paid", "note"};
@@ -575,6 +576,9 @@ private Q_SLOTS:
         for (int record = 0; record < 5; ++record) {
             for (int column = 1; column < LedgerWindow::Columns; ++column) {
                 for (int leave = 0; leave < LeaveCount; ++leave) {
+                    // The BOOLEAN column is a check box, on which a click is a change.
+                    if (leave == ByClickInOut && column == LedgerWindow::PaidColumn)
+                        continue;
                     QTest::addRow("%s, %s, %s", records[record], LedgerWindow::columnName(column),
                                   leaveName(Leave(leave)))
                         << record << column << leave;
