@@ -1094,12 +1094,31 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     return true;
 }
 
+// The managers that hold a loaded layout's focus now: an application may
+// load the layouts of several windows at its start, and the one whose panel
+// had the focus wins over those whose layouts name none.
+static QList<DockPanelManagerPrivate *> &focusHolders()
+{
+    static QList<DockPanelManagerPrivate *> holders;
+    return holders;
+}
+
+static bool panelHeldElsewhere(const DockPanelManagerPrivate *self)
+{
+    for (const DockPanelManagerPrivate *holder : std::as_const(focusHolders())) {
+        if (holder != self && holder->restoredFocus != nullptr && !holder->restoredFocus->isWindow())
+            return true;
+    }
+    return false;
+}
+
 void DockPanelManagerPrivate::holdRestoredFocus(QWidget *target)
 {
     releaseRestoredFocus();
-    if (target == nullptr || qApp == nullptr)
+    if (target == nullptr || qApp == nullptr || (target->isWindow() && panelHeldElsewhere(this)))
         return;
     restoredFocus = target;
+    focusHolders().append(this);
     if (restoredFocusTimer == nullptr) {
         restoredFocusTimer = new QTimer(this);
         restoredFocusTimer->setSingleShot(true);
@@ -1117,6 +1136,7 @@ void DockPanelManagerPrivate::holdRestoredFocus(QWidget *target)
 
 void DockPanelManagerPrivate::releaseRestoredFocus()
 {
+    focusHolders().removeAll(this);
     restoredFocus.clear();
     restoredFocusClaims = 0;
     if (restoredFocusTimer != nullptr)
@@ -1143,6 +1163,10 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
     QWidget *target = restoredFocus.data();
     if (target == nullptr)
         return;
+    if (target->isWindow() && panelHeldElsewhere(this)) {
+        releaseRestoredFocus();
+        return;
+    }
     auto *panel = qobject_cast<DockWidgetPanel *>(target);
     if (layoutEngine == nullptr
         || (panel != nullptr
@@ -1168,7 +1192,7 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
         const QPointer<DockPanelManagerPrivate> self(this);
         if (!holdsRestoredFocus(QApplication::focusWidget())) {
             // Receivers of the focus may delete the panel or the manager.
-            panel->setFocus(Qt::OtherFocusReason);
+            panel->orv_d().focusContent();
             if (self.isNull() || restoredFocus != panel)
                 return;
         }
@@ -1209,7 +1233,12 @@ bool DockPanelManagerPrivate::eventFilter(QObject *watched, QEvent *event)
         const QWidget *host = owner->managedWidget();
         const bool own = (host != nullptr && host->window() == window)
             || (layoutEngine != nullptr && layoutEngine->dockWindows.contains(qobject_cast<DockWindowBase *>(window)));
-        if (reason == Qt::ActiveWindowFocusReason && own)
+        // The application's other docking windows show at the same start,
+        // their layouts loaded beside this one: the window system's
+        // activating them does not take the focus from this panel.
+        const bool docking = qobject_cast<DockWindowBase *>(window) != nullptr
+            || window->findChild<DockPanelManager *>() != nullptr;
+        if (reason == Qt::ActiveWindowFocusReason && (own || (!restoredFocus->isWindow() && docking)))
             reclaim = true;
         else if (reason != Qt::PopupFocusReason)
             // The application or the user put the focus elsewhere.
