@@ -403,9 +403,10 @@ QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
             } else if (isGroupCode(panel.code)) {
                 if (code != -1)
                     return QStringLiteral("tab group %1 holds a layout panel").arg(panel.id);
-                // Documents go to document groups, other panels to plain ones.
+                // Documents go to document groups only; a tool panel may
+                // stand among documents, as a drop puts it there.
                 const bool documentGroup = panel.code == DockLayoutPanel::DocumentTabbed;
-                if (entryOf(child)->document != documentGroup)
+                if (entryOf(child)->document && !documentGroup)
                     return QStringLiteral("tab group %1 holds %2 of the other kind").arg(panel.id, child);
             } else if (code != DockLayoutPanel::Tabbed) {
                 return QStringLiteral("auto-hide panel %1 holds %2").arg(panel.id, child);
@@ -782,7 +783,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     if (ioState != 0)
         return false;
     // The live panels must fit the groups the document puts them in:
-    // documents in document groups, other panels in plain ones.
+    // documents in document groups only.
     {
         QHash<QString, const DockLayoutDocument::Panel *> entries;
         for (const DockLayoutDocument::Panel &entry : document.panels) {
@@ -797,7 +798,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
                 if (!entries.contains(child))
                     continue;
                 const DockPanelBase *live = livePanel(layoutEngine, child);
-                if (live != nullptr && live->inherits("DockDocumentPanel") != documentGroup)
+                if (live != nullptr && live->inherits("DockDocumentPanel") && !documentGroup)
                     return false;
             }
         }
@@ -985,10 +986,10 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
                 Q_EMIT owner->panelRequested(&args);
                 if (self.isNull())
                     return false;
-                // A panel of the other kind than its group waits instead.
+                // A document supplied for a plain group waits instead.
                 const bool documentGroup = group != nullptr && group->inherits("DockDocumentTabbedLayoutPanel");
                 if (args.isHandled() && args.panel() != nullptr && engine->panels.contains(args.panel())
-                    && args.panel()->inherits("DockDocumentPanel") == documentGroup) {
+                    && (documentGroup || !args.panel()->inherits("DockDocumentPanel"))) {
                     panel = args.panel();
                     panel->orv_d().setId(id);
                     if (panel->id() != id)

@@ -814,16 +814,18 @@ void tst_DockLayoutDocument::refusedTrees_data()
         << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), g }), central(),
                       group(g, { QStringLiteral("d") }), panel(QStringLiteral("d"), g) })
         << false;
+    // A tool panel dropped on a document group's centre stands among the
+    // documents, and its layout loads back.
     QTest::newRow("widget panel in a document group")
         << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
                       group(g, { a }, 5), panel(a, g) },
                     QString(), QStringLiteral("L0"), QStringLiteral("D"))
-        << false;
+        << true;
     QTest::newRow("live widget panel in a document group")
         << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
                       group(g, { a }, 5), panel(a, g, true) },
                     QString(), QStringLiteral("L0"), QStringLiteral("D"))
-        << false;
+        << true;
 }
 
 // Trees the manager could not hold consistently are refused whole; the
