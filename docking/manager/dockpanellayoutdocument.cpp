@@ -563,11 +563,11 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         for (DockPanelBase *child : layout->panels())
             children.append(child->id());
         if (isGroupCode(type)) {
-            // Only ids of the group's kind: the reader refuses a document
-            // that puts a panel in a group of the other kind.
+            // No document in a plain group: the reader refuses a document
+            // that puts one there.
             for (const Waiting &entry : std::as_const(waiting)) {
                 if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0
-                    && entry.info->isDocument == documentGroup)
+                    && (documentGroup || !entry.info->isDocument))
                     children.insert(qMin<qsizetype>(entry.info->tabIndex, children.size()), entry.id);
             }
         }
