@@ -35,6 +35,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
@@ -1104,6 +1105,28 @@ static QList<DockPanelManagerPrivate *> &focusHolders()
     return holders;
 }
 
+// A window of the application's docking: one holding a manager, or a
+// floating window of one.
+static bool isDockingWindow(const QWidget *window)
+{
+    return qobject_cast<const DockWindowBase *>(window) != nullptr
+        || window->findChild<DockPanelManager *>() != nullptr;
+}
+
+// Every docking window shown has appeared: the window system activates a
+// window as it maps it, which may come well after the show on a busy machine.
+static bool dockingWindowsExposed()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (!window->isVisible() || window->isMinimized() || !isDockingWindow(window))
+            continue;
+        if (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+            return false;
+    }
+    return true;
+}
+
 static bool panelHeldElsewhere(const DockPanelManagerPrivate *self)
 {
     for (const DockPanelManagerPrivate *holder : std::as_const(focusHolders())) {
@@ -1202,6 +1225,7 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
     }
     const QWidget *host = owner->managedWidget();
     const bool settled = (host == nullptr || host->window()->isVisible()) && QApplication::activeWindow() == window
+        && dockingWindowsExposed()
         && (panel == nullptr || holdsRestoredFocus(QApplication::focusWidget()));
     if (settled)
         restoredFocusTimer->start();
@@ -1237,15 +1261,18 @@ bool DockPanelManagerPrivate::eventFilter(QObject *watched, QEvent *event)
         // The application's other docking windows show at the same start,
         // their layouts loaded beside this one: the window system's
         // activating them does not take the focus from this panel.
-        const bool docking = qobject_cast<DockWindowBase *>(window) != nullptr
-            || window->findChild<DockPanelManager *>() != nullptr;
-        if (reason == Qt::ActiveWindowFocusReason && (own || (!restoredFocus->isWindow() && docking)))
+        if (reason == Qt::ActiveWindowFocusReason && (own || (!restoredFocus->isWindow() && isDockingWindow(window))))
             reclaim = true;
         else if (reason != Qt::PopupFocusReason)
             // The application or the user put the focus elsewhere.
             releaseRestoredFocus();
         break;
     }
+    case QEvent::Expose:
+        // A window shown with the others appears; the window system may
+        // activate it now.
+        reclaim = watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed();
+        break;
     case QEvent::Show:
         reclaim = watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow();
         break;

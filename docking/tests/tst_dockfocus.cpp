@@ -99,19 +99,30 @@ bool press(const Key &key)
     return true;
 }
 
-// Lower-case letters, typed where the keyboard is.
-bool type(const QString &text)
+// Lower-case letters, typed where the keyboard is one after the other: each
+// is waited for in text (the editor's text) before the next is pressed, as
+// a window system on a busy machine may take its time with each.
+bool type(const QString &letters, const std::function<QString()> &text)
 {
-    if (onX11()) {
-        return QProcess::execute(QStringLiteral("xdotool"),
-                                 { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text })
-            == 0;
-    }
-    for (const QChar c : text) {
-        QWindow *window = keyWindow();
-        if (window == nullptr)
+    QString expected = text();
+    for (const QChar c : letters) {
+        expected += c;
+        if (onX11()) {
+            if (QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QString(c) }) != 0)
+                return false;
+        } else {
+            QWindow *window = keyWindow();
+            if (window == nullptr)
+                return false;
+            windowSystemKey(window, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+        }
+        if (!QTest::qWaitFor([&] { return text() == expected; }, patience())) {
+            const QWidget *focus = QApplication::focusWidget();
+            qWarning("typed \"%s\" but the text is \"%s\", the focus on %s in %s", qPrintable(expected),
+                     qPrintable(text()), focus != nullptr ? focus->metaObject()->className() : "nothing",
+                     focus != nullptr ? qPrintable(focus->window()->windowTitle()) : "no window");
             return false;
-        windowSystemKey(window, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+        }
     }
     return true;
 }
@@ -505,14 +516,16 @@ void tst_DockFocus::restart(std::unique_ptr<SqlTool> &tool)
     }
     tool = std::make_unique<SqlTool>();
     // The application shows its history, loads its layouts, then shows
-    // its main window and its report window.
+    // its main window and its report window one after the other.
     tool->history.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tool->history, patience()));
     X11_WAIT_FOR_SETTLED(&tool->history);
     QVERIFY(tool->main.loadStateFromDevice(&bars, &panels));
     QVERIFY(tool->report.loadStateFromDevice(&reportBars, &reportPanels));
-    for (QWidget *window : { static_cast<QWidget *>(&tool->main), static_cast<QWidget *>(&tool->report) }) {
+    const QList<QWidget *> windows{ &tool->main, &tool->report };
+    for (QWidget *window : windows)
         window->show();
+    for (QWidget *window : windows) {
         QVERIFY(QTest::qWaitForWindowExposed(window, patience()));
         X11_WAIT_FOR_SETTLED(window);
     }
@@ -659,14 +672,10 @@ void tst_DockFocus::typingReachesThePanelGivenTheFocus()
                             .arg(describe(QApplication::activeWindow()), window->windowTitle())));
     QVERIFY2(QTest::qWaitFor([&t] { return QApplication::focusWidget() == t.focus; }, patience()),
              qPrintable(QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget()))));
-    if (auto *editor = qobject_cast<QPlainTextEdit *>(t.focus)) {
-        const QString before = editor->toPlainText();
-        QVERIFY(type(QStringLiteral("gamma")));
-        QTRY_COMPARE_WITH_TIMEOUT(editor->toPlainText(), before + QStringLiteral("gamma"), patience());
-    } else if (auto *line = qobject_cast<QLineEdit *>(t.focus)) {
-        QVERIFY(type(QStringLiteral("gamma")));
-        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("gamma"), patience());
-    }
+    if (auto *editor = qobject_cast<QPlainTextEdit *>(t.focus))
+        QVERIFY(type(QStringLiteral("gamma"), [editor] { return editor->toPlainText(); }));
+    else if (auto *line = qobject_cast<QLineEdit *>(t.focus))
+        QVERIFY(type(QStringLiteral("gamma"), [line] { return line->text(); }));
     // The list the command came from took none of the typing.
     if (from != nullptr && command != QLatin1String("restore"))
         QCOMPARE(from->currentRow(), fromRow);
