@@ -622,6 +622,10 @@ void DockWidgetPanelPrivate::focusContent(bool activate)
     if (!activate || self.isNull())
         return;
     QWidget *window = owner->window();
+    // A modal dialog of the application keeps the keyboard until it closes.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->window() != window)
+        return;
     if (window->isVisible() && !window->isMinimized() && QApplication::activeWindow() != window)
         window->activateWindow();
 }

@@ -25,6 +25,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -449,6 +450,8 @@ private Q_SLOTS:
     void commandsFromASecondWindow() { typingReachesThePanelGivenTheFocus(); }
     void nextStartAndClosing_data();
     void nextStartAndClosing() { typingReachesThePanelGivenTheFocus(); }
+    void modalDialogKeepsTheKeyboard_data();
+    void modalDialogKeepsTheKeyboard();
 
 private:
     // Every command × every target, issued from origin.
@@ -680,6 +683,38 @@ void tst_DockFocus::typingReachesThePanelGivenTheFocus()
     if (from != nullptr && command != QLatin1String("restore"))
         QCOMPARE(from->currentRow(), fromRow);
     DOCK_CHECK(*m);
+}
+
+void tst_DockFocus::modalDialogKeepsTheKeyboard_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("document") << QStringLiteral("editor document");
+    QTest::newRow("panel in a floating window") << QStringLiteral("editor in a floating window");
+}
+
+// A panel shown with focus by code while a modal dialog of the application
+// is open gets its window's focus; the dialog keeps the keyboard.
+void tst_DockFocus::modalDialogKeepsTheKeyboard()
+{
+    QFETCH(QString, target);
+    SqlTool tool;
+    showAll(tool);
+    if (QTest::currentTestFailed())
+        return;
+    const Target t = targetOf(tool, target);
+    QDialog dialog(&tool.main);
+    dialog.setWindowTitle(QStringLiteral("Connect"));
+    auto *password = new QLineEdit(&dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, patience()));
+    X11_WAIT_FOR_SETTLED(&dialog);
+    QVERIFY(workIn(password));
+    t.panel->activate();
+    QTRY_VERIFY(t.panel->isVisible());
+    QCOMPARE(t.panel->window()->focusWidget(), t.focus);
+    QVERIFY(type(QStringLiteral("gamma"), [password] { return password->text(); }));
+    QCOMPARE(QApplication::activeWindow(), &dialog);
 }
 
 #ifdef ORVANE_DOCK_X11
