@@ -5,8 +5,32 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
-QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
+#include <utility>
+
+// A damaged document's rectangle made sound: edges given in the wrong order
+// are swapped, and a rectangle without width or height takes one pixel that
+// way (the window's contents then size it).
+static QRect soundRect(const QRect &rect)
 {
+    int left = rect.left();
+    int right = rect.right();
+    int top = rect.top();
+    int bottom = rect.bottom();
+    // An empty rectangle's right edge lies one before its left.
+    if (right < left - 1)
+        std::swap(left, right);
+    if (bottom < top - 1)
+        std::swap(top, bottom);
+    right = qMax(left, right);
+    bottom = qMax(top, bottom);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect orvRestoredWindowRect(const QRect &saved, int titleHeight)
+{
+    // Made sound before anything else, so that a damaged rectangle is
+    // placed at its first load where its own save will put it again.
+    const QRect rect = soundRect(saved);
     QList<QRect> screens;
     QRect all;
     for (const QScreen *screen : QGuiApplication::screens()) {
@@ -16,7 +40,7 @@ QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
         screens.append(available);
         all |= available;
     }
-    if (screens.isEmpty() || !rect.isValid())
+    if (screens.isEmpty())
         return rect;
     QRect r = rect;
     r.setWidth(qMin(r.width(), all.width()));

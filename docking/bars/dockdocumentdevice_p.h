@@ -17,10 +17,12 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
-// A restored floating window's rectangle: no larger than the available
-// screens, and moved onto the available screen nearest to it unless its
-// title strip (the top titleHeight pixels) already lies on available screens.
-ORVANE_DOCKING_AUTOTEST_EXPORT QRect orvRestoredWindowRect(const QRect &rect, int titleHeight);
+// A restored floating window's rectangle: made sound first (a damaged
+// document's inverted or empty rectangle comes out the same every time),
+// no larger than the available screens, and moved onto the available screen
+// nearest to it unless its title strip (the top titleHeight pixels) already
+// lies on available screens.
+ORVANE_DOCKING_AUTOTEST_EXPORT QRect orvRestoredWindowRect(const QRect &saved, int titleHeight);
 
 // Keeps the title strip of a floating window that its contents made grow
 // on the screens, if it lay on them before: restored narrower than its

@@ -280,11 +280,12 @@ void DockWidgetDragDrop::updateGuides()
         if (DockDocumentLayoutPanel::documentAreaOf(hovered) != nullptr) {
             int outer = 0;
             const bool documents = draggingDocuments();
-            if (documents && qobject_cast<DockDocumentTabbedLayoutPanel *>(hovered) != nullptr) {
+            if (qobject_cast<DockDocumentTabbedLayoutPanel *>(hovered) != nullptr) {
                 // The outer arrows, new document groups, follow the same four
-                // sides.
-                outer = ((sides & 1) ? 0x40 : 0) | ((sides & 2) ? 0x80 : 0) | ((sides & 4) ? 0x100 : 0)
-                    | ((sides & 8) ? 0x200 : 0);
+                // sides; a tool panel takes those its allowed areas permit.
+                const int open = documents ? sides : sides & allowedAreas;
+                outer = ((open & 1) ? 0x40 : 0) | ((open & 2) ? 0x80 : 0) | ((open & 4) ? 0x100 : 0)
+                    | ((open & 8) ? 0x200 : 0);
             }
             // The inner arrows put what is dragged beside the document area,
             // into a tool-panel group, where documents never go.

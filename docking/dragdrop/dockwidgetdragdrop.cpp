@@ -529,6 +529,10 @@ bool DockWidgetDragDrop::draggingDocuments() const
 
 bool DockWidgetDragDrop::canDockInside(QWidget *target) const
 {
+    // A panel dragged by its tab counts among the dragged panels with its
+    // own allowed areas.
+    if ((allowedAreas & Orvane::InsideDockPanelArea) == 0)
+        return false;
     if (target != nullptr && target == centralLayout()) {
         // Documents go back into an empty document area as a new group of
         // its own; nothing else joins it.
@@ -635,8 +639,10 @@ void DockWidgetDragDrop::hitTestGuides(const QPoint &pos)
         case 0x80:
         case 0x100:
         case 0x200:
-            // New document groups hold documents only.
-            dropAtDocumentSide = target != nullptr && draggingDocuments() && canDockDocuments();
+            // A new document group beside the target: for documents, and for
+            // tool panels that allow that side.
+            dropAtDocumentSide = target != nullptr && canDockDocuments()
+                && (draggingDocuments() || (allowedAreas & dockArea) != 0);
             dropRect = rect;
             if (!dropAtDocumentSide) {
                 targetPanel = nullptr;

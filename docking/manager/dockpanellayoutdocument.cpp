@@ -35,6 +35,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
@@ -403,9 +404,10 @@ QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
             } else if (isGroupCode(panel.code)) {
                 if (code != -1)
                     return QStringLiteral("tab group %1 holds a layout panel").arg(panel.id);
-                // Documents go to document groups, other panels to plain ones.
+                // Documents go to document groups only; a tool panel may
+                // stand among documents, as a drop puts it there.
                 const bool documentGroup = panel.code == DockLayoutPanel::DocumentTabbed;
-                if (entryOf(child)->document != documentGroup)
+                if (entryOf(child)->document && !documentGroup)
                     return QStringLiteral("tab group %1 holds %2 of the other kind").arg(panel.id, child);
             } else if (code != DockLayoutPanel::Tabbed) {
                 return QStringLiteral("auto-hide panel %1 holds %2").arg(panel.id, child);
@@ -562,11 +564,11 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         for (DockPanelBase *child : layout->panels())
             children.append(child->id());
         if (isGroupCode(type)) {
-            // Only ids of the group's kind: the reader refuses a document
-            // that puts a panel in a group of the other kind.
+            // No document in a plain group: the reader refuses a document
+            // that puts one there.
             for (const Waiting &entry : std::as_const(waiting)) {
                 if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0
-                    && entry.info->isDocument == documentGroup)
+                    && (documentGroup || !entry.info->isDocument))
                     children.insert(qMin<qsizetype>(entry.info->tabIndex, children.size()), entry.id);
             }
         }
@@ -782,7 +784,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     if (ioState != 0)
         return false;
     // The live panels must fit the groups the document puts them in:
-    // documents in document groups, other panels in plain ones.
+    // documents in document groups only.
     {
         QHash<QString, const DockLayoutDocument::Panel *> entries;
         for (const DockLayoutDocument::Panel &entry : document.panels) {
@@ -797,7 +799,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
                 if (!entries.contains(child))
                     continue;
                 const DockPanelBase *live = livePanel(layoutEngine, child);
-                if (live != nullptr && live->inherits("DockDocumentPanel") != documentGroup)
+                if (live != nullptr && live->inherits("DockDocumentPanel") && !documentGroup)
                     return false;
             }
         }
@@ -985,10 +987,10 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
                 Q_EMIT owner->panelRequested(&args);
                 if (self.isNull())
                     return false;
-                // A panel of the other kind than its group waits instead.
+                // A document supplied for a plain group waits instead.
                 const bool documentGroup = group != nullptr && group->inherits("DockDocumentTabbedLayoutPanel");
                 if (args.isHandled() && args.panel() != nullptr && engine->panels.contains(args.panel())
-                    && args.panel()->inherits("DockDocumentPanel") == documentGroup) {
+                    && (documentGroup || !args.panel()->inherits("DockDocumentPanel"))) {
                     panel = args.panel();
                     panel->orv_d().setId(id);
                     if (panel->id() != id)
@@ -1094,12 +1096,53 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     return true;
 }
 
+// The managers that hold a loaded layout's focus now: an application may
+// load the layouts of several windows at its start, and the one whose panel
+// had the focus wins over those whose layouts name none.
+static QList<DockPanelManagerPrivate *> &focusHolders()
+{
+    static QList<DockPanelManagerPrivate *> holders;
+    return holders;
+}
+
+// A window of the application's docking: one holding a manager, or a
+// floating window of one.
+static bool isDockingWindow(const QWidget *window)
+{
+    return qobject_cast<const DockWindowBase *>(window) != nullptr
+        || window->findChild<DockPanelManager *>() != nullptr;
+}
+
+// Every docking window shown has appeared: the window system activates a
+// window as it maps it, which may come well after the show on a busy machine.
+static bool dockingWindowsExposed()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (!window->isVisible() || window->isMinimized() || !isDockingWindow(window))
+            continue;
+        if (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+            return false;
+    }
+    return true;
+}
+
+static bool panelHeldElsewhere(const DockPanelManagerPrivate *self)
+{
+    for (const DockPanelManagerPrivate *holder : std::as_const(focusHolders())) {
+        if (holder != self && holder->restoredFocus != nullptr && !holder->restoredFocus->isWindow())
+            return true;
+    }
+    return false;
+}
+
 void DockPanelManagerPrivate::holdRestoredFocus(QWidget *target)
 {
     releaseRestoredFocus();
-    if (target == nullptr || qApp == nullptr)
+    if (target == nullptr || qApp == nullptr || (target->isWindow() && panelHeldElsewhere(this)))
         return;
     restoredFocus = target;
+    focusHolders().append(this);
     if (restoredFocusTimer == nullptr) {
         restoredFocusTimer = new QTimer(this);
         restoredFocusTimer->setSingleShot(true);
@@ -1117,6 +1160,7 @@ void DockPanelManagerPrivate::holdRestoredFocus(QWidget *target)
 
 void DockPanelManagerPrivate::releaseRestoredFocus()
 {
+    focusHolders().removeAll(this);
     restoredFocus.clear();
     restoredFocusClaims = 0;
     if (restoredFocusTimer != nullptr)
@@ -1143,6 +1187,10 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
     QWidget *target = restoredFocus.data();
     if (target == nullptr)
         return;
+    if (target->isWindow() && panelHeldElsewhere(this)) {
+        releaseRestoredFocus();
+        return;
+    }
     auto *panel = qobject_cast<DockWidgetPanel *>(target);
     if (layoutEngine == nullptr
         || (panel != nullptr
@@ -1168,7 +1216,7 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
         const QPointer<DockPanelManagerPrivate> self(this);
         if (!holdsRestoredFocus(QApplication::focusWidget())) {
             // Receivers of the focus may delete the panel or the manager.
-            panel->setFocus(Qt::OtherFocusReason);
+            panel->orv_d().focusContent();
             if (self.isNull() || restoredFocus != panel)
                 return;
         }
@@ -1177,6 +1225,7 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
     }
     const QWidget *host = owner->managedWidget();
     const bool settled = (host == nullptr || host->window()->isVisible()) && QApplication::activeWindow() == window
+        && dockingWindowsExposed()
         && (panel == nullptr || holdsRestoredFocus(QApplication::focusWidget()));
     if (settled)
         restoredFocusTimer->start();
@@ -1209,13 +1258,21 @@ bool DockPanelManagerPrivate::eventFilter(QObject *watched, QEvent *event)
         const QWidget *host = owner->managedWidget();
         const bool own = (host != nullptr && host->window() == window)
             || (layoutEngine != nullptr && layoutEngine->dockWindows.contains(qobject_cast<DockWindowBase *>(window)));
-        if (reason == Qt::ActiveWindowFocusReason && own)
+        // The application's other docking windows show at the same start,
+        // their layouts loaded beside this one: the window system's
+        // activating them does not take the focus from this panel.
+        if (reason == Qt::ActiveWindowFocusReason && (own || (!restoredFocus->isWindow() && isDockingWindow(window))))
             reclaim = true;
         else if (reason != Qt::PopupFocusReason)
             // The application or the user put the focus elsewhere.
             releaseRestoredFocus();
         break;
     }
+    case QEvent::Expose:
+        // A window shown with the others appears; the window system may
+        // activate it now.
+        reclaim = watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed();
+        break;
     case QEvent::Show:
         reclaim = watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow();
         break;

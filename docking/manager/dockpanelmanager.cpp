@@ -482,6 +482,8 @@ void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
 
 void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidget)
 {
+    if (newWidget != nullptr)
+        DockWidgetPanelPrivate::noteFocus(newWidget);
     if (oldWidget == nullptr || newWidget == nullptr || layoutEngine == nullptr)
         return;
     if (newWidget == focusWidget)
@@ -845,7 +847,9 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     if (setFocus) {
         if (d.geometryValid)
             panel->show();
-        panel->setFocus(Qt::OtherFocusReason);
+        // Given from another window (a floating one, or another top-level
+        // window), the keyboard follows the panel into its window.
+        panel->orv_d().focusContent(true);
     }
 }
 

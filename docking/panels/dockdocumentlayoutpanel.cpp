@@ -198,7 +198,11 @@ void DockDocumentTabbedLayoutPanelPrivate::placePanels(const QRect &rect, const 
                 continue;
             if (QWidget *title = panel->titleBar())
                 title->hide();
-            panel->orv_d().setPanelGeometry(panel == currentPanel ? r : QRect(0, 0, 0, 0));
+            const QRect given = panel == currentPanel ? r : QRect(0, 0, 0, 0);
+            panel->orv_d().setPanelGeometry(given);
+            // A tool panel among the documents shows with its tab as they do.
+            if (!child.isNull() && !self.isNull() && panel->parentPanel() == owner)
+                panel->setVisible(!given.isEmpty());
         }
     }
 }
@@ -293,9 +297,10 @@ bool DockDocumentTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPane
             }
             return !documents;
         }
-        // A document group's tabs are documents only.
+        // A tool panel the tab group's rule lets in becomes a tab beside the
+        // documents, as it may when it allows the inside area.
         if (area == Orvane::InsideDockPanelArea)
-            return documents;
+            return true;
     }
     if (area != Orvane::InsideDockPanelArea && !center)
         return false;

@@ -266,7 +266,7 @@ void DockTabbedLayoutPanelPrivate::placePanels(const QRect &, const QList<DockPa
         if (focus == nullptr || child.isNull() || (focus != child && !child->isAncestorOf(focus)))
             continue;
         if (current != nullptr && !current->isHidden())
-            current->setFocus(Qt::OtherFocusReason);
+            current->orv_d().focusContent();
         else
             owner->setFocus(Qt::OtherFocusReason);
         if (self.isNull())
@@ -615,7 +615,7 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
     if (panel != nullptr && !isHidden()) {
         QWidget *focus = QApplication::focusWidget();
         if (focus == nullptr || (focus != panel && !panel->isAncestorOf(focus)))
-            panel->setFocus(Qt::OtherFocusReason);
+            panel->orv_d().focusContent();
     }
 }
 
@@ -675,7 +675,7 @@ void DockTabbedLayoutPanel::setEmpty(bool empty)
 void DockTabbedLayoutPanel::focusCurrentPanel()
 {
     DockTabbedLayoutPanelPrivate &d = orv_d();
-    QWidget *target = d.currentPanel != nullptr ? static_cast<QWidget *>(d.currentPanel) : this;
+    QWidget *target = d.currentPanel != nullptr ? d.currentPanel->orv_d().focusTarget() : this;
     QWidget *old = QApplication::focusWidget();
     target->setFocus(Qt::OtherFocusReason);
     DockPanelManager *m = dockManager();

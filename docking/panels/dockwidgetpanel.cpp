@@ -592,6 +592,57 @@ void DockWidgetPanel::setWidget(QWidget *widget)
     d.layout->setWidgetAt(0, widget);
 }
 
+QWidget *DockWidgetPanelPrivate::focusTarget() const
+{
+    QWidget *top = content.data();
+    if (top == nullptr || top->parentWidget() != owner)
+        return owner;
+    const auto takes = [top](const QWidget *w) {
+        return w->isEnabled() && w->focusPolicy() != Qt::NoFocus
+            && (w == top || (top->isAncestorOf(w) && w->isVisibleTo(top)));
+    };
+    if (const QWidget *last = lastFocus.data(); last != nullptr && takes(last))
+        return lastFocus.data();
+    if ((top->focusPolicy() & Qt::TabFocus) != 0 && top->isEnabled())
+        return top;
+    // The chain runs through the whole window and back to the content.
+    for (QWidget *w = top->nextInFocusChain(); w != nullptr && w != top; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && takes(w))
+            return w;
+    }
+    return top;
+}
+
+void DockWidgetPanelPrivate::focusContent(bool activate)
+{
+    // Receivers of the focus may delete the panel.
+    const QPointer<QWidget> self(owner);
+    QWidget *target = focusTarget();
+    target->setFocus(Qt::OtherFocusReason);
+    if (!activate || self.isNull())
+        return;
+    QWidget *window = owner->window();
+    // A modal dialog of the application keeps the keyboard until it closes.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->window() != window)
+        return;
+    if (window->isVisible() && !window->isMinimized() && QApplication::activeWindow() != window)
+        window->activateWindow();
+}
+
+void DockWidgetPanelPrivate::noteFocus(QWidget *widget)
+{
+    for (QWidget *w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        auto *panel = qobject_cast<DockWidgetPanel *>(w->parentWidget());
+        if (panel == nullptr)
+            continue;
+        DockWidgetPanelPrivate &d = panel->orv_d();
+        if (w == d.content)
+            d.lastFocus = widget;
+        return;
+    }
+}
+
 QWidget *DockWidgetPanel::titleBar() const
 {
     const TitleBarWrapper *wrapper = orv_d().titleWrapper;

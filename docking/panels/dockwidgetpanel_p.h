@@ -90,6 +90,17 @@ public:
     // the panel goes.
     virtual bool madeWithTitleBar() const { return true; }
     TitleBarWrapper *ensureTitleWrapper();
+    // Where the keyboard goes when the panel is given the focus: the widget
+    // of the content that last had it, else the first widget of the
+    // content's focus chain that takes Tab focus, else the content itself
+    // (the panel, without one). A container as content takes no typing.
+    QWidget *focusTarget() const;
+    // Gives the panel the focus by that rule; with activate, the window that
+    // holds the panel (the main window, a floating or another top-level
+    // window) becomes the active one, so that the next key reaches it.
+    void focusContent(bool activate = false);
+    // Remembered by every route the focus takes into a content.
+    static void noteFocus(QWidget *widget);
     DockTitleBar *createTitleBar();
     QMenu *ensureMenu();
 
@@ -119,6 +130,8 @@ public:
     // Null for a panel made without a title bar until one is set.
     TitleBarWrapper *titleWrapper = nullptr;
     QPointer<QWidget> content;
+    // The widget of the content that had the focus last.
+    QPointer<QWidget> lastFocus;
     DockPanelManager *ownerManager = nullptr;
 
 public Q_SLOTS:

@@ -87,12 +87,13 @@ inline QString checkNode(const DockLayoutEngine *engine, const DockPanelBase *no
         const QTabBar *bar = group->orv_d().tabBar;
         if (bar == nullptr && children.size() > 1)
             return QStringLiteral("%1 has no tab bar").arg(dump(node));
-        // Documents go to document groups and other panels to plain ones.
+        // Documents go to document groups only; a tool panel may join
+        // either kind.
         const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
         for (int i = 0; i < children.size(); ++i) {
             if (qobject_cast<const DockWidgetPanel *>(children.at(i)) == nullptr)
                 return QStringLiteral("tab group %1 holds a container").arg(dump(node));
-            if (children.at(i)->inherits("DockDocumentPanel") != documentGroup)
+            if (children.at(i)->inherits("DockDocumentPanel") && !documentGroup)
                 return QStringLiteral("tab group %1 holds %2 of the other kind").arg(dump(node), dump(children.at(i)));
         }
         if (bar != nullptr) {

@@ -317,9 +317,10 @@ void tst_DockDocuments::canDock_data()
     QTest::newRow("first: document inside") << "first" << "document" << inside << false << true;
     // Tool panels pass the group's rule; the edges then follow the group's
     // place among the groups side by side.
-    // A document group's tabs are documents: a tool panel joining it would
-    // be a tool panel among documents.
-    QTest::newRow("first: tool inside") << "first" << "tool" << inside << false << false;
+    // A tool panel that allows the inside area joins a document group's
+    // tabs; documents stay out of tool groups.
+    QTest::newRow("first: tool inside") << "first" << "tool" << inside << false << true;
+    QTest::newRow("first: tool refusing inside") << "first" << "toolNoInside" << inside << false << false;
     QTest::newRow("first: tool left") << "first" << "tool" << left << false << true;
     QTest::newRow("second: tool left") << "second" << "tool" << left << false << false;
     QTest::newRow("second: tool right") << "second" << "tool" << right << false << true;
@@ -349,6 +350,8 @@ void tst_DockDocuments::canDock()
         auto *tool = new DockWidgetPanel(QStringLiteral("Tool"), &manager);
         if (drag == QLatin1String("toolNoLeft"))
             tool->setAllowedAreas(Orvane::DockPanelAreas(0x1f & ~int(Orvane::LeftDockPanelArea)));
+        if (drag == QLatin1String("toolNoInside"))
+            tool->setAllowedAreas(Orvane::DockPanelAreas(0x1f & ~int(Orvane::InsideDockPanelArea)));
         dragged->addPanel(tool);
     }
     DockLayoutPanel *over = nullptr;

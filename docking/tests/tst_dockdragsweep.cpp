@@ -18,6 +18,7 @@
 #include "docktitlebar.h"
 #include "nativewindowhelpers_p.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
@@ -37,6 +38,7 @@ enum Source
 {
     ToolTab, // B's tab in the group it shares with F
     ToolCaption, // the caption of that group
+    ToolTabRefusing, // B's tab, B refusing the inside and the left
     DocumentTab, // D2's tab in the group it shares with D1
     FloatingDocument // D2 floated first, by its window's caption
 };
@@ -56,6 +58,8 @@ const char *sourceName(Source source)
         return "tool panel by tab";
     case ToolCaption:
         return "tool panel by caption";
+    case ToolTabRefusing:
+        return "tool panel refusing inside and left by tab";
     case DocumentTab:
         return "document by tab";
     default:
@@ -195,7 +199,8 @@ QString tst_DockDragSweep::layout() const
 void tst_DockDragSweep::take(Source source, const std::function<void()> &steps)
 {
     switch (source) {
-    case ToolTab: {
+    case ToolTab:
+    case ToolTabRefusing: {
         auto *group = qobject_cast<DockTabbedLayoutPanel *>(m_b->parentPanel());
         QVERIFY(group != nullptr && group->tabBar() != nullptr);
         QTabBar *bar = group->tabBar();
@@ -322,7 +327,15 @@ void tst_DockDragSweep::drops_data()
         }
         if (target == DocumentGroup) {
             // The inner arrows put it beside the document area; the outer
-            // arrows and the centre take documents only.
+            // arrows make it a group of its own beside D1's inside the
+            // area, and the centre a tab among the documents, as far as
+            // the panel allows.
+            if (source == ToolTabRefusing && (subControl & (0x1 | 0x10 | 0x100)) != 0)
+                return QStringLiteral("H[V[T[A*],T[E*]],%1%2]; float V[T[B*]]").arg(documents, rest);
+            // Each panel of a dragged group makes a group of its own, each put
+            // next to D1's.
+            const QString groups = group ? QStringLiteral("G[B*],G[F*]") : QStringLiteral("G[B*]");
+            const QString after = group ? QStringLiteral("G[F*],G[B*]") : QStringLiteral("G[B*]");
             switch (subControl) {
             case 0x1:
                 return QStringLiteral("H[V[T[A*],T[E*]],%1,%2%3]").arg(moved, documents, rest);
@@ -332,9 +345,17 @@ void tst_DockDragSweep::drops_data()
                 return QStringLiteral("H[V[T[A*],T[E*]],V[%1,%2]%3]").arg(moved, documents, rest);
             case 0x8:
                 return QStringLiteral("H[V[T[A*],T[E*]],V[%1,%2]%3]").arg(documents, moved, rest);
+            case 0x10:
+                return QStringLiteral("H[V[T[A*],T[E*]],DV[H[%1,G[D1,D2*]]]%2]").arg(groups, rest);
+            case 0x40:
+                return QStringLiteral("H[V[T[A*],T[E*]],DV[H[G[D1,D2*],%1]]%2]").arg(after, rest);
+            case 0x20:
+                return QStringLiteral("H[V[T[A*],T[E*]],DV[%1,G[D1,D2*]]%2]").arg(groups, rest);
+            case 0x80:
+                return QStringLiteral("H[V[T[A*],T[E*]],DV[G[D1,D2*],%1]%2]").arg(after, rest);
             default:
-                return group ? QStringLiteral("H[V[T[A*],T[E*]],%1,V[T[]]]; float V[T[B*,F]]").arg(documents)
-                             : QStringLiteral("H[V[T[A*],T[E*]],%1%2]; float V[T[B*]]").arg(documents, rest);
+                return group ? QStringLiteral("H[V[T[A*],T[E*]],DV[G[D1,D2,B*,F]]]")
+                             : QStringLiteral("H[V[T[A*],T[E*]],DV[G[D1,D2,B*]]%1]").arg(rest);
             }
         }
         const QString tree = QStringLiteral("H[V[T[A*],T[E*]],%1%2]").arg(documents, rest);
@@ -373,8 +394,11 @@ void tst_DockDragSweep::drops_data()
     };
 
     for (const bool tracking : { true, false }) {
-        for (const Source source : { ToolTab, ToolCaption, DocumentTab, FloatingDocument }) {
+        for (const Source source : { ToolTab, ToolCaption, ToolTabRefusing, DocumentTab, FloatingDocument }) {
             for (const Guide &guide : guides) {
+                // The panel's own allowed areas are asked at the documents.
+                if (source == ToolTabRefusing && guide.target != DocumentGroup)
+                    continue;
                 const QString expected = isDocument(source) ? documentResult(guide.target, guide.subControl)
                                                             : toolResult(source, guide.target, guide.subControl);
                 QTest::addRow("%s, %s, %s", tracking ? "tracking" : "native", sourceName(source), guide.name)
@@ -398,6 +422,8 @@ void tst_DockDragSweep::drops()
     makeHost(tracking);
     if (QTest::currentTestFailed())
         return;
+    if (from == ToolTabRefusing)
+        m_b->setAllowedAreas(Orvane::RightDockPanelArea | Orvane::TopDockPanelArea | Orvane::BottomDockPanelArea);
     if (from == FloatingDocument) {
         m_manager->setDockPanelFloat(m_d2, true);
         QTRY_VERIFY(m_d2->isFloat() && m_d2->isVisible());
@@ -450,13 +476,21 @@ void tst_DockDragSweep::drops()
         QTRY_VERIFY((isDocument(from) ? static_cast<DockWidgetPanel *>(m_d2.data()) : m_b.data())->isFloat());
     QTRY_COMPARE(layout(), expected);
     DOCK_CHECK(*m_manager);
+    // What the drop made is a layout the manager saves and loads back.
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    QVERIFY(m_manager->saveStateToDevice(&saved));
+    saved.close();
+    saved.open(QIODevice::ReadOnly);
+    QVERIFY(m_manager->loadStateFromDevice(&saved));
+    QTRY_COMPARE(layout(), expected);
+    DOCK_CHECK(*m_manager);
     // Documents stay in document groups, wherever they went.
     for (DockDocumentPanel *document : { m_d1.data(), m_d2.data() }) {
         QVERIFY(document != nullptr);
         QVERIFY2(qobject_cast<DockDocumentTabbedLayoutPanel *>(document->parentPanel()) != nullptr,
                  qPrintable(layout()));
     }
-    QVERIFY2(qobject_cast<DockDocumentTabbedLayoutPanel *>(m_b->parentPanel()) == nullptr, qPrintable(layout()));
 }
 
 QTEST_MAIN(tst_DockDragSweep)

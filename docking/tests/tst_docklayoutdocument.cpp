@@ -814,16 +814,34 @@ void tst_DockLayoutDocument::refusedTrees_data()
         << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), g }), central(),
                       group(g, { QStringLiteral("d") }), panel(QStringLiteral("d"), g) })
         << false;
+    // A tool panel dropped on a document group's centre stands among the
+    // documents, and its layout loads back.
     QTest::newRow("widget panel in a document group")
         << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
                       group(g, { a }, 5), panel(a, g) },
                     QString(), QStringLiteral("L0"), QStringLiteral("D"))
-        << false;
+        << true;
     QTest::newRow("live widget panel in a document group")
         << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
                       group(g, { a }, 5), panel(a, g, true) },
                     QString(), QStringLiteral("L0"), QStringLiteral("D"))
-        << false;
+        << true;
+    // Not supplied by the application, it waits there for a later load.
+    const QString t = QStringLiteral("tool");
+    QTest::newRow("missing widget panel in a document group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
+                      group(g, { QStringLiteral("d"), t }, 5), panel(QStringLiteral("d"), g, true), panel(t, g) },
+                    QString(), QStringLiteral("L0"), QStringLiteral("D"))
+        << true;
+    // ... beside a missing document that names the group but is not among
+    // its tabs: each keeps its place through a save.
+    QTest::newRow("missing widget panel and document in a document group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
+                      group(g, { QStringLiteral("d"), QStringLiteral("atool") }, 5),
+                      panel(QStringLiteral("d"), g, true), panel(QStringLiteral("atool"), g),
+                      panel(QStringLiteral("zdoc"), g, true) },
+                    QString(), QStringLiteral("L0"), QStringLiteral("D"))
+        << true;
 }
 
 // Trees the manager could not hold consistently are refused whole; the
@@ -839,6 +857,13 @@ void tst_DockLayoutDocument::refusedTrees()
         QCOMPARE(save(*m.manager), before);
     m.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m.host));
+    DOCK_CHECK(*m.manager);
+    if (!accepted)
+        return;
+    // What an accepted tree saves loads back to itself.
+    const QByteArray first = save(*m.manager);
+    QVERIFY(load(*m.manager, first));
+    QCOMPARE(save(*m.manager), first);
     DOCK_CHECK(*m.manager);
 }
 

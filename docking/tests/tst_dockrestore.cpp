@@ -30,6 +30,7 @@
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -166,6 +167,22 @@ public:
     QPointer<QWidget> central;
 };
 
+// A document's rectangle by its four edges, as the document writes them: an
+// inverted one stays inverted.
+QRect edges(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QByteArray withRectangle(QByteArray data, const QRect &rect, const char *left, const char *top, const char *right,
+                         const char *bottom)
+{
+    data = withAttribute(data, left, rect.left());
+    data = withAttribute(data, top, rect.top());
+    data = withAttribute(data, right, rect.right());
+    return withAttribute(data, bottom, rect.bottom());
+}
+
 } // namespace
 
 class tst_DockRestore : public QObject
@@ -177,6 +194,8 @@ private Q_SLOTS:
     void floatingPanelWindowsComeBackOnScreen();
     void floatingBarWindowsComeBackOnScreen_data();
     void floatingBarWindowsComeBackOnScreen();
+    void floatingWindowsLoadBackToThemselves_data();
+    void floatingWindowsLoadBackToThemselves();
     void barDocumentOfAnotherVersion();
     void refusedBarsNeverBlockThePanels();
     void repeatedBarLoadsKeepTheRows();
@@ -326,6 +345,150 @@ void tst_DockRestore::floatingBarWindowsComeBackOnScreen()
     QVERIFY(loadBars(manager, saveBars(manager)));
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(window->geometry(), placed);
+}
+
+void tst_DockRestore::floatingWindowsLoadBackToThemselves_data()
+{
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QRect>("saved");
+    // The bar is hidden, its window never shown by the load.
+    QTest::addColumn<bool>("hidden");
+    // The bar already floats in its shown window when the layout loads.
+    QTest::addColumn<bool>("floating");
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool bar : {true, false}) {
+        const int w = bar ? 110 : 300;
+        const int h = bar ? 40 : 200;
+        const int x = s.center().x() - w / 2;
+        const int y = s.center().y() - h / 2;
+        struct Place
+        {
+            const char *name;
+            QPoint at;
+        };
+        const Place places[] = {
+            {"in the middle", {x, y}},
+            {"inside at the left edge", {s.left(), y}},
+            {"across the left edge", {s.left() - w / 2, y}},
+            {"past the left edge", {s.left() - w - 30, y}},
+            {"inside at the right edge", {s.right() - w + 1, y}},
+            {"across the right edge", {s.right() - w / 2, y}},
+            {"just across the right edge", {s.right() - w + 31, y}},
+            {"past the right edge", {s.right() + 30, y}},
+            {"inside at the top edge", {x, s.top()}},
+            {"across the top edge", {x, s.top() - h / 2}},
+            {"title just across the top edge", {x, s.top() - 5}},
+            {"past the top edge", {x, s.top() - h - 30}},
+            {"inside at the bottom edge", {x, s.bottom() - h + 1}},
+            {"across the bottom edge", {x, s.bottom() - h / 2}},
+            {"title across the bottom edge", {x, s.bottom() - 5}},
+            {"past the bottom edge", {x, s.bottom() + 30}},
+            {"across the bottom right corner", {s.right() - w / 2, s.bottom() - h / 2}},
+            {"across the top left corner", {s.left() - w / 2, s.top() - h / 2}},
+            {"on a screen that is gone", {s.right() + 2000, s.bottom() + 2000}},
+            {"far above and left", {-20000, -20000}},
+        };
+        for (const Place &place : places) {
+            const QRect rect(place.at, QSize(w, h));
+            const char *kind = bar ? "bar" : "panel";
+            QTest::addRow("%s %s", kind, place.name) << bar << rect << false << false;
+            if (!bar)
+                continue;
+            QTest::addRow("bar %s, already floating", place.name) << bar << rect << false << true;
+            QTest::addRow("bar %s, hidden", place.name) << bar << rect << true << false;
+            // Damaged: right before left, bottom above top.
+            const QRect inverted = edges(rect.right(), rect.bottom(), rect.left(), rect.top());
+            QTest::addRow("bar %s, inverted", place.name) << bar << inverted << false << false;
+            QTest::addRow("bar %s, inverted, already floating", place.name) << bar << inverted << false << true;
+            QTest::addRow("bar %s, inverted, hidden", place.name) << bar << inverted << true << false;
+            QTest::addRow("bar %s, left and right swapped", place.name)
+                << bar << edges(rect.right(), rect.top(), rect.left(), rect.bottom()) << false << false;
+            QTest::addRow("bar %s, empty", place.name)
+                << bar << edges(rect.left(), rect.top(), rect.left() - 1, rect.top() - 1) << false << false;
+        }
+        if (bar)
+            continue;
+        // Damaged: no width, or no height, wherever it lies.
+        for (const Place &place : places) {
+            QTest::addRow("panel %s, no width", place.name)
+                << bar << edges(place.at.x(), place.at.y(), place.at.x() - 1, place.at.y() + h - 1) << false << false;
+            QTest::addRow("panel %s, no height", place.name)
+                << bar << edges(place.at.x(), place.at.y(), place.at.x() + w - 1, place.at.y() - 1) << false << false;
+            QTest::addRow("panel %s, empty", place.name)
+                << bar << edges(place.at.x(), place.at.y(), place.at.x() - 1, place.at.y() - 1) << false << false;
+        }
+    }
+}
+
+// Whatever rectangle a floating window is saved with, on the screen, across
+// or past any of its edges, or damaged: the layout loaded and saved, then
+// loaded and saved again, gives the same document both times.
+void tst_DockRestore::floatingWindowsLoadBackToThemselves()
+{
+    QFETCH(bool, bar);
+    QFETCH(QRect, saved);
+    QFETCH(bool, hidden);
+    QFETCH(bool, floating);
+    QWidget host;
+    host.resize(640, 480);
+    std::function<QByteArray()> save;
+    std::function<bool(const QByteArray &)> load;
+    QByteArray data;
+    std::unique_ptr<DockBarManager> bars;
+    std::unique_ptr<DockPanelManager> panels;
+    if (bar) {
+        bars = std::make_unique<DockBarManager>(&host);
+        for (const char *id : {"a", "c"}) {
+            DockToolBar *b = bars->addToolBar(QString::fromLatin1(id), Orvane::TopDockBarArea);
+            b->setId(QString::fromLatin1(id));
+            b->addAction(QStringLiteral("One"));
+            b->addSeparator();
+            b->addAction(QStringLiteral("Two"));
+        }
+        save = [&] { return saveBars(*bars); };
+        load = [&](const QByteArray &document) { return loadBars(*bars, document); };
+        DockToolBar *c = qobject_cast<DockToolBar *>(bars->dockBarAt(1));
+        QVERIFY(c->setDockBarArea(Orvane::FloatingDockBarArea));
+        if (hidden)
+            c->hide();
+        data = save();
+        const qsizetype at = data.lastIndexOf("RectFloatPos");
+        QVERIFY(at > 0);
+        data = data.left(at) + withRectangle(data.mid(at), saved, "left", "top", "right", "bottom");
+        if (!floating)
+            QVERIFY(c->setDockBarArea(Orvane::TopDockBarArea));
+    } else {
+        panels = std::make_unique<DockPanelManager>(&host);
+        DockWidgetPanel *a = panels->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        panels->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+        save = [&] { return savePanels(*panels); };
+        load = [&](const QByteArray &document) { return loadPanels(*panels, document); };
+        panels->setDockPanelFloat(a, true);
+        data = withRectangle(save(), saved, "WindowRectLeft", "WindowRectTop", "WindowRectRight", "WindowRectBottom");
+        panels->setDockPanelFloat(a, false);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const auto settle = [&host] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (host.layout() != nullptr)
+            host.layout()->activate();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    // A damaged rectangle is made sound, not refused.
+    QVERIFY(load(data));
+    settle();
+    const QByteArray first = save();
+    QVERIFY(load(first));
+    settle();
+    // Line by line, so that a failure names the line that moved.
+    const auto lines = [](const QByteArray &document) { return QString::fromUtf8(document).split(QLatin1Char('\n')); };
+    QCOMPARE(lines(save()), lines(first));
+    QVERIFY(load(first));
+    settle();
+    QCOMPARE(lines(save()), lines(first));
 }
 
 // Written by a version with one bar fewer and one more: the bars it names
