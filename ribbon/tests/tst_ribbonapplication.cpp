@@ -61,6 +61,7 @@
 #include <algorithm>
 
 #include "tst_ribbonapplication.h"
+#include "x11windows.h"
 
 
 namespace {
@@ -119,7 +120,9 @@ struct WordProcessor
         w.bar->setContextualTabsVisible(true);
         w.show(1400);
         w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // Under a window manager: placed where Qt believes it is, and given
+        // the keyboard, before anything is clicked or typed.
+        X11_WAIT_FOR_ACTIVE(&w.window);
         editor->setFocus();
         QTRY_VERIFY(editor->hasFocus());
     }
@@ -173,7 +176,7 @@ struct WordProcessor
         QTRY_COMPARE(w.window.focusWidget(), static_cast<QWidget *>(editor));
         if (!w.window.isActiveWindow()) {
             w.window.activateWindow();
-            QTRY_VERIFY(w.window.isActiveWindow());
+            X11_WAIT_FOR_ACTIVE(&w.window);
         }
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), text);
@@ -393,6 +396,8 @@ void tst_RibbonApplication::clickThenType()
         return nullptr;
     };
     // A menu the click opens runs modally: what is done in it runs then.
+    // The pointer arrives before the click, as a user's does: a control that
+    // follows the pointer has seen it come.
     QList<QPointer<QWidget>> clicked;
     const auto click = [&clicked](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
         QVERIFY(widget != nullptr);
@@ -400,7 +405,7 @@ void tst_RibbonApplication::clickThenType()
         QVERIFY(widget->isVisible());
         if (at.isNull())
             at = widget->rect().center();
-        QTest::mouseMove(widget, at);
+        X11_POINT_TO(widget, at);
         if (inMenu)
             QTimer::singleShot(0, widget, inMenu);
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -419,7 +424,13 @@ void tst_RibbonApplication::clickThenType()
         click(paste, QPoint(paste->width() / 2, paste->height() - 4), [&] {
             QTRY_VERIFY(app.pasteMenu->isVisible());
             const QPoint at = app.pasteMenu->actionGeometry(app.pasteSpecial).center();
-            QTest::mouseMove(app.pasteMenu, at);
+            // Clicked once the user sees the menu and the pointer is on the
+            // entry; whatever came, the modal menu is left.
+            QString why;
+            if (!X11Windows::waitForShown(app.pasteMenu, &why) || !X11Windows::pointTo(app.pasteMenu, at, &why)) {
+                app.pasteMenu->close();
+                QFAIL(qPrintable(why));
+            }
             QTest::mouseClick(app.pasteMenu, Qt::LeftButton, {}, at);
         });
         QTRY_COMPARE(special.count(), 1);
@@ -444,8 +455,12 @@ void tst_RibbonApplication::clickThenType()
         bool shown = false;
         click(galleryButton("PopupButtonGallery"), QPoint(), [&] {
             QTRY_VERIFY(app.stylesMenu->isVisible());
-            shown = true;
+            // Escape once the user sees the menu; whatever came, the modal
+            // menu is left.
+            QString why;
+            shown = X11Windows::waitForShown(app.stylesMenu, &why);
             QTest::keyClick(app.stylesMenu, Qt::Key_Escape);
+            QVERIFY2(shown, qPrintable(why));
         });
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!app.stylesMenu->isVisible());
@@ -465,6 +480,7 @@ void tst_RibbonApplication::clickThenType()
         click(list);
         QAbstractItemView *view = list->view();
         QTRY_VERIFY(view->isVisible());
+        X11_WAIT_FOR_SHOWN(view->window());
         // The list ignores a release right after it opens (a press held
         // through it): the entry is taken from the keys.
         view->setCurrentIndex(view->model()->index(1, 0));
