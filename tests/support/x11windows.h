@@ -179,10 +179,17 @@ inline bool waitForShown(QWidget *window, QString *why, int timeout = DefaultTim
     }
     if (!QTest::qWaitFor([window] { return window->windowHandle() != nullptr && window->windowHandle()->isExposed(); },
                          int(qMax<qint64>(deadline.remainingTime(), 1)))) {
-        if (why != nullptr)
+        if (why != nullptr) {
             *why = QStringLiteral("%1 was not exposed within %2 ms")
                        .arg(QLatin1String(window->metaObject()->className()))
                        .arg(timeout);
+            if (onX11()) {
+                const ServerState state = serverState(window);
+                *why += !state.known      ? QStringLiteral(" (the server does not know it)")
+                    : state.viewable ? QStringLiteral(" (the server shows it, %1)").arg(describe(state.geometry))
+                                     : QStringLiteral(" (the server has not mapped it)");
+            }
+        }
         return false;
     }
     if (!onX11())
