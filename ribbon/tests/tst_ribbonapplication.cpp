@@ -118,10 +118,11 @@ struct WordProcessor
         design->setContextColor(QColor(Qt::darkGreen));
         design->addGroup(QStringLiteral("Borders"))->addAction(testIcon(), QStringLiteral("Borders"), Qt::ToolButtonTextUnderIcon);
         w.bar->setContextualTabsVisible(true);
-        w.show(1400);
+        w.window.resize(1400, 400);
+        w.window.show();
         w.window.activateWindow();
-        // Under a window manager: placed where Qt believes it is, and given
-        // the keyboard, before anything is clicked or typed.
+        // Under a window manager: shown, placed where Qt believes it is, and
+        // given the keyboard, before anything is clicked or typed.
         X11_WAIT_FOR_ACTIVE(&w.window);
         editor->setFocus();
         QTRY_VERIFY(editor->hasFocus());
@@ -290,6 +291,8 @@ void tst_RibbonApplication::clickThenType()
     QFETCH(QString, control);
     QFETCH(bool, editField);
     WordProcessor app;
+    if (QTest::currentTestFailed())
+        return;
     RibbonPage *home = app.w.bar->page(0);
     RibbonGroup *more = home->addGroup(QStringLiteral("More"));
     auto *check = new RibbonCheckBoxControl(QStringLiteral("Ruler"), more);
