@@ -568,7 +568,7 @@ void tst_NavigationTabs::switchLabelReadsInToolBar()
     window.setCentralWidget(new QLabel(QStringLiteral("Text of the document")));
     window.resize(600, 300);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    X11_WAIT_FOR_SHOWN(&window);
     auto *sw = tools->findChild<ToggleSwitch *>();
     QVERIFY(sw);
     QTRY_VERIFY(sw->isVisible() && !sw->size().isEmpty());
@@ -621,7 +621,7 @@ void tst_NavigationTabs::documentIconsLegible()
     frame->navigateTo(new QLabel(QStringLiteral("Photo")), QStringLiteral("Photo"), NavigationTest::squareIcon(16, Qt::red),
                       Orvane::NoTransition);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    X11_WAIT_FOR_SHOWN(&view);
     NavigationTabBar *bar = frame->tabBar();
     QCOMPARE(bar->count(), 4);
     const bool drawsIcons = measureIcon(bar->tabAt(3)).changed > 0;
