@@ -398,7 +398,8 @@ void tst_DockMdi::clickOnCloseClosesOneDocument()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QueryTool tool(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView, true, false);
     tool.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&tool.window));
+    tool.window.activateWindow();
+    X11_WAIT_FOR_ACTIVE(&tool.window);
     QTRY_VERIFY(tool.current() != nullptr);
     QMdiSubWindow *sub = tool.current();
     const QString closing = tool.nameOf(sub);

@@ -153,11 +153,13 @@ struct FloatingOutput
         panel = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
         panel->widget()->setMinimumSize(10, 10);
         host.show();
-        if (!QTest::qWaitForWindowExposed(&host))
+        if (!X11Windows::waitForShown(&host, &why))
             return;
         manager.setDockPanelFloat(panel, true);
         window = windowOf(panel);
-        if (window != nullptr && !QTest::qWaitForWindowExposed(window))
+        if (window == nullptr)
+            why = QStringLiteral("the panel did not float");
+        else if (!X11Windows::waitForShown(window, &why))
             window = nullptr;
     }
 
@@ -165,6 +167,8 @@ struct FloatingOutput
     DockPanelManager manager{ &host };
     DockWidgetPanel *panel = nullptr;
     DockWindow *window = nullptr;
+    // What did not arrive when window is null.
+    QString why;
 };
 
 } // namespace
@@ -226,7 +230,7 @@ void tst_DockWindow::floatingMakesATopLevelWindow()
     DockPanelManager manager(&host);
     host.resize(800, 600);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    X11_WAIT_FOR_SHOWN(&host);
     DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
     QVERIFY(!a->isFloat());
     manager.setDockPanelFloat(a, true);
@@ -238,7 +242,7 @@ void tst_DockWindow::floatingMakesATopLevelWindow()
     QCOMPARE(window->parentWidget(), &host);
     QVERIFY(manager.orv_d().layoutEngine->dockWindows.contains(window));
     QTRY_VERIFY(window->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    X11_WAIT_FOR_SHOWN(window);
     QTRY_VERIFY(a->isVisible());
     // The group it left stays in the docked tree as the place to return to.
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[],C]"));
@@ -444,7 +448,7 @@ void tst_DockWindow::fixedSizePanelJoiningKeepsTheWindowShown()
     DockPanelManager manager(&host);
     host.resize(800, 600);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    X11_WAIT_FOR_SHOWN(&host);
     DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
     DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::RightDockPanelArea);
     b->setMaximumSize(300, 200);
@@ -452,14 +456,14 @@ void tst_DockWindow::fixedSizePanelJoiningKeepsTheWindowShown()
     DockWindow *window = windowOf(a);
     QVERIFY(window != nullptr);
     QTRY_VERIFY(window->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    X11_WAIT_FOR_SHOWN(window);
     QVERIFY(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     manager.orv_d().joinGroupInBracket(b, a);
     QCOMPARE(windowOf(b), window);
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCoreApplication::processEvents();
     QTRY_VERIFY(window->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    X11_WAIT_FOR_SHOWN(window);
     QVERIFY(b->isVisible() || a->isVisible());
     DOCK_CHECK(manager);
 }
@@ -580,23 +584,26 @@ void tst_DockWindow::frameCaptionButtons()
         if (!doubleClickDocks)
             a->setFeatures(a->features() & ~DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        X11_WAIT_FOR_SHOWN(&host);
         // Wholly on the screen, however small (scaled) it is: a window
         // manager moves a window that lies off it.
         const QRect available = host.screen()->availableGeometry();
         const QPoint at(qMax(available.left(), qMin(700, available.right() + 1 - 320)), 60);
+        QString why;
         const auto floatIt = [&]() -> DockWindow * {
             manager.setDockPanelFloat(a, true);
             DockWindow *window = windowOf(a);
-            if (window == nullptr)
+            if (window == nullptr) {
+                why = QStringLiteral("the panel did not float");
                 return nullptr;
+            }
             window->setGeometry(QRect(at, QSize(320, 260)));
-            if (!QTest::qWaitForWindowExposed(window))
+            if (!X11Windows::waitForShown(window, &why))
                 return nullptr;
             return window;
         };
         DockWindow *window = floatIt();
-        QVERIFY(window != nullptr);
+        QVERIFY2(window != nullptr, qPrintable(why));
         if (styleWhileFloating)
             install();
         // A window manager may place the window before it takes the asked
@@ -637,7 +644,7 @@ void tst_DockWindow::frameCaptionButtons()
             QTRY_VERIFY(!a->isFloat());
             QVERIFY(!a->isClosed());
             window = floatIt();
-            QVERIFY(window != nullptr);
+            QVERIFY2(window != nullptr, qPrintable(why));
             handle = window->windowHandle();
             // A window manager may show the new window before it takes the
             // asked width: click where its close button is then.
@@ -648,7 +655,9 @@ void tst_DockWindow::frameCaptionButtons()
             QTRY_VERIFY(frame->titleHeight() > 0);
             close = buttonRect(QStyle::SC_TitleBarCloseButton);
         } else {
-            QTest::qWait(50);
+            // Whatever the double click set off has run.
+            QCoreApplication::processEvents();
+            X11_WAIT_FOR_SETTLED(window);
             QVERIFY(a->isFloat());
             QCOMPARE(windowOf(a), window);
             QVERIFY(!window->isMaximized());
@@ -678,9 +687,13 @@ void tst_DockWindow::narrowestWindowShowsItsCaption()
     const StyleScope scope(style);
     FloatingOutput output;
     DockWindow *window = output.window;
-    QVERIFY(window != nullptr);
+    QVERIFY2(window != nullptr, qPrintable(output.why));
     window->resize(1, 300);
     QTRY_COMPARE(window->width(), window->minimumWidth());
+    // The window manager's answer may follow Qt's own view: measured at the
+    // width the server holds.
+    X11_WAIT_FOR_SETTLED(window);
+    QCOMPARE(window->width(), window->minimumWidth());
     WindowTitleBar *frame = WindowTitleBar::find(window);
     QVERIFY(frame != nullptr);
     StyleOptionWindowTitleBar option;
@@ -724,11 +737,15 @@ void tst_DockWindow::narrowestWindowShowsItsTitleWhole()
     const StyleScope scope(style);
     FloatingOutput output;
     DockWindow *window = output.window;
-    QVERIFY(window != nullptr);
+    QVERIFY2(window != nullptr, qPrintable(output.why));
     output.panel->setCaption(title);
     QTRY_COMPARE(window->windowTitle(), title);
     window->resize(1, 300);
     QTRY_COMPARE(window->width(), window->minimumWidth());
+    // The window manager's answer may follow Qt's own view: measured at the
+    // width the server holds.
+    X11_WAIT_FOR_SETTLED(window);
+    QCOMPARE(window->width(), window->minimumWidth());
     const int wide = drawnTitleWidth(window, 800);
     QVERIFY(wide > 0);
     // Centred in an odd or even width, the title may land half a pixel
@@ -752,7 +769,7 @@ void tst_DockWindow::captionLeftEndIsCaption()
     const StyleScope scope(style);
     FloatingOutput output;
     DockWindow *window = output.window;
-    QVERIFY(window != nullptr);
+    QVERIFY2(window != nullptr, qPrintable(output.why));
     DockWidgetPanel *a = output.panel;
     window->setGeometry(700, 60, 320, 260);
     X11_WAIT_FOR_GEOMETRY(window, QRect(700, 60, 320, 260));

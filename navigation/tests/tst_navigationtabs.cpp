@@ -19,6 +19,7 @@
 #include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
+#include "x11windows.h"
 
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
@@ -108,26 +109,37 @@ void installRow(int style, int theme)
     QCoreApplication::processEvents();
 }
 
-// A document workspace: an edge frame showing documents, one tab each.
+// A document workspace: an edge frame showing documents, one tab each. The
+// frame never deletes a page: the workspace deletes those it still has.
 struct Workspace
 {
     QWidget window;
     NavigationEdgeFrame *frame = new NavigationEdgeFrame(&window);
     QStringList closed;
+    QList<QPointer<QWidget>> pages;
 
     explicit Workspace(int documents)
     {
         frame->setGeometry(0, 0, 900, 400);
         window.resize(900, 400);
-        for (int i = 1; i <= documents; ++i) {
-            auto *page = new QLabel(QStringLiteral("Text of document %1").arg(i));
-            frame->navigateTo(page, QStringLiteral("Doc %1").arg(i), QIcon(), Orvane::NoTransition);
-        }
+        for (int i = 1; i <= documents; ++i)
+            open(new QLabel(QStringLiteral("Text of document %1").arg(i)), QStringLiteral("Doc %1").arg(i));
         QObject::connect(frame, &NavigationEdgeFrame::pageClosed, frame, [this](QWidget *page) {
             auto *label = qobject_cast<QLabel *>(page);
             closed.append(label != nullptr ? label->text() : page->objectName());
             delete page;
         });
+    }
+    ~Workspace()
+    {
+        delete frame;
+        for (const QPointer<QWidget> &page : std::as_const(pages))
+            delete page.data();
+    }
+    void open(QWidget *page, const QString &title)
+    {
+        pages.append(page);
+        frame->navigateTo(page, title, QIcon(), Orvane::NoTransition);
     }
     NavigationTabBar *bar() const { return frame->tabBar(); }
     QStringList titles() const
@@ -279,14 +291,16 @@ void tst_NavigationTabs::closeButtonShows()
         return;
     Workspace w(4);
     w.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // The pointer goes where Qt believes the window is: the window manager
+    // must have placed it there.
+    X11_WAIT_FOR_SHOWN(&w.window);
     NavigationTabBar *bar = w.bar();
     // A tab between others, current.
     bar->setCurrentIndex(1);
     QCoreApplication::processEvents();
 
     // The pointer over the page, away from the tabs.
-    QTest::mouseMove(w.frame, QPoint(450, 300));
+    X11_POINT_TO(w.frame, QPoint(450, 300));
     AbstractTab *current = bar->tabAt(1);
     QTRY_VERIFY(!current->underMouse());
     Measure m = measureClose(current);
@@ -294,11 +308,11 @@ void tst_NavigationTabs::closeButtonShows()
 
     // The pointer on another tab's text, then on its close button.
     AbstractTab *hovered = bar->tabAt(2);
-    QTest::mouseMove(hovered, onText(hovered));
+    X11_POINT_TO(hovered, onText(hovered));
     QTRY_VERIFY(hovered->underMouse());
     m = measureClose(hovered);
     QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(QStringLiteral("hovered tab: ") + m.text()));
-    QTest::mouseMove(hovered, closeArea(hovered).center());
+    X11_POINT_TO(hovered, closeArea(hovered).center());
     QTRY_VERIFY(closeHovered(hovered));
     m = measureClose(hovered);
     QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(QStringLiteral("hovered close button: ") + m.text()));
@@ -318,7 +332,7 @@ void tst_NavigationTabs::closingInPlaceAndByKey()
     Workspace w(7);
     w.window.show();
     w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    X11_WAIT_FOR_ACTIVE(&w.window);
     NavigationTabBar *bar = w.bar();
     bar->setCurrentIndex(0);
     QCoreApplication::processEvents();
@@ -328,7 +342,7 @@ void tst_NavigationTabs::closingInPlaceAndByKey()
     // close the second, third and fourth documents.
     AbstractTab *second = bar->tabAt(1);
     const QPoint close = closeArea(second).center();
-    QTest::mouseMove(second, close);
+    X11_POINT_TO(second, close);
     QTRY_VERIFY(closeHovered(second));
     const QPoint inWindow = second->mapTo(&w.window, close);
     for (int click = 0; click < 3; ++click) {
@@ -379,13 +393,13 @@ void tst_NavigationTabs::quickPairOfClosingClicks()
     Workspace w(5);
     w.window.show();
     w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    X11_WAIT_FOR_ACTIVE(&w.window);
     NavigationTabBar *bar = w.bar();
     bar->setCurrentIndex(0);
     QCoreApplication::processEvents();
     AbstractTab *second = bar->tabAt(1);
     const QPoint close = closeArea(second).center();
-    QTest::mouseMove(second, close);
+    X11_POINT_TO(second, close);
     QTRY_VERIFY(closeHovered(second));
     QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, second->mapTo(&w.window, close));
     QCOMPARE(w.closed, QStringList({ "Text of document 2", "Text of document 3" }));
@@ -461,7 +475,7 @@ void tst_NavigationTabs::keyboardWalk()
     Workspace w(documents);
     w.window.show();
     w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    X11_WAIT_FOR_ACTIVE(&w.window);
     NavigationTabBar *bar = w.bar();
     bar->setCurrentIndex(current);
     const auto shown = [bar](int index) {
@@ -505,12 +519,12 @@ void tst_NavigationTabs::typingSurvivesClosingByMouse()
     Workspace w(5);
     auto *editor = new QLineEdit;
     editor->setObjectName(QStringLiteral("Notes"));
-    w.frame->navigateTo(editor, QStringLiteral("Notes"), QIcon(), Orvane::NoTransition);
+    w.open(editor, QStringLiteral("Notes"));
     NavigationTabBar *bar = w.bar();
     bar->moveTab(bar->count() - 1, 2);
     w.window.show();
     w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    X11_WAIT_FOR_ACTIVE(&w.window);
     bar->setCurrentIndex(2);
     QCOMPARE(w.frame->title(), QStringLiteral("Notes"));
     editor->setFocus();
@@ -520,7 +534,7 @@ void tst_NavigationTabs::typingSurvivesClosingByMouse()
     AbstractTab *tab = bar->tabAt(closing);
     const QString title = tab->text();
     const QPoint close = closeArea(tab).center();
-    QTest::mouseMove(tab, close);
+    X11_POINT_TO(tab, close);
     QTRY_VERIFY(closeHovered(tab));
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, tab->mapTo(&w.window, close));
     QVERIFY(!w.titles().contains(title));
@@ -554,7 +568,7 @@ void tst_NavigationTabs::switchLabelReadsInToolBar()
     window.setCentralWidget(new QLabel(QStringLiteral("Text of the document")));
     window.resize(600, 300);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    X11_WAIT_FOR_SHOWN(&window);
     auto *sw = tools->findChild<ToggleSwitch *>();
     QVERIFY(sw);
     QTRY_VERIFY(sw->isVisible() && !sw->size().isEmpty());
@@ -607,7 +621,7 @@ void tst_NavigationTabs::documentIconsLegible()
     frame->navigateTo(new QLabel(QStringLiteral("Photo")), QStringLiteral("Photo"), NavigationTest::squareIcon(16, Qt::red),
                       Orvane::NoTransition);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    X11_WAIT_FOR_SHOWN(&view);
     NavigationTabBar *bar = frame->tabBar();
     QCOMPARE(bar->count(), 4);
     const bool drawsIcons = measureIcon(bar->tabAt(3)).changed > 0;

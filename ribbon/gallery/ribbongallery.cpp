@@ -878,15 +878,23 @@ bool RibbonGallery::event(QEvent *event)
 void RibbonGallery::mousePressEvent(QMouseEvent *event)
 {
     RibbonGalleryPrivate &d = orv_d();
+    const QPoint pos = event->position().toPoint();
+    const int index = hitTestItem(pos);
+    QPointer<RibbonGallery> guard(this);
+    // No move need come first: the gallery may have appeared or scrolled
+    // under a resting pointer. The press takes the item it lands on.
+    if (index != -1 && index != d.m_selected) {
+        setSelectedItem(index);
+        if (guard == nullptr)
+            return;
+    }
     if (d.m_selected == -1) {
         RibbonScrollArea::mousePressEvent(event);
         return;
     }
     d.m_pressed = true;
-    d.m_pressPos = event->position().toPoint();
-    const int index = hitTestItem(d.m_pressPos);
+    d.m_pressPos = pos;
     if (index != -1) {
-        QPointer<RibbonGallery> guard(this);
         Q_EMIT itemPressed(item(index));
         if (guard == nullptr)
             return;

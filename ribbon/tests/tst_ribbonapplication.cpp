@@ -61,6 +61,7 @@
 #include <algorithm>
 
 #include "tst_ribbonapplication.h"
+#include "x11windows.h"
 
 
 namespace {
@@ -117,9 +118,12 @@ struct WordProcessor
         design->setContextColor(QColor(Qt::darkGreen));
         design->addGroup(QStringLiteral("Borders"))->addAction(testIcon(), QStringLiteral("Borders"), Qt::ToolButtonTextUnderIcon);
         w.bar->setContextualTabsVisible(true);
-        w.show(1400);
+        w.window.resize(1400, 400);
+        w.window.show();
         w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // Under a window manager: shown, placed where Qt believes it is, and
+        // given the keyboard, before anything is clicked or typed.
+        X11_WAIT_FOR_ACTIVE(&w.window);
         editor->setFocus();
         QTRY_VERIFY(editor->hasFocus());
     }
@@ -173,7 +177,7 @@ struct WordProcessor
         QTRY_COMPARE(w.window.focusWidget(), static_cast<QWidget *>(editor));
         if (!w.window.isActiveWindow()) {
             w.window.activateWindow();
-            QTRY_VERIFY(w.window.isActiveWindow());
+            X11_WAIT_FOR_ACTIVE(&w.window);
         }
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), text);
@@ -287,6 +291,8 @@ void tst_RibbonApplication::clickThenType()
     QFETCH(QString, control);
     QFETCH(bool, editField);
     WordProcessor app;
+    if (QTest::currentTestFailed())
+        return;
     RibbonPage *home = app.w.bar->page(0);
     RibbonGroup *more = home->addGroup(QStringLiteral("More"));
     auto *check = new RibbonCheckBoxControl(QStringLiteral("Ruler"), more);
@@ -393,6 +399,8 @@ void tst_RibbonApplication::clickThenType()
         return nullptr;
     };
     // A menu the click opens runs modally: what is done in it runs then.
+    // The pointer arrives before the click, as a user's does: a control that
+    // follows the pointer has seen it come.
     QList<QPointer<QWidget>> clicked;
     const auto click = [&clicked](QWidget *widget, QPoint at = QPoint(), const std::function<void()> &inMenu = {}) {
         QVERIFY(widget != nullptr);
@@ -400,7 +408,7 @@ void tst_RibbonApplication::clickThenType()
         QVERIFY(widget->isVisible());
         if (at.isNull())
             at = widget->rect().center();
-        QTest::mouseMove(widget, at);
+        X11_POINT_TO(widget, at);
         if (inMenu)
             QTimer::singleShot(0, widget, inMenu);
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -419,7 +427,13 @@ void tst_RibbonApplication::clickThenType()
         click(paste, QPoint(paste->width() / 2, paste->height() - 4), [&] {
             QTRY_VERIFY(app.pasteMenu->isVisible());
             const QPoint at = app.pasteMenu->actionGeometry(app.pasteSpecial).center();
-            QTest::mouseMove(app.pasteMenu, at);
+            // Clicked once the user sees the menu and the pointer is on the
+            // entry; whatever came, the modal menu is left.
+            QString why;
+            if (!X11Windows::waitForShown(app.pasteMenu, &why) || !X11Windows::pointTo(app.pasteMenu, at, &why)) {
+                app.pasteMenu->close();
+                QFAIL(qPrintable(why));
+            }
             QTest::mouseClick(app.pasteMenu, Qt::LeftButton, {}, at);
         });
         QTRY_COMPARE(special.count(), 1);
@@ -444,8 +458,12 @@ void tst_RibbonApplication::clickThenType()
         bool shown = false;
         click(galleryButton("PopupButtonGallery"), QPoint(), [&] {
             QTRY_VERIFY(app.stylesMenu->isVisible());
-            shown = true;
+            // Escape once the user sees the menu; whatever came, the modal
+            // menu is left.
+            QString why;
+            shown = X11Windows::waitForShown(app.stylesMenu, &why);
             QTest::keyClick(app.stylesMenu, Qt::Key_Escape);
+            QVERIFY2(shown, qPrintable(why));
         });
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!app.stylesMenu->isVisible());
@@ -465,6 +483,7 @@ void tst_RibbonApplication::clickThenType()
         click(list);
         QAbstractItemView *view = list->view();
         QTRY_VERIFY(view->isVisible());
+        X11_WAIT_FOR_SHOWN(view->window());
         // The list ignores a release right after it opens (a press held
         // through it): the entry is taken from the keys.
         view->setCurrentIndex(view->model()->index(1, 0));

@@ -76,34 +76,15 @@ void type(const QString &text)
         QTest::keyClick(keyTarget(), c.toLatin1());
 }
 
-// Sees where the pointer's moves reach the application.
-class PointerWatcher : public QObject
-{
-public:
-    PointerWatcher() { qApp->installEventFilter(this); }
-    ~PointerWatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseMove && object->isWidgetType())
-            last = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        return false;
-    }
-    QPoint last;
-};
-
 // The pointer moved to a place of a widget, as far as the application: on a
 // display the move comes back from the server after the call.
 bool pointTo(QWidget *widget, const QPoint &at)
 {
-    const QPoint global = widget->mapToGlobal(at);
-    PointerWatcher watcher;
-    if (QCursor::pos() == global) {
-        QTest::mouseMove(widget, at + QPoint(1, 0));
-        if (!QTest::qWaitFor([&] { return watcher.last == global + QPoint(1, 0); }))
-            return false;
-    }
-    QTest::mouseMove(widget, at);
-    return QTest::qWaitFor([&] { return watcher.last == global; });
+    QString why;
+    if (X11Windows::pointTo(widget, at, &why))
+        return true;
+    qWarning("%s", qPrintable(why));
+    return false;
 }
 
 bool pointTo(QWidget *widget)
@@ -160,12 +141,11 @@ struct MixedApp
     {
         w.window.setGeometry(120, 120, 1100, 560);
         w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window, 30000));
         w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window, 30000));
-        // The input tool aims at global positions: the window manager must
-        // have placed the window where Qt believes it is.
-        X11_WAIT_FOR_SETTLED(&w.window);
+        // The input tool aims at global positions and types into the window
+        // the server gives the keyboard: the window manager must have placed
+        // the window where Qt believes it is, and activated it.
+        X11_WAIT_FOR_ACTIVE(&w.window);
         document()->setFocus();
         QTRY_VERIFY(document()->hasFocus());
         // The application button opens the backstage or menu the user asks for.
@@ -187,7 +167,7 @@ struct MixedApp
     {
         if (!w.window.isActiveWindow() && QApplication::activePopupWidget() == nullptr) {
             w.window.activateWindow();
-            QTRY_VERIFY(w.window.isActiveWindow());
+            X11_WAIT_FOR_ACTIVE(&w.window);
         }
     }
 };
@@ -433,9 +413,9 @@ void tst_RibbonApplication::altWithMouse()
             other.setGeometry(QRect(a->w.window.geometry().bottomRight() + QPoint(20, 20), QSize(120, 80)));
             other.show();
             other.activateWindow();
-            QTRY_VERIFY(other.isActiveWindow());
+            X11_WAIT_FOR_ACTIVE(&other);
             a->w.window.activateWindow();
-            QTRY_VERIFY(a->w.window.isActiveWindow());
+            X11_WAIT_FOR_ACTIVE(&a->w.window);
         } else if (way == QLatin1String("keyboard grabbed")) {
             // A window manager's grab of the keyboard: the window loses it and
             // gets it back, too briefly to be deactivated.
@@ -576,7 +556,8 @@ void tst_RibbonApplication::windowManagerAlt()
         QTRY_VERIFY_WITH_TIMEOUT(a->w.window.frameGeometry().topLeft() != before.topLeft(), 30000);
     if (way.startsWith(QLatin1String("resize")))
         QTRY_VERIFY_WITH_TIMEOUT(a->w.window.frameGeometry().size() != before.size(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(a->w.window.isActiveWindow(), 30000);
+    // The keys below go where the server puts the keyboard.
+    X11_WAIT_FOR_ACTIVE(&a->w.window);
     QTRY_VERIFY_WITH_TIMEOUT(a->document()->hasFocus() || a->document()->isAncestorOf(QApplication::focusWidget()),
                              30000);
     QVERIFY(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), a->letters() }));

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void columnCounts();
     void clickOrder_data();
     void clickOrder();
+    void pressWithoutMoveTakesItsItem_data();
+    void pressWithoutMoveTakesItsItem();
     void galleriesInStep();
     void checkOfPreviousGroupForgotten();
     void secondPopupMenuReplacesButtons();
@@ -563,6 +565,51 @@ void tst_RibbonGallery::clickOrder()
         expected << QStringLiteral("clicked");
     QCOMPARE(order, expected);
     QCOMPARE(f.gallery->checkedIndex(), 5);
+}
+
+void tst_RibbonGallery::pressWithoutMoveTakesItsItem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("nothing hovered") << QStringLiteral("nothing hovered");
+    QTest::newRow("another item hovered") << QStringLiteral("another item hovered");
+    QTest::newRow("scrolled under the resting pointer") << QStringLiteral("scrolled under the resting pointer");
+}
+
+// The pointer need not move before a click: the gallery may appear under a
+// resting pointer (a page switched by keys, a drop-down opened there), or
+// move under it (the wheel). The press takes the item it lands on, shows it
+// pressed, and the click chooses it.
+void tst_RibbonGallery::pressWithoutMoveTakesItsItem()
+{
+    QFETCH(QString, before);
+    GalleryFixture f(20, 300, 100);
+    QPoint at = f.centreOf(5);
+    if (before == QLatin1String("another item hovered")) {
+        f.hover(2);
+        QCOMPARE(f.gallery->selectedItem(), 2);
+    } else if (before == QLatin1String("scrolled under the resting pointer")) {
+        at = f.centreOf(0);
+        f.hover(0);
+        QCOMPARE(f.gallery->selectedItem(), 0);
+        QWheelEvent wheel(at, f.gallery->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.gallery->viewport(), &wheel);
+        QVERIFY(f.gallery->verticalScrollBar()->value() > 0);
+    }
+    const int under = f.gallery->hitTestItem(at);
+    QVERIFY(under > 0);
+    QSignalSpy pressed(f.gallery, &RibbonGallery::itemPressed);
+    QList<RibbonGalleryItem *> clicked;
+    connect(f.gallery, &RibbonGallery::itemClicked, f.gallery,
+            [&clicked](RibbonGalleryItem *item) { clicked.append(item); });
+    QTest::mousePress(f.gallery->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<RibbonGalleryItem *>(), f.group->item(under));
+    // The item drawn pressed is the one under the pointer.
+    QCOMPARE(f.gallery->selectedItem(), under);
+    QTest::mouseRelease(f.gallery->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(clicked, QList<RibbonGalleryItem *>{ f.group->item(under) });
+    QCOMPARE(f.gallery->checkedIndex(), under);
 }
 
 void tst_RibbonGallery::galleriesInStep()

@@ -78,10 +78,9 @@ void tst_FrameX11::init()
     m_window->setGeometry(100, 100, 400, 300);
     WindowTitleBar::get(m_window.get())->show();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 30000));
-    // Where the window manager put it, not where Qt first believed it was:
-    // the clicks below aim at the screen.
-    X11_WAIT_FOR_SETTLED(m_window.get());
+    // Exposed, and where the window manager put it, not where Qt first
+    // believed it was: the clicks below aim at the screen.
+    X11_WAIT_FOR_SHOWN(m_window.get());
     QVERIFY(WindowTitleBar::find(m_window.get())->isVisible());
 }
 
