@@ -66,8 +66,9 @@ function(orvane_add_library target)
                 QT_NO_KEYWORDS
                 QT_NO_FOREACH
                 QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-    if(ORVANE_BUILD_TESTS)
-        # Private classes are exported for the unit tests only.
+    if(ORVANE_BUILD_TESTS OR ORVANE_BUILD_DEMO)
+        # Private classes are exported for the unit tests, and for the demo,
+        # whose docking page shows the drop guides of a drag it drives.
         target_compile_definitions(${target} PUBLIC $<BUILD_INTERFACE:ORVANE_BUILD_AUTOTESTS>)
     endif()
     set_target_properties(${target} PROPERTIES
