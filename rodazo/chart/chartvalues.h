@@ -160,12 +160,22 @@ inline void orvRefreshHitInfo(PyObject *wrapper)
     }
 }
 
-// A Python date or datetime given for a QVariant value (addXY, addY) arrives
-// as a wrapped Python object, which the chart reads as no number and no
-// date: it is handed on as the QDate or QDateTime it names, a naive datetime
-// in local time, an aware one at its instant.
-inline void orvPythonDateVariant(PyObject *value, QVariant &variant)
+// A Python date, datetime or number of another type (Decimal, Fraction)
+// given for a QVariant value (addXY, addY) arrives as a wrapped Python
+// object, which the chart reads as no number and no date: it is handed on as
+// the QDate or QDateTime it names (a naive datetime in local time, an aware
+// one at its instant), or as the double it converts to.
+inline void orvPythonValueVariant(PyObject *value, QVariant &variant)
 {
+    if (!PyUnicode_Check(value) && !PyBytes_Check(value) && !PyLong_Check(value) && !PyFloat_Check(value)
+        && PyObject_HasAttrString(value, "__float__") && !PyObject_HasAttrString(value, "isoformat")) {
+        const double number = PyFloat_AsDouble(value);
+        if (PyErr_Occurred() != nullptr)
+            PyErr_Clear();
+        else
+            variant = QVariant(number);
+        return;
+    }
     if (PyDateTimeAPI == nullptr) {
         PyDateTime_IMPORT;
         if (PyDateTimeAPI == nullptr) {

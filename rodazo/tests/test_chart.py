@@ -1,4 +1,6 @@
 import datetime
+import decimal
+import fractions
 import gc
 import math
 
@@ -193,6 +195,8 @@ GERMAN_ROWS = [
     pytest.param("numerical", lambda: "2.49", 2.49, id="C text"),
     pytest.param("numerical", lambda: "1.234,56", 1234.56, id="German text"),
     pytest.param("numerical", lambda: "Mon", 0.0, id="text that is no number"),
+    pytest.param("numerical", lambda: decimal.Decimal("-1234.56"), -1234.56, id="Decimal"),
+    pytest.param("numerical", lambda: fractions.Fraction(3, 4), 0.75, id="Fraction"),
     pytest.param("numerical", lambda: None, "empty", id="None"),
 ]
 
