@@ -84,7 +84,7 @@ void ChartModelControllerPrivate::setArgument(ChartDataPoint &point, double valu
         ChartDataTablePrivate::setNumberArgument(point, value, text);
         return;
     }
-    point.setValueX(value);
+    ChartDataTablePrivate::storeValueX(point, value);
     point.setAxisLabelX(category);
 }
 
@@ -218,7 +218,7 @@ void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
             QString category, text;
             setArgument(*point, xi.isValid() ? modelValue(xi, xScale, &category, &text) : double(p), category,
                         text);
-            point->setValueY(yi.isValid() ? modelValue(yi, yScale) : double(p));
+            ChartDataTablePrivate::storeValueY(*point, yi.isValid() ? modelValue(yi, yScale) : double(p));
             changed = true;
         }
     }

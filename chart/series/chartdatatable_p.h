@@ -254,6 +254,20 @@ public:
     // since the epoch), with the text a qualitative axis shows for it; a
     // null text is made from the number when first asked for.
     static void setNumberArgument(ChartDataPoint &point, double value, const QString &text);
+    // What the value setters store, without asking for a new picture: the
+    // readers of a bound model store while the picture is being made.
+    static void storeValueX(ChartDataPoint &point, double value)
+    {
+        if (point.m_axisLabelPending)
+            point.axisLabelX();
+        point.m_valueX = value;
+        point.m_argumentPlaced = false;
+    }
+    static void storeValueY(ChartDataPoint &point, double value)
+    {
+        if (point.m_numValue <= 1)
+            point.m_valueY = value;
+    }
     // What a qualitative axis groups a point by: its text when it was given
     // one as argument, else its number.
     static bool hasTextArgument(const ChartDataPoint &point) { return point.m_textArgument; }

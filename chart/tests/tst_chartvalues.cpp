@@ -178,6 +178,8 @@ private Q_SLOTS:
     void variantForms_data();
     void variantForms();
     void datesGivenInCodeSpanTheirDays();
+    void valueSettersRedraw_data();
+    void valueSettersRedraw();
     void boundCells_data();
     void boundCells();
     void recordValues_data();
@@ -277,6 +279,80 @@ void tst_ChartValues::datesGivenInCodeSpanTheirDays()
              qPrintable(QDateTime::fromMSecsSinceEpoch(qint64(f.axisX()->viewMinValue())).toString(Qt::ISODate)));
     QVERIFY(f.axisX()->viewMaxValue() <= at(morning.addDays(10)));
     QVERIFY(f.axisX()->viewMaxValue() >= at(morning.addDays(4)));
+}
+
+void tst_ChartValues::valueSettersRedraw_data()
+{
+    // A value changed on a point of a shown chart, as an application edits
+    // a reading: the picture follows without a call of its own. A setter
+    // stores only on a point of at most as many values as it names; where
+    // it stores nothing, nothing changes.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("stores");
+    QTest::newRow("line, X") << "line" << "X" << 40.0 << true;
+    QTest::newRow("line, Y") << "line" << "Y" << 90.0 << true;
+    QTest::newRow("bubble, X") << "bubble" << "X" << 40.0 << true;
+    QTest::newRow("bubble, Y: not stored") << "bubble" << "Y" << 90.0 << false;
+    QTest::newRow("bubble, size (Y1)") << "bubble" << "Y1" << 30.0 << true;
+    QTest::newRow("price, Y2: not stored") << "price" << "Y2" << -50.0 << false;
+    QTest::newRow("price, Y3") << "price" << "Y3" << 90.0 << true;
+}
+
+void tst_ChartValues::valueSettersRedraw()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, setter);
+    QFETCH(double, value);
+    QFETCH(bool, stores);
+    KindFixture f;
+    ChartSeries2D *series = nullptr;
+    if (kind == QLatin1String("line")) {
+        series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        for (int i = 0; i < 4; ++i)
+            series->addXY(double(i + 1), double(3 + i % 2));
+    } else if (kind == QLatin1String("bubble")) {
+        series = new ChartBubbleSeries2D;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        for (int i = 0; i < 4; ++i)
+            series->addXYY1(double(i + 1), double(3 + i % 2), 1.0);
+    } else {
+        series = new ChartCandleStickSeries;
+        for (int i = 0; i < 4; ++i)
+            series->addXYY1Y2Y3(QStringLiteral("D%1").arg(i), 10, 12, 8, 11);
+    }
+    f.chart.appendSeries(series);
+    const QImage before = f.render();
+    QCOMPARE(f.updateState(), 0);
+    ChartDataPoint *point = series->at(1);
+    const auto read = [&] {
+        if (setter == QLatin1String("X"))
+            return point->valueX();
+        if (setter == QLatin1String("Y"))
+            return point->valueY();
+        if (setter == QLatin1String("Y1"))
+            return point->valueY1();
+        if (setter == QLatin1String("Y2"))
+            return point->valueY2();
+        return point->valueY3();
+    };
+    const double old = read();
+    if (setter == QLatin1String("X"))
+        point->setValueX(value);
+    else if (setter == QLatin1String("Y"))
+        point->setValueY(value);
+    else if (setter == QLatin1String("Y1"))
+        point->setValueY1(value);
+    else if (setter == QLatin1String("Y2"))
+        point->setValueY2(value);
+    else
+        point->setValueY3(value);
+    QCOMPARE(read(), stores ? value : old);
+    QCOMPARE(f.updateState() != 0, stores);
+    const QImage after = f.render();
+    QCOMPARE(after != before, stores);
 }
 
 void tst_ChartValues::boundCells_data()
