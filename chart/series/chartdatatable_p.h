@@ -278,6 +278,11 @@ public:
     // Gives the point its category's place as argument value; its number
     // and its text stay for the next grouping.
     static void placeInCategory(ChartDataPoint &point, double place);
+    // Reads the point's argument again for another scale: a number stands
+    // where it was given, not at its category's place; an ISO date given as
+    // text is that date on a date-time scale and, as text, no number on
+    // the others.
+    static void rereadArgument(ChartDataPoint &point, int scaleType);
 
 private:
     friend class ChartPointBlocks;

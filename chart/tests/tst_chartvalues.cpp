@@ -180,6 +180,8 @@ private Q_SLOTS:
     void datesGivenInCodeSpanTheirDays();
     void valueSettersRedraw_data();
     void valueSettersRedraw();
+    void scaleChangeRereadsCodePoints_data();
+    void scaleChangeRereadsCodePoints();
     void boundCells_data();
     void boundCells();
     void recordValues_data();
@@ -353,6 +355,71 @@ void tst_ChartValues::valueSettersRedraw()
     QCOMPARE(f.updateState() != 0, stores);
     const QImage after = f.render();
     QCOMPARE(after != before, stores);
+}
+
+void tst_ChartValues::scaleChangeRereadsCodePoints_data()
+{
+    // Points added in code, then the argument scale changed, before the
+    // chart was shown or after (when a qualitative axis has grouped them):
+    // each stands where the same value added on the new scale would.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("back");
+    const QList<std::pair<int, int>> changes = {
+        { ChartSeries2D::ScaleQualitative, ChartSeries2D::ScaleNumerical },
+        { ChartSeries2D::ScaleQualitative, ChartSeries2D::ScaleDateTime },
+        { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime },
+        { ChartSeries2D::ScaleDateTime, ChartSeries2D::ScaleNumerical },
+    };
+    for (const auto &change : changes) {
+        for (const bool shown : { false, true }) {
+            for (const Form &form : forms()) {
+                // A text read on a scale of numbers is kept only as its
+                // number: it cannot be read as a date again.
+                if (change.first != ChartSeries2D::ScaleQualitative && QByteArray(form.name) == "ISO date text")
+                    continue;
+                QTest::addRow("%s to %s, %s: %s", scaleName(change.first), scaleName(change.second),
+                              shown ? "shown" : "not shown", form.name)
+                    << change.first << change.second << shown << form.value << expectedOn(form, change.second)
+                    << expectedOn(form, change.first);
+            }
+        }
+    }
+}
+
+void tst_ChartValues::scaleChangeRereadsCodePoints()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, shown);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    QFETCH(double, back);
+    GermanLocale german;
+    KindFixture f;
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleType(from));
+    // A point before, so that the point looked at has a place of its own
+    // on a qualitative axis.
+    QVERIFY(series->addXY(QVariant(-3.0), QVariant(1)));
+    QVERIFY(series->addXY(value, QVariant(2)));
+    f.chart.appendSeries(series);
+    if (shown)
+        f.render();
+    series->setXScaleType(ChartSeries2D::ScaleType(to));
+    f.render();
+    QCOMPARE(series->count(), 2);
+    COMPARE_VALUE(series->at(0)->valueX(), -3.0);
+    COMPARE_VALUE(series->at(1)->valueX(), expected);
+    // And back: a scale of numbers reads them as before (a qualitative one
+    // gives them places).
+    series->setXScaleType(ChartSeries2D::ScaleType(from));
+    f.render();
+    if (from != ChartSeries2D::ScaleQualitative)
+        COMPARE_VALUE(series->at(1)->valueX(), back);
 }
 
 void tst_ChartValues::boundCells_data()
