@@ -105,7 +105,8 @@ double ChartModelControllerPrivate::argumentValue(const QModelIndex &index, QStr
 {
     if (!model)
         return 0.0;
-    return scaledValue(model->data(index, Qt::DisplayRole), argumentScaleType(), category, text);
+    const int scale = argumentScaleType();
+    return scaledValue(cellData(index, model->data(index, Qt::DisplayRole), scale, true), scale, category, text);
 }
 
 void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,
