@@ -13,14 +13,22 @@
 #include "charttextpainter_p.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double Eps = 1e-6;
 // Minor marks walked per axis at most, whatever the minor count.
 constexpr int MaxMinorMarks = 100000;
 constexpr double DayMs = 24.0 * 60 * 60 * 1000;
+
+// How far local time is ahead of UTC at an instant, in milliseconds.
+double localOffsetMs(double value)
+{
+    return 1000.0 * QDateTime::fromMSecsSinceEpoch(qint64(std::floor(value))).offsetFromUtc();
+}
 } // namespace
 
 Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, GraphicsItem *parent)
@@ -221,6 +229,57 @@ void Chart2DViewAxisItem::appendCalendarLabels(double lo, double hi, double step
     }
 }
 
+void Chart2DViewAxisItem::appendLocalTimeLabels(double lo, double hi, double step)
+{
+    // The labels are written in local time: the ticks fall on local
+    // midnights, whole hours and minutes, also across a change of daylight
+    // saving time, and weeks start on the locale's first day of the week.
+    if (!(lo > -8.64e15) || !(hi < 8.64e15))
+        return;
+    const double days = step / DayMs;
+    if (days >= 1.0 && days == std::floor(days) && days < 1e6) {
+        const qint64 n = qint64(days);
+        // Counted from a fixed day, so that steps of several days land on
+        // the same days whatever the range; 1 January 2001 was a Monday.
+        qint64 anchor = QDate(2001, 1, 1).toJulianDay();
+        if (n % 7 == 0)
+            anchor += int(QLocale().firstDayOfWeek()) - 1;
+        qint64 jd = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(lo))).date().toJulianDay();
+        jd -= (((jd - anchor) % n) + n) % n;
+        for (; m_labels.size() <= MaxLabels; jd += n) {
+            const double v = double(QDate::fromJulianDay(jd).startOfDay().toMSecsSinceEpoch());
+            if (v > hi + Eps)
+                break;
+            if (v >= lo - Eps)
+                m_labels.append(makeLabel(v));
+        }
+        return;
+    }
+    double from = lo;
+    double last = -std::numeric_limits<double>::infinity();
+    while (m_labels.size() <= MaxLabels) {
+        const double offset = localOffsetMs(from);
+        double v = std::ceil((from + offset) / step) * step - offset;
+        // Past a change of the offset the next tick counts in the new one,
+        // and may come sooner than the old offset says.
+        const double after = localOffsetMs(v);
+        if (after != offset) {
+            const double w = std::ceil((from + after) / step) * step - after;
+            if (w >= from && w < v && localOffsetMs(w) == after)
+                v = w;
+        }
+        if (!(v > last))
+            v = last + step;
+        if (!std::isfinite(v) || v > hi + Eps)
+            break;
+        m_labels.append(makeLabel(v));
+        last = v;
+        from = v + step / 2;
+        if (from == v)
+            break;
+    }
+}
+
 void Chart2DViewAxisItem::updateLabels()
 {
     m_labels.clear();
@@ -234,8 +293,11 @@ void Chart2DViewAxisItem::updateLabels()
     double v = std::trunc(lo / step) * step;
     if (lo > v)
         v += step;
-    if (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime && step >= 28 * DayMs) {
-        appendCalendarLabels(lo, hi, step);
+    if (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime) {
+        if (step >= 28 * DayMs)
+            appendCalendarLabels(lo, hi, step);
+        else
+            appendLocalTimeLabels(lo, hi, step);
         return;
     }
     while (v < hi + Eps && m_labels.size() <= MaxLabels) {
@@ -312,6 +374,21 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
     const double limit = qMin(double(MaxMinorMarks), 4.0 * qMax(length, 0) + 64.0);
     if (!((hi - lo) / ms <= limit))
         return result;
+    // Date-time ticks fall on local boundaries, hours apart across a change
+    // of daylight saving time: the minor marks split the gaps between them.
+    if (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime && !m_labels.isEmpty()) {
+        const int count = int(m_labels.size());
+        for (int i = -1; i < count && result.size() < MaxMinorMarks; ++i) {
+            const double a = i < 0 ? m_labels.first().value - step : m_labels.at(i).value;
+            const double b = i + 1 < count ? m_labels.at(i + 1).value : m_labels.last().value + step;
+            for (qint64 k = 1; k < parts && result.size() < MaxMinorMarks; ++k) {
+                const double v = a + (b - a) * double(k) / double(parts);
+                if (v >= lo && v <= hi)
+                    result.append(v);
+            }
+        }
+        return result;
+    }
     double m = std::trunc(lo / step) * step;
     if (lo > m)
         m += step;

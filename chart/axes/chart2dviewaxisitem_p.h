@@ -70,6 +70,7 @@ private:
     // Labels on the first days of months (or years) from lo to hi, about
     // step milliseconds apart.
     void appendCalendarLabels(double lo, double hi, double step);
+    void appendLocalTimeLabels(double lo, double hi, double step);
     int labelSide() const;
     int position(double value) const;
     QRect titleRect() const;

@@ -101,8 +101,9 @@ QString ChartDateTimeScaleTypeMap::valueToText(const QString &format, double val
     if (!std::isfinite(value) || std::fabs(value) > 8.64e15)
         return QString();
     const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value)));
+    // The application's format names days and months in the user's language.
     if (!format.isEmpty())
-        return stamp.toString(format);
+        return QLocale().toString(stamp, format);
     const QTime time = stamp.time();
     // The user's locale writes the date its way; the C locale has none and
     // keeps the ISO form.

@@ -369,7 +369,7 @@ void ChartPieModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
             if (!point)
                 continue;
             if (isValue)
-                point->setValueY(modelNumber(cell));
+                ChartDataTablePrivate::storeValueY(*point, modelNumber(cell));
             else
                 point->setLabel(model->data(cell, Qt::DisplayRole).toString());
             touched = true;

@@ -232,6 +232,8 @@ void ChartPieSeriesItem::calculatePieRect(const QRectF &viewRect)
         ChartDataTablePrivate *table = dataTable();
         const int n = table ? table->count() : 0;
         for (int i = 0; i < n; ++i) {
+            if (!table->at(i) || std::isnan(table->at(i)->valueY()))
+                continue;
             const ChartTextPainter text(label->pointLabel(table->at(i), -1), label->font(),
                                         label->antialiasing());
             tw = qMax(tw, text.size().width());

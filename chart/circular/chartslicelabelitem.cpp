@@ -55,6 +55,9 @@ QString ChartSliceLabelItem::shownText() const
     ChartPieSeriesLabel *label = pieLabel();
     if (!label || !m_pointItem || !m_pointItem->point())
         return QString();
+    // An empty value draws no slice: there is nothing for a label to name.
+    if (std::isnan(m_pointItem->point()->valueY()))
+        return QString();
     const QString text = label->pointLabel(m_pointItem->point(), -1);
     ChartPieSeriesSliceItem *slice = sliceItem();
     ChartPieSeriesItem *series = slice ? slice->pieSeriesItem() : nullptr;

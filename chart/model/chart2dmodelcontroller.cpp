@@ -84,7 +84,7 @@ void ChartModelControllerPrivate::setArgument(ChartDataPoint &point, double valu
         ChartDataTablePrivate::setNumberArgument(point, value, text);
         return;
     }
-    point.setValueX(value);
+    ChartDataTablePrivate::storeValueX(point, value);
     point.setAxisLabelX(category);
 }
 
@@ -105,7 +105,8 @@ double ChartModelControllerPrivate::argumentValue(const QModelIndex &index, QStr
 {
     if (!model)
         return 0.0;
-    return scaledValue(model->data(index, Qt::DisplayRole), argumentScaleType(), category, text);
+    const int scale = argumentScaleType();
+    return scaledValue(cellData(index, model->data(index, Qt::DisplayRole), scale, true), scale, category, text);
 }
 
 void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,
@@ -218,7 +219,7 @@ void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
             QString category, text;
             setArgument(*point, xi.isValid() ? modelValue(xi, xScale, &category, &text) : double(p), category,
                         text);
-            point->setValueY(yi.isValid() ? modelValue(yi, yScale) : double(p));
+            ChartDataTablePrivate::storeValueY(*point, yi.isValid() ? modelValue(yi, yScale) : double(p));
             changed = true;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <cmath>
 #include <limits>
 
 ChartModelControllerPrivate::ChartModelControllerPrivate() = default;
@@ -34,7 +35,33 @@ double ChartModelControllerPrivate::modelNumber(const QModelIndex &index) const
 {
     if (!model)
         return 0.0;
-    return scaledValue(model->data(index, Qt::DisplayRole), valueScaleType(), nullptr);
+    const int scale = valueScaleType();
+    return scaledValue(cellData(index, model->data(index, Qt::DisplayRole), scale, false), scale, nullptr);
+}
+
+bool ChartModelControllerPrivate::givesNumber(const QVariant &v, int scaleType)
+{
+    if (isEmptyValue(v))
+        return false;
+    if (v.metaType().id() != QMetaType::QString)
+        return true;
+    if (scaleType == ChartSeries2D::ScaleDateTime
+        && !std::isnan(isoDateValue(*static_cast<const QString *>(v.constData()))))
+        return true;
+    bool ok = false;
+    numberValue(v, &ok);
+    return ok;
+}
+
+QVariant ChartModelControllerPrivate::cellData(const QModelIndex &index, const QVariant &display, int scaleType,
+                                               bool argument) const
+{
+    // Models that show formatted text (currency, a long date) hold the value
+    // in the edit role; what the display gives stays as it reads.
+    if (!model || (argument && scaleType == ChartSeries2D::ScaleQualitative) || givesNumber(display, scaleType))
+        return display;
+    const QVariant edit = model->data(index, Qt::EditRole);
+    return givesNumber(edit, scaleType) ? edit : display;
 }
 
 int ChartModelControllerPrivate::defaultedIndex(int stored, int available, int needed,

@@ -63,6 +63,12 @@ public:
     // any other value keeps its number as category, and text receives the
     // cell's display text, which the category shows.
     static double scaledValue(const QVariant &v, int scaleType, QString *category, QString *text = nullptr);
+    // The value a cell gives the chart: its display data, or where that
+    // gives no number (empty, or a text such as "1.234,50 €" that reads as
+    // none) its edit data when that gives one. A text argument on a
+    // qualitative scale is its category as shown.
+    QVariant cellData(const QModelIndex &index, const QVariant &display, int scaleType, bool argument) const;
+    static bool givesNumber(const QVariant &v, int scaleType);
     // The argument of a data item from its cell, as scaledValue reads it.
     double argumentValue(const QModelIndex &index, QString *category, QString *text = nullptr) const;
     // Gives a point the argument read from a cell: a category text, or a
@@ -187,7 +193,7 @@ public:
         if (v.metaType() == QMetaType::fromType<double>() && !v.isNull()
             && (!text || scaleType != ChartSeries2D::ScaleQualitative))
             return *static_cast<const double *>(v.constData());
-        return scaledValue(v, scaleType, category, text);
+        return scaledValue(cellData(index, v, scaleType, category != nullptr), scaleType, category, text);
     }
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
     void insertModelPoints(int pointIndex, int count) override;

@@ -176,8 +176,10 @@ double ChartDataPoint::valueY() const
 
 void ChartDataPoint::setValueY(double value)
 {
-    if (m_numValue <= 1)
+    if (m_numValue <= 1) {
         m_valueY = value;
+        requestUpdate();
+    }
 }
 
 double ChartDataPoint::valueY1() const
@@ -187,8 +189,10 @@ double ChartDataPoint::valueY1() const
 
 void ChartDataPoint::setValueY1(double value)
 {
-    if (m_numValue <= 2)
+    if (m_numValue <= 2) {
         m_valueY1 = value;
+        requestUpdate();
+    }
 }
 
 double ChartDataPoint::valueY2() const
@@ -198,8 +202,10 @@ double ChartDataPoint::valueY2() const
 
 void ChartDataPoint::setValueY2(double value)
 {
-    if (m_numValue <= 3)
+    if (m_numValue <= 3) {
         m_valueY2 = value;
+        requestUpdate();
+    }
 }
 
 double ChartDataPoint::valueY3() const
@@ -209,8 +215,10 @@ double ChartDataPoint::valueY3() const
 
 void ChartDataPoint::setValueY3(double value)
 {
-    if (m_numValue <= 4)
+    if (m_numValue <= 4) {
         m_valueY3 = value;
+        requestUpdate();
+    }
 }
 
 void ChartDataPoint::setAxisLabelY(const QString &axisLabel)

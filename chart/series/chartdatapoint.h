@@ -37,6 +37,7 @@ public:
             axisLabelX();
         m_valueX = value;
         m_argumentPlaced = false;
+        requestUpdate();
     }
     double valueY() const;
     void setValueY(double value);

@@ -1,6 +1,12 @@
 #include "chartdatatable_p.h"
 #include "chart.h"
 #include "chartseries.h"
+#include "chartmodelcontroller_p.h"
+#include "chartseries2d.h"
+
+#include <QtCore/QVariant>
+
+#include <cmath>
 
 #include <limits>
 
@@ -410,6 +416,24 @@ void ChartDataTablePrivate::setNumberArgument(ChartDataPoint &point, double valu
     point.m_textArgument = false;
     point.m_axisLabelX = text;
     point.m_axisLabelPending = text.isNull();
+}
+
+void ChartDataTablePrivate::rereadArgument(ChartDataPoint &point, int scaleType)
+{
+    if (point.m_argumentPlaced) {
+        point.m_valueX = point.m_argument;
+        point.m_argumentPlaced = false;
+    }
+    if (!point.m_textArgument)
+        return;
+    const QString &text = point.axisLabelX();
+    const double date = ChartModelControllerPrivate::isoDateValue(text);
+    if (std::isnan(date))
+        return;
+    if (scaleType == ChartSeries2D::ScaleDateTime)
+        point.m_valueX = date;
+    else if (point.m_valueX == date)
+        point.m_valueX = ChartModelControllerPrivate::numberValue(QVariant(text));
 }
 
 void ChartDataTablePrivate::placeInCategory(ChartDataPoint &point, double place)

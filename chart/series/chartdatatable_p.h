@@ -254,6 +254,20 @@ public:
     // since the epoch), with the text a qualitative axis shows for it; a
     // null text is made from the number when first asked for.
     static void setNumberArgument(ChartDataPoint &point, double value, const QString &text);
+    // What the value setters store, without asking for a new picture: the
+    // readers of a bound model store while the picture is being made.
+    static void storeValueX(ChartDataPoint &point, double value)
+    {
+        if (point.m_axisLabelPending)
+            point.axisLabelX();
+        point.m_valueX = value;
+        point.m_argumentPlaced = false;
+    }
+    static void storeValueY(ChartDataPoint &point, double value)
+    {
+        if (point.m_numValue <= 1)
+            point.m_valueY = value;
+    }
     // What a qualitative axis groups a point by: its text when it was given
     // one as argument, else its number.
     static bool hasTextArgument(const ChartDataPoint &point) { return point.m_textArgument; }
@@ -264,6 +278,11 @@ public:
     // Gives the point its category's place as argument value; its number
     // and its text stay for the next grouping.
     static void placeInCategory(ChartDataPoint &point, double place);
+    // Reads the point's argument again for another scale: a number stands
+    // where it was given, not at its category's place; an ISO date given as
+    // text is that date on a date-time scale and, as text, no number on
+    // the others.
+    static void rereadArgument(ChartDataPoint &point, int scaleType);
 
 private:
     friend class ChartPointBlocks;

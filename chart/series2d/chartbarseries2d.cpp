@@ -63,7 +63,8 @@ ChartDataPoint ChartBarModelControllerPrivate::makePoint(int i, const QModelInde
     // The X cell gives the value, the Y cell the argument: its text is the
     // label, and on a numerical or date-time scale its number or date places
     // the bar.
-    const QVariant cell = model ? model->data(yIndex, Qt::DisplayRole) : QVariant();
+    const QVariant display = model ? model->data(yIndex, Qt::DisplayRole) : QVariant();
+    const QVariant cell = cellData(yIndex, display, argumentScaleType(), true);
     QString category, text;
     const double argument = scaledValue(cell, argumentScaleType(), &category, &text);
     // An empty cell gives the bar no place: no category, no number.
@@ -75,7 +76,7 @@ ChartDataPoint ChartBarModelControllerPrivate::makePoint(int i, const QModelInde
     if (category.isNull() && !text.isNull())
         ChartDataTablePrivate::setNumberArgument(point, argument, text);
     else
-        point.setAxisLabelX(cell.toString());
+        point.setAxisLabelX(isEmptyValue(display) ? cell.toString() : display.toString());
     return point;
 }
 

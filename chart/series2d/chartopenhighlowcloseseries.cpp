@@ -45,8 +45,8 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
                                                            const QModelIndex &yIndex) const
 {
     Q_UNUSED(i);
-    const QVariant cell = model ? model->data(xIndex, Qt::DisplayRole) : QVariant();
     const int scale = argumentScaleType();
+    const QVariant cell = cellData(xIndex, model ? model->data(xIndex, Qt::DisplayRole) : QVariant(), scale, true);
     // An empty cell leaves the prices without a place, drawn nowhere and
     // counted in no range, on every scale.
     if (isEmptyValue(cell)) {

@@ -207,6 +207,13 @@ void ChartSeries2D::setXScaleType(ScaleType scaleType)
     if (orv_d()->xScaleType == scaleType)
         return;
     orv_d()->xScaleType = scaleType;
+    // Points given in code are read again from what the application gave,
+    // as a bound model's cells are.
+    ChartDataTablePrivate *table = orv_d()->table;
+    for (int i = 0; i < table->count(); ++i) {
+        if (ChartDataPoint *point = table->at(i))
+            ChartDataTablePrivate::rereadArgument(*point, scaleType);
+    }
     rereadModel();
     internalUpdate(ChartObject::UpdateView);
 }

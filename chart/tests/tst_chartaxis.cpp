@@ -79,6 +79,8 @@ private Q_SLOTS:
     void calendarTicks_data();
     void calendarTicks();
     void minorMarks();
+    void localCalendarTicks_data();
+    void localCalendarTicks();
     void numericText_data();
     void numericText();
     void dateTimeText_data();
@@ -397,6 +399,102 @@ void tst_ChartAxis::minorMarks()
     QVERIFY(f.axisItem(y)->minorPositions().isEmpty());
     y->setMinorCount(0);
     QVERIFY(f.axisItem(y)->minorPositions().isEmpty());
+}
+
+void tst_ChartAxis::localCalendarTicks_data()
+{
+    // Points a day, an hour or minutes apart, given as an application does,
+    // across the changes of daylight saving time in Europe and America; the
+    // step is left to the axis or fixed. Run in several time zones.
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("apartMs");
+    QTest::addColumn<qint64>("stepMs");
+    const qint64 M = 60 * 1000, H = 60 * M, D = 24 * H;
+    struct Span
+    {
+        const char *name;
+        QDate day;
+    };
+    const Span spans[] = { { "European spring", QDate(2024, 3, 28) },
+                           { "European autumn", QDate(2024, 10, 24) },
+                           { "American spring", QDate(2024, 3, 7) },
+                           { "American autumn", QDate(2024, 10, 31) },
+                           { "no change", QDate(2024, 7, 10) } };
+    for (const Span &span : spans) {
+        const QDateTime first = span.day.startOfDay();
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", span.name, what) << first;
+        };
+        row("days, automatic step") << 8 << D << qint64(0);
+        row("days, daily") << 8 << D << D;
+        row("days, every second day") << 9 << D << 2 * D;
+        row("weeks") << 60 << D << 7 * D;
+        row("fortnights") << 90 << D << 14 * D;
+        row("hours, automatic step") << 24 * 6 << H << qint64(0);
+        row("hours, hourly") << 24 * 5 << H << H;
+        row("hours, every six hours") << 24 * 6 << H << 6 * H;
+        row("minutes, quarter hours") << 60 * 24 * 5 << M << 15 * M;
+    }
+}
+
+void tst_ChartAxis::localCalendarTicks()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(int, count);
+    QFETCH(qint64, apartMs);
+    QFETCH(qint64, stepMs);
+    Fixture f({}, QSize(1200, 300));
+    f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    for (int i = 0; i < count; ++i) {
+        const QDateTime at = first.addMSecs(i * apartMs);
+        if (apartMs % (24 * 3600 * 1000) == 0)
+            f.series->addXY(QVariant(first.date().addDays(i * apartMs / (24 * 3600 * 1000))), i % 7);
+        else
+            f.series->addXY(QVariant(at), i % 7);
+    }
+    ChartAxisX *x = f.view->axisX();
+    if (stepMs > 0) {
+        x->setGridSpacingAuto(false);
+        x->setGridSpacing(double(stepMs));
+    }
+    Chart2DViewAxisItem *item = f.axisItem(x);
+    const QList<ChartAxisLabelEntry> labels = item->labels();
+    QVERIFY(labels.size() >= 2);
+    const double step = item->gridSpacing();
+    const qint64 D = 24 * 3600 * 1000;
+    QVERIFY2(step < 28.0 * D, qPrintable(QString::number(step)));
+    const auto local = [](double v) { return QDateTime::fromMSecsSinceEpoch(qint64(v)); };
+    for (int i = 0; i < labels.size(); ++i) {
+        const QDateTime stamp = local(labels.at(i).value);
+        const QString where = stamp.toString(Qt::ISODate) + QStringLiteral(" \"") + labels.at(i).text
+                + QStringLiteral("\" at a step of ") + QString::number(step / 3600000.0) + QStringLiteral(" h");
+        if (step >= D) {
+            // Whole days: local midnights, labelled as dates only, the steps
+            // whole days apart in the calendar.
+            QVERIFY2(stamp.time() == QTime(0, 0), qPrintable(where));
+            QVERIFY2(!labels.at(i).text.contains(QLatin1Char(':')), qPrintable(where));
+            if (qint64(step) % (7 * D) == 0)
+                QVERIFY2(stamp.date().dayOfWeek() == int(QLocale().firstDayOfWeek()), qPrintable(where));
+            if (i > 0)
+                QCOMPARE(local(labels.at(i - 1).value).date().daysTo(stamp.date()), qint64(step / D));
+        } else {
+            // Local wall-clock multiples of the step, counted from midnight.
+            const qint64 wall = stamp.time().msecsSinceStartOfDay();
+            QVERIFY2(wall % qint64(step) == 0, qPrintable(where));
+            if (i > 0)
+                QVERIFY2(labels.at(i).value > labels.at(i - 1).value, qPrintable(where));
+        }
+    }
+    // The minor marks lie between the ticks, never on one.
+    x->setMinorCount(1);
+    item = f.axisItem(x);
+    const QList<double> minor = item->minorPositions();
+    QVERIFY(!minor.isEmpty());
+    for (int i = 1; i < item->labels().size(); ++i) {
+        const double a = item->labels().at(i - 1).value, b = item->labels().at(i).value;
+        QVERIFY2(minor.contains((a + b) / 2), qPrintable(local((a + b) / 2).toString(Qt::ISODate)));
+    }
 }
 
 void tst_ChartAxis::numericText_data()

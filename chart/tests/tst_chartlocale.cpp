@@ -173,7 +173,8 @@ void tst_ChartLocale::germanTexts_data()
 {
     QTest::addColumn<QString>("site");
     for (const char *site : { "numbers on the value axis", "numbers on the argument axis", "dates on the argument axis",
-                              "point labels", "a format of the application's" })
+                              "point labels", "a format of the application's",
+                              "dates on the argument axis in a format of the application's" })
         QTest::newRow(site) << QString::fromLatin1(site);
 }
 
@@ -187,6 +188,11 @@ void tst_ChartLocale::germanTexts()
     Readings r(dates);
     if (site.startsWith(QLatin1String("a format")))
         r.view()->axisY()->label()->setFormat(QStringLiteral("%1 kWh"));
+    // Day and month names in the user's language.
+    const QString dateFormat = QStringLiteral("dddd, d. MMMM yyyy");
+    const bool dateFormatted = dates && site.endsWith(QLatin1String("application's"));
+    if (dateFormatted)
+        r.view()->axisX()->label()->setFormat(dateFormat);
     if (site == QLatin1String("point labels")) {
         QStringList shown;
         for (const RecordedCall &c : r.texts())
@@ -205,7 +211,9 @@ void tst_ChartLocale::germanTexts()
     QVERIFY(labels.size() > 1);
     for (const ChartAxisLabelEntry &label : labels) {
         QString expected;
-        if (dates) {
+        if (dateFormatted) {
+            expected = german.toString(QDateTime::fromMSecsSinceEpoch(qint64(std::llround(label.value))), dateFormat);
+        } else if (dates) {
             const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(label.value)));
             expected = stamp.time() == QTime(0, 0)
                     ? german.toString(stamp.date(), QLocale::ShortFormat)

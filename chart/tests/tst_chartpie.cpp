@@ -101,6 +101,8 @@ private Q_SLOTS:
     void threeDFullTurnAndDepthOrder();
     void threeDInnerRadialFaces();
     void flatLabels();
+    void emptySliceHasNoLabel_data();
+    void emptySliceHasNoLabel();
     void extremeLabelLines_data();
     void extremeLabelLines();
     void radialRotation_data();
@@ -678,6 +680,72 @@ void tst_ChartPie::extremeLabelLines()
     for (ChartSliceLabelItem *label : labels) {
         const QRectF box = label->flatBox();
         QVERIFY(std::isfinite(box.x()) && std::isfinite(box.y()));
+    }
+}
+
+void tst_ChartPie::emptySliceHasNoLabel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("bound");
+    const QList<std::pair<const char *, int>> positions = {
+        { "outside", ChartPieSeriesLabel::PieLabelOutside },
+        { "inside", ChartPieSeriesLabel::PieLabelInside },
+        { "radial", ChartPieSeriesLabel::PieLabelRadial },
+    };
+    for (const char *kind : { "pie", "doughnut", "3D pie" }) {
+        for (const auto &position : positions) {
+            for (const bool bound : { false, true })
+                QTest::addRow("%s, %s, %s", kind, position.first, bound ? "NULL cell" : "NaN given in code")
+                    << QString::fromLatin1(kind) << position.second << bound;
+        }
+    }
+}
+
+void tst_ChartPie::emptySliceHasNoLabel()
+{
+    // An empty value between two slices draws no slice; its label, named
+    // or not, would point between its neighbours.
+    QFETCH(QString, kind);
+    QFETCH(int, position);
+    QFETCH(bool, bound);
+    ChartPieSeries2D *series = nullptr;
+    if (kind == QLatin1String("pie"))
+        series = new ChartPieSeries2D;
+    else if (kind == QLatin1String("doughnut"))
+        series = new ChartDoughnutSeries2D;
+    else
+        series = new ChartPieSeries3D;
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelPosition(position));
+    const QList<QVariant> values = { 2.0, QVariant(), 3.0, 4.0 };
+    QStandardItemModel model;
+    for (int i = 0; i < values.size(); ++i) {
+        if (bound) {
+            auto *value = new QStandardItem;
+            value->setData(values.at(i), Qt::DisplayRole);
+            model.appendRow({ value, new QStandardItem(QStringLiteral("Region %1").arg(i)) });
+        } else {
+            series->add(values.at(i).isValid() ? values.at(i).toDouble() : std::numeric_limits<double>::quiet_NaN(),
+                        false, QStringLiteral("Region %1").arg(i));
+        }
+    }
+    if (bound)
+        series->setModel(&model);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieViewItem *view = build(chart.get());
+    QVERIFY(view);
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QCOMPARE(labels.size(), 4);
+    QVERIFY(std::isnan(series->at(1)->valueY()));
+    for (int i = 0; i < labels.size(); ++i) {
+        const bool drawn = i != 1;
+        QCOMPARE(labels[i]->shownText().isEmpty(), !drawn);
+        // A radial 3D label is drawn turned, without a box of its own.
+        if (kind == QLatin1String("3D pie")) {
+            if (!drawn || position != ChartPieSeriesLabel::PieLabelRadial)
+                QCOMPARE(labels[i]->labelRect().isNull(), !drawn);
+        } else
+            QCOMPARE(labels[i]->flatBox().isNull(), !drawn);
     }
 }
 

@@ -168,6 +168,42 @@ private:
     QVariant m_value;
 };
 
+// A model that shows its cells as text for the user (currency, a long
+// date) and holds the values underneath, as an application's own model
+// does; a cell may answer only one of the two roles.
+class TwoRoleModel : public QAbstractTableModel
+{
+public:
+    struct Cell
+    {
+        QVariant display, edit;
+    };
+    QList<QList<Cell>> rows;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() || rows.isEmpty() ? 0 : int(rows.first().size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return QVariant();
+        const Cell &cell = rows.at(index.row()).at(index.column());
+        if (role == Qt::DisplayRole)
+            return cell.display;
+        return role == Qt::EditRole ? cell.edit : QVariant();
+    }
+    void setCell(int row, int column, const Cell &cell)
+    {
+        rows[row][column] = cell;
+        Q_EMIT dataChanged(index(row, column), index(row, column));
+    }
+};
+
 } // namespace
 
 class tst_ChartValues : public QObject
@@ -178,6 +214,12 @@ private Q_SLOTS:
     void variantForms_data();
     void variantForms();
     void datesGivenInCodeSpanTheirDays();
+    void valueSettersRedraw_data();
+    void valueSettersRedraw();
+    void scaleChangeRereadsCodePoints_data();
+    void scaleChangeRereadsCodePoints();
+    void editRoleUnderText_data();
+    void editRoleUnderText();
     void boundCells_data();
     void boundCells();
     void recordValues_data();
@@ -277,6 +319,277 @@ void tst_ChartValues::datesGivenInCodeSpanTheirDays()
              qPrintable(QDateTime::fromMSecsSinceEpoch(qint64(f.axisX()->viewMinValue())).toString(Qt::ISODate)));
     QVERIFY(f.axisX()->viewMaxValue() <= at(morning.addDays(10)));
     QVERIFY(f.axisX()->viewMaxValue() >= at(morning.addDays(4)));
+}
+
+void tst_ChartValues::valueSettersRedraw_data()
+{
+    // A value changed on a point of a shown chart, as an application edits
+    // a reading: the picture follows without a call of its own. A setter
+    // stores only on a point of at most as many values as it names; where
+    // it stores nothing, nothing changes.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("stores");
+    QTest::newRow("line, X") << "line" << "X" << 40.0 << true;
+    QTest::newRow("line, Y") << "line" << "Y" << 90.0 << true;
+    QTest::newRow("bubble, X") << "bubble" << "X" << 40.0 << true;
+    QTest::newRow("bubble, Y: not stored") << "bubble" << "Y" << 90.0 << false;
+    QTest::newRow("bubble, size (Y1)") << "bubble" << "Y1" << 30.0 << true;
+    QTest::newRow("price, Y2: not stored") << "price" << "Y2" << -50.0 << false;
+    QTest::newRow("price, Y3") << "price" << "Y3" << 90.0 << true;
+}
+
+void tst_ChartValues::valueSettersRedraw()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, setter);
+    QFETCH(double, value);
+    QFETCH(bool, stores);
+    KindFixture f;
+    ChartSeries2D *series = nullptr;
+    if (kind == QLatin1String("line")) {
+        series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        for (int i = 0; i < 4; ++i)
+            series->addXY(double(i + 1), double(3 + i % 2));
+    } else if (kind == QLatin1String("bubble")) {
+        series = new ChartBubbleSeries2D;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        for (int i = 0; i < 4; ++i)
+            series->addXYY1(double(i + 1), double(3 + i % 2), 1.0);
+    } else {
+        series = new ChartCandleStickSeries;
+        for (int i = 0; i < 4; ++i)
+            series->addXYY1Y2Y3(QStringLiteral("D%1").arg(i), 10, 12, 8, 11);
+    }
+    f.chart.appendSeries(series);
+    const QImage before = f.render();
+    QCOMPARE(f.updateState(), 0);
+    ChartDataPoint *point = series->at(1);
+    const auto read = [&] {
+        if (setter == QLatin1String("X"))
+            return point->valueX();
+        if (setter == QLatin1String("Y"))
+            return point->valueY();
+        if (setter == QLatin1String("Y1"))
+            return point->valueY1();
+        if (setter == QLatin1String("Y2"))
+            return point->valueY2();
+        return point->valueY3();
+    };
+    const double old = read();
+    if (setter == QLatin1String("X"))
+        point->setValueX(value);
+    else if (setter == QLatin1String("Y"))
+        point->setValueY(value);
+    else if (setter == QLatin1String("Y1"))
+        point->setValueY1(value);
+    else if (setter == QLatin1String("Y2"))
+        point->setValueY2(value);
+    else
+        point->setValueY3(value);
+    QCOMPARE(read(), stores ? value : old);
+    QCOMPARE(f.updateState() != 0, stores);
+    const QImage after = f.render();
+    QCOMPARE(after != before, stores);
+}
+
+void tst_ChartValues::scaleChangeRereadsCodePoints_data()
+{
+    // Points added in code, then the argument scale changed, before the
+    // chart was shown or after (when a qualitative axis has grouped them):
+    // each stands where the same value added on the new scale would.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("back");
+    const QList<std::pair<int, int>> changes = {
+        { ChartSeries2D::ScaleQualitative, ChartSeries2D::ScaleNumerical },
+        { ChartSeries2D::ScaleQualitative, ChartSeries2D::ScaleDateTime },
+        { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime },
+        { ChartSeries2D::ScaleDateTime, ChartSeries2D::ScaleNumerical },
+    };
+    for (const auto &change : changes) {
+        for (const bool shown : { false, true }) {
+            for (const Form &form : forms()) {
+                // A text read on a scale of numbers is kept only as its
+                // number: it cannot be read as a date again.
+                if (change.first != ChartSeries2D::ScaleQualitative && QByteArray(form.name) == "ISO date text")
+                    continue;
+                QTest::addRow("%s to %s, %s: %s", scaleName(change.first), scaleName(change.second),
+                              shown ? "shown" : "not shown", form.name)
+                    << change.first << change.second << shown << form.value << expectedOn(form, change.second)
+                    << expectedOn(form, change.first);
+            }
+        }
+    }
+}
+
+void tst_ChartValues::scaleChangeRereadsCodePoints()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, shown);
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    QFETCH(double, back);
+    GermanLocale german;
+    KindFixture f;
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleType(from));
+    // A point before, so that the point looked at has a place of its own
+    // on a qualitative axis.
+    QVERIFY(series->addXY(QVariant(-3.0), QVariant(1)));
+    QVERIFY(series->addXY(value, QVariant(2)));
+    f.chart.appendSeries(series);
+    if (shown)
+        f.render();
+    series->setXScaleType(ChartSeries2D::ScaleType(to));
+    f.render();
+    QCOMPARE(series->count(), 2);
+    COMPARE_VALUE(series->at(0)->valueX(), -3.0);
+    COMPARE_VALUE(series->at(1)->valueX(), expected);
+    // And back: a scale of numbers reads them as before (a qualitative one
+    // gives them places).
+    series->setXScaleType(ChartSeries2D::ScaleType(from));
+    f.render();
+    if (from != ChartSeries2D::ScaleQualitative)
+        COMPARE_VALUE(series->at(1)->valueX(), back);
+}
+
+void tst_ChartValues::editRoleUnderText_data()
+{
+    // Every reader of a bound model, over cells whose display text gives no
+    // number while the edit role holds it; what the display reads stays.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QVariant>("display");
+    QTest::addColumn<QVariant>("edit");
+    QTest::addColumn<double>("expected");
+    struct Two
+    {
+        const char *name;
+        QVariant display, edit;
+        double numerical, dateTime;
+    };
+    const double date = at(day.startOfDay());
+    const QList<Two> forms = {
+        { "currency text over its number", QStringLiteral("1.234,50 \u20ac"), 1234.5, 1234.5, 1234.5 },
+        { "edit role only", QVariant(), 1234.5, 1234.5, 1234.5 },
+        { "long date over its date", QStringLiteral("Freitag, 1. M\u00e4rz 2024"), QVariant(day), date, date },
+        { "readable text kept", QStringLiteral("2,5"), 9.0, 2.5, 2.5 },
+        { "number kept", 7, 9.0, 7, 7 },
+        { "text over text", QStringLiteral("Mon"), QStringLiteral("Mon"), 0, 0 },
+        { "empty in both", QVariant(), QVariant(), none, none },
+    };
+    const QList<std::pair<const char *, QList<int>>> readers = {
+        { "line argument", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "line value", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "bar argument", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "bar value", { ChartSeries2D::ScaleNumerical } },
+        { "bubble size", { ChartSeries2D::ScaleNumerical } },
+        { "price argument", { ChartSeries2D::ScaleNumerical, ChartSeries2D::ScaleDateTime } },
+        { "price close", { ChartSeries2D::ScaleNumerical } },
+        { "pie value", { ChartSeries2D::ScaleNumerical } },
+    };
+    for (const auto &reader : readers) {
+        for (const int scale : reader.second) {
+            for (const Two &form : forms) {
+                // The price kinds read a text argument on a date-time scale
+                // for the number it starts with.
+                if (QByteArray(reader.first) == "price argument" && scale == ChartSeries2D::ScaleDateTime
+                    && QByteArray(form.name) == "readable text kept")
+                    continue;
+                QTest::addRow("%s, %s scale: %s", reader.first, scaleName(scale), form.name)
+                    << QString::fromLatin1(reader.first) << scale << form.display << form.edit
+                    << (scale == ChartSeries2D::ScaleDateTime ? form.dateTime : form.numerical);
+            }
+        }
+    }
+    // A text argument on a qualitative scale stays its category.
+    QTest::newRow("line argument, qualitative scale: text over a number")
+        << "line argument" << int(ChartSeries2D::ScaleQualitative) << QVariant(QStringLiteral("Q1")) << QVariant(5)
+        << 0.0;
+}
+
+void tst_ChartValues::editRoleUnderText()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, scale);
+    QFETCH(QVariant, display);
+    QFETCH(QVariant, edit);
+    QFETCH(double, expected);
+    GermanLocale german;
+    KindFixture f;
+    ChartSeries2D *series = nullptr;
+    ChartPieSeries2D *pie = nullptr;
+    int column = 0;
+    QList<QVariant> others;
+    std::function<double(const ChartDataPoint *)> read;
+    const bool argument = reader.endsWith(QLatin1String("argument"));
+    if (reader.startsWith(QLatin1String("line"))) {
+        series = new ChartLineSeries2D;
+        others = { QVariant(1), QVariant(2) };
+        column = argument ? 0 : 1;
+    } else if (reader.startsWith(QLatin1String("bar"))) {
+        series = new ChartBarSeries2D;
+        others = { QVariant(1), QVariant(2) };
+        column = argument ? 1 : 0;
+    } else if (reader.startsWith(QLatin1String("bubble"))) {
+        series = new ChartBubbleSeries2D;
+        others = { QVariant(1), QVariant(2), QVariant(3) };
+        column = 2;
+        read = [](const ChartDataPoint *p) { return p->valueY1(); };
+    } else if (reader.startsWith(QLatin1String("price"))) {
+        series = new ChartCandleStickSeries;
+        others = { QVariant(1), QVariant(2), QVariant(8), QVariant(3), QVariant(6) };
+        column = argument ? 0 : 4;
+        if (!argument)
+            read = [](const ChartDataPoint *p) { return p->valueY3(); };
+    } else {
+        pie = new ChartPieSeries2D;
+        others = { QVariant(1), QVariant(QStringLiteral("North")) };
+    }
+    if (!read)
+        read = [argument](const ChartDataPoint *p) { return argument ? p->valueX() : p->valueY(); };
+    if (series) {
+        series->setXScaleType(argument ? ChartSeries2D::ScaleType(scale) : ChartSeries2D::ScaleNumerical);
+        series->setYScaleType(argument ? ChartSeries2D::ScaleNumerical : ChartSeries2D::ScaleType(scale));
+    }
+    // The first row holds the cell when bound, the second is given it once
+    // bound.
+    TwoRoleModel model;
+    for (int r = 0; r < 2; ++r) {
+        QList<TwoRoleModel::Cell> row;
+        for (const QVariant &v : others)
+            row.append({ v, v });
+        model.rows.append(row);
+    }
+    model.rows[0][column] = { display, edit };
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartSeries *bound = series ? static_cast<ChartSeries *>(series) : pie;
+    if (auto *s = qobject_cast<ChartPointSeries *>(bound))
+        s->setModel(&model);
+    else if (auto *s = qobject_cast<ChartBarSeries2D *>(bound))
+        s->setModel(&model);
+    else if (auto *s = qobject_cast<ChartOpenHighLowCloseSeries *>(bound))
+        s->setModel(&model);
+    else
+        pie->setModel(&model);
+    f.chart.appendSeries(bound);
+    model.setCell(1, column, { display, edit });
+    f.render();
+    for (int r = 0; r < 2; ++r) {
+        const ChartDataPoint *p = series ? series->at(r) : pie->at(r);
+        QVERIFY(p);
+        if (scale == ChartSeries2D::ScaleQualitative)
+            QCOMPARE(p->axisLabelX(), display.toString());
+        else
+            COMPARE_VALUE(read(p), expected);
+    }
 }
 
 void tst_ChartValues::boundCells_data()
