@@ -183,6 +183,7 @@ void RibbonCustomizeManager::reset(QToolBar *toolBar)
     RibbonBarCustomizeEngine *engine = orv_d().m_engine;
     if (toolBar != nullptr) {
         *engine->workingActions(toolBar, true) = engine->resetActions(toolBar);
+        engine->m_workingToolBars[RibbonBarCustomizeEngine::indexOfToolBar(engine->m_workingToolBars, toolBar)].showAll = true;
         return;
     }
     while (!engine->m_workingPages.isEmpty())

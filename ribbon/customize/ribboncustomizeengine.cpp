@@ -494,6 +494,27 @@ QHash<QString, QAction *> RibbonBarCustomizeEngine::unfiledCommands() const
             }
         }
     }
+    // Commands in no group (a menu's, the backstage's) are found in the
+    // window by their object name only: a title is no safe name there.
+    QWidget *window = m_bar->window();
+    if (window == nullptr)
+        return result;
+    const auto take = [&](QAction *action) {
+        if (action == nullptr || action->isSeparator() || action->objectName().isEmpty() || m_idOfAction.contains(action))
+            return;
+        if (!result.contains(action->objectName()))
+            result.insert(action->objectName(), action);
+    };
+    const QList<QAction *> owned = window->findChildren<QAction *>();
+    for (QAction *action : owned)
+        take(action);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        const QList<QAction *> actions = widget->actions();
+        for (QAction *action : actions)
+            take(action);
+    }
     return result;
 }
 
@@ -905,12 +926,18 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         // for, is left as it is rather than emptied.
         if (const QList<QAction *> *actions = workingActions(quickAccessBar, false); customization != nullptr && actions != nullptr) {
             customization->setActions(*actions, hidden);
-            if (!shown.isEmpty()) {
+            // After a reset the entries the user took off through the bar's
+            // menu come back too; later applies keep the menu's ticks.
+            QList<QAction *> showing = shown;
+            const int index = indexOfToolBar(m_workingToolBars, quickAccessBar);
+            if (index != -1 && std::exchange(m_workingToolBars[index].showAll, false) && hidden.isEmpty())
+                showing += m_workingToolBars.at(index).actions;
+            if (!showing.isEmpty()) {
                 // Never an action the customization does not hold: the bar
                 // would show what neither its menu nor a save knows of.
                 const QList<QAction *> list = customization->actions();
                 const QSet<QAction *> held(list.cbegin(), list.cend());
-                for (QAction *action : shown) {
+                for (QAction *action : std::as_const(showing)) {
                     if (action != nullptr && held.contains(action))
                         customization->setActionVisible(action, true);
                 }

@@ -155,6 +155,8 @@ public:
     {
         QToolBar *toolBar;
         QList<QAction *> actions;
+        // Set by a reset: the next apply shows every entry, as the default does.
+        bool showAll = false;
     };
     static int indexOfToolBar(const QList<ToolBarActions> &list, const QToolBar *toolBar);
     QList<QAction *> *workingActions(QToolBar *toolBar, bool create);

@@ -315,8 +315,14 @@ void RibbonQuickAccessBarCustomizePagePrivate::resetClicked()
     RibbonCustomizeManager *customize = manager();
     if (customize == nullptr || quickAccessBar() == nullptr)
         return;
+    const QPointer<QObject> guard(this);
     customize->reset(quickAccessBar());
+    if (guard.isNull() || manager() == nullptr)
+        return;
     fillQuickAccessList();
+    updateButtons();
+    // The reset is an edit of its own: OK and Apply must be able to keep it.
+    Q_EMIT orv_q_ptr->modified();
 }
 
 void RibbonQuickAccessBarCustomizePagePrivate::moveCurrent(int step)

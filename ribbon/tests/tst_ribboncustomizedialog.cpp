@@ -227,6 +227,7 @@ private Q_SLOTS:
     void quickPagePositionAlone_data();
     void quickPagePositionAlone();
     void contextualPageTickKept();
+    void quickPageResetOnly_data();
     void quickPageResetOnly();
     void resetGivesBackTheBuiltRibbon_data();
     void resetGivesBackTheBuiltRibbon();
@@ -723,25 +724,74 @@ void tst_RibbonCustomizeDialog::contextualPageTickKept()
     QVERIFY(!next.save().contains("userHidden"));
 }
 
+void tst_RibbonCustomizeDialog::quickPageResetOnly_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("close");
+    for (const char *earlier : { "removed in the dialog and applied", "inserted by the application", "hidden through the bar's menu" }) {
+        for (const char *close : { "OK", "Apply", "Cancel" })
+            QTest::addRow("%s, Reset alone then %s", earlier, close) << QString::fromLatin1(earlier) << QString::fromLatin1(close);
+    }
+}
+
 void tst_RibbonCustomizeDialog::quickPageResetOnly()
 {
+    // Reset is the only edit the user makes on the page: OK and Apply keep
+    // it, Cancel keeps what was applied before.
+    QFETCH(QString, earlier);
+    QFETCH(QString, close);
     CustomizeFixture f;
     f.manager()->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    RibbonQuickAccessBar *quickBar = f.bar->quickAccessBar();
+    // The arrangement with what the bar shows of each entry.
+    const auto arrangement = [&] {
+        QString result = f.arrangement();
+        for (QAction *action : std::as_const(f.quickActions)) {
+            if (!quickBar->isActionVisible(action))
+                result += QStringLiteral(" -") + action->text();
+        }
+        return result;
+    };
+    const QString built = arrangement();
     RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
     quickPage(dialog)->addCustomCategory(QStringLiteral("Cmds"));
-    dialog->show();
     auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog));
-    const QString before = f.arrangement();
-    d->m_form.quickAccessBarList->setCurrentRow(0);
-    pressButton(d->m_form.removeButton);
-    button(dialog, QDialogButtonBox::Apply)->click();
-    const QString applied = f.arrangement();
-    QVERIFY(applied != before);
-    pressButton(d->m_form.pushButtonReset);
-    QCOMPARE(d->m_form.quickAccessBarList->count(), 5);
+    if (earlier == QLatin1String("removed in the dialog and applied")) {
+        dialog->show();
+        d->m_form.quickAccessBarList->setCurrentRow(0);
+        pressButton(d->m_form.removeButton);
+        button(dialog, QDialogButtonBox::Apply)->click();
+    } else if (earlier == QLatin1String("inserted by the application")) {
+        f.manager()->insertAction(quickBar, f.actions.at(0), 0);
+        f.manager()->apply();
+        dialog->show();
+    } else {
+        quickBar->setActionVisible(f.quickActions.at(1), false);
+        dialog->show();
+    }
+    const QString applied = arrangement();
+    QVERIFY(applied != built);
     QVERIFY(!button(dialog, QDialogButtonBox::Ok)->isEnabled());
-    button(dialog, QDialogButtonBox::Cancel)->click();
-    QCOMPARE(f.arrangement(), applied);
+    clickButton(d->m_form.pushButtonReset);
+    QCOMPARE(d->m_form.quickAccessBarList->count(), 5);
+    checkQuickList(quickPage(dialog), f.manager(), f.bar->quickAccessBar());
+    QVERIFY(button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    if (close == QLatin1String("Apply")) {
+        button(dialog, QDialogButtonBox::Apply)->click();
+        QCOMPARE(arrangement(), built);
+        button(dialog, QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(arrangement(), built);
+    } else if (close == QLatin1String("OK")) {
+        button(dialog, QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(arrangement(), built);
+    } else {
+        button(dialog, QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(arrangement(), applied);
+    }
 }
 
 void tst_RibbonCustomizeDialog::resetGivesBackTheBuiltRibbon_data()

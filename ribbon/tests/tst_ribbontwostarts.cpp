@@ -6,6 +6,7 @@
 // application.
 #include <QtTest/QtTest>
 
+#include "ribbonbackstageview.h"
 #include "ribbonbar.h"
 #include "ribbonbarcustomizepage.h"
 #include "ribbonbarcustomizepage_p.h"
@@ -18,6 +19,7 @@
 #include "ribbonquickaccessbar.h"
 #include "ribbonquickaccessbarcustomizepage.h"
 #include "ribbonquickaccessbarcustomizepage_p.h"
+#include "ribbonsystembutton.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QSettings>
@@ -44,15 +46,18 @@ const char settingsKey[] = "window/ribbon";
 
 // A small editor, built at each start as its code builds it: pages, groups
 // and commands with object names, a quick access bar of two commands, and
-// the saved customization loaded last. The commands are filed for the
-// customize dialog (each group under its page's title) at the start, or
-// only once the user asks for the dialog.
+// the saved customization loaded last; Find in its Edit menu and Print in
+// its backstage are in no group. The commands are filed for the customize
+// dialog (each group under its page's title) at the start, or only once
+// the user asks for the dialog.
 struct Application
 {
     RibbonMainWindow window;
     RibbonBar *bar = window.ribbonBar();
     QList<QPair<QString, RibbonGroup *>> filed;
     bool commandsFiled = false;
+    QAction *find = nullptr;
+    QAction *print = nullptr;
 
     void fileCommands()
     {
@@ -65,6 +70,8 @@ struct Application
             if (action != bar->quickAccessBar()->actionCustomizeButton())
                 manager->addToCategory(QStringLiteral("File"), action);
         }
+        manager->addToCategory(QStringLiteral("Edit"), find);
+        manager->addToCategory(QStringLiteral("File"), print);
     }
 
     Application(QSettings &settings, bool defaultState, bool fileAtStart)
@@ -109,6 +116,14 @@ struct Application
             quick->addAction(action);
         }
         quick->setVisible(true);
+        auto *editMenu = new QMenu(QStringLiteral("Edit"), &window);
+        find = editMenu->addAction(QStringLiteral("Find"));
+        find->setObjectName(QStringLiteral("actionFind"));
+        bar->addSystemButton(QStringLiteral("File"));
+        auto *backstage = new RibbonBackstageView(&window);
+        bar->systemButton()->setBackstage(backstage);
+        print = backstage->addAction(QIcon(), QStringLiteral("Print"));
+        print->setObjectName(QStringLiteral("actionPrint"));
         if (fileAtStart)
             fileCommands();
         if (defaultState)
@@ -248,6 +263,8 @@ void tst_RibbonTwoStarts::customizationKept_data()
     QTest::addColumn<bool>("fileAtStart");
     const char *customizations[] = {
         "quick access command added",
+        "quick access command of a menu added",
+        "quick access command of the backstage added",
         "quick access command removed",
         "quick access command moved",
         "quick access command hidden from its menu",
@@ -326,6 +343,14 @@ void tst_RibbonTwoStarts::customizationKept()
                 clickRow(quick.commandsList, QStringLiteral("Bold"));
                 clickRow(quick.quickAccessBarList, QStringLiteral("Undo"));
                 clickButton(quick.addButton);
+            } else if (customization == QLatin1String("quick access command of a menu added")
+                       || customization == QLatin1String("quick access command of the backstage added")) {
+                const bool menu = customization.contains(QLatin1String("menu"));
+                quick.comboBoxSourceCategory->setCurrentIndex(
+                    quick.comboBoxSourceCategory->findText(menu ? QStringLiteral("Edit") : QStringLiteral("File")));
+                clickRow(quick.commandsList, menu ? QStringLiteral("Find") : QStringLiteral("Print"));
+                clickRow(quick.quickAccessBarList, QStringLiteral("Save"));
+                clickButton(quick.addButton);
             } else if (customization == QLatin1String("quick access command removed")) {
                 clickRow(quick.quickAccessBarList, QStringLiteral("Save"));
                 clickButton(quick.removeButton);
@@ -389,34 +414,64 @@ void tst_RibbonTwoStarts::customizationKept()
 void tst_RibbonTwoStarts::resetAtTheNextStart_data()
 {
     QTest::addColumn<bool>("defaultState");
-    QTest::newRow("default state named") << true;
-    QTest::newRow("no default state") << false;
+    QTest::addColumn<QString>("customization");
+    QTest::addColumn<QString>("reset");
+    for (bool defaultState : { true, false }) {
+        for (const char *customization : { "Save removed", "Save hidden from its menu", "Find added" }) {
+            for (const char *reset : { "the dialog's Reset after an edit", "the dialog's Reset alone", "the manager's reset" })
+                QTest::addRow("%s, %s, %s", customization, reset, defaultState ? "default state named" : "no default state")
+                    << defaultState << QString::fromLatin1(customization) << QString::fromLatin1(reset);
+        }
+    }
 }
 
 void tst_RibbonTwoStarts::resetAtTheNextStart()
 {
     // The quick access bar the user left comes back at the next start, and
-    // Reset there still gives back the bar the application built.
+    // Reset there still gives back the bar the application built, the
+    // entries the user took off through the bar's menu with it.
     QFETCH(bool, defaultState);
+    QFETCH(QString, customization);
+    QFETCH(QString, reset);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QSettings settings(folder.filePath(QStringLiteral("editor.ini")), QSettings::IniFormat);
     QString built;
+    QString left;
     {
         Application first(settings, defaultState, true);
         if (QTest::currentTestFailed())
             return;
         built = first.arrangement();
         RibbonCustomizeManager *manager = first.bar->customizeManager();
-        manager->removeActionAt(first.bar->quickAccessBar(), 0);
-        manager->apply();
-        QVERIFY(first.arrangement().endsWith(QLatin1String("above: Undo")));
+        RibbonQuickAccessBar *quickBar = first.bar->quickAccessBar();
+        if (customization == QLatin1String("Save removed")) {
+            manager->removeActionAt(quickBar, 0);
+            manager->apply();
+        } else if (customization == QLatin1String("Find added")) {
+            manager->insertAction(quickBar, first.find, 1);
+            manager->apply();
+        } else {
+            for (QAction *action : quickBar->actions()) {
+                if (action->text() == QLatin1String("Save"))
+                    quickBar->setActionVisible(action, false);
+            }
+        }
+        left = first.arrangement();
+        QVERIFY(left != built);
         first.quit(settings);
     }
     Application next(settings, defaultState, true);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(next.arrangement().endsWith(QLatin1String("above: Undo")));
+    QCOMPARE(next.arrangement(), left);
+    if (reset == QLatin1String("the manager's reset")) {
+        RibbonCustomizeManager *manager = next.bar->customizeManager();
+        manager->reset(next.bar->quickAccessBar());
+        manager->apply();
+        QCOMPARE(next.arrangement(), built);
+        return;
+    }
     RibbonCustomizeDialog *dialog = next.bar->customizeDialog();
     auto *quickPage = qobject_cast<RibbonQuickAccessBarCustomizePage *>(dialog->pageByIndex(0));
     QVERIFY(quickPage != nullptr);
@@ -424,10 +479,11 @@ void tst_RibbonTwoStarts::resetAtTheNextStart()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const RibbonQuickAccessBarCustomizePageForm &quick = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage)->m_form;
-    // An edit first, so that OK is offered (Reset alone is no change of
-    // the dialog's); Reset takes it back with the rest.
-    clickRow(quick.quickAccessBarList, QStringLiteral("Undo"));
-    clickButton(quick.removeButton);
+    if (reset == QLatin1String("the dialog's Reset after an edit")) {
+        // Reset takes the edit back with the rest.
+        clickRow(quick.quickAccessBarList, QStringLiteral("Undo"));
+        clickButton(quick.removeButton);
+    }
     clickButton(quick.pushButtonReset);
     clickButton(RibbonCustomizeDialogPrivate::get(dialog)->m_buttonBox->button(QDialogButtonBox::Ok));
     QTRY_VERIFY(!dialog->isVisible());
