@@ -310,9 +310,10 @@ QString DockLayoutDocumentReader::read(IXmlStreamReader *reader, DockLayoutDocum
                            bottom)
             || !readNumber(c.attribute(QLatin1String("WindowRectLeft")), -maximumCoordinate, maximumCoordinate, left)
             || !readNumber(c.attribute(QLatin1String("WindowRectRight")), -maximumCoordinate, maximumCoordinate,
-                           right)
-            || right < left - 1 || bottom < top - 1)
+                           right))
             return QStringLiteral("window %1 has a rectangle out of range").arg(i);
+        // Edges in the wrong order are kept as they are: the window is made
+        // sound where it is placed, as a floating bar's is.
         window.rect = QRect(QPoint(left, top), QPoint(right, bottom));
         if (!c.nextChild(level) || reader->name() != QLatin1String("TopLayout"))
             return QStringLiteral("window %1 has no TopLayout").arg(i);

@@ -166,6 +166,8 @@ void DockWidgetPanelLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     if (qobject_cast<DockWidgetPanel *>(parentWidget()) == nullptr)
         return;
+    // The wrapper's hint is nothing while its title is hidden (a tool panel
+    // among the documents, whose tab stands for its caption).
     QWidget *title = widgetAt(1);
     const QSize hint = title != nullptr && !title->isHidden() ? title->sizeHint() : QSize(0, 0);
     QRect titleRect;
@@ -217,7 +219,7 @@ void TitleBarWrapper::setTitleWidget(QWidget *widget)
 
 QSize TitleBarWrapper::minimumSizeHint() const
 {
-    if (m_title == nullptr || isHidden())
+    if (m_title == nullptr || isHidden() || m_title->isHidden())
         return QSize(0, 0);
     return m_title->minimumSizeHint();
 }
@@ -257,6 +259,11 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
                     guard->orv_d().ensureMenu();
             },
             Qt::QueuedConnection);
+    }
+    // A title hidden or shown again gives its room to the content, or takes it back.
+    if (watched == m_title && (type == QEvent::HideToParent || type == QEvent::ShowToParent)) {
+        updateGeometry();
+        m_panel->orv_d().layout->invalidate();
     }
     if (watched != m_title || !isVisible() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
         return QWidget::eventFilter(watched, event);

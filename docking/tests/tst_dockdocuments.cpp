@@ -144,6 +144,8 @@ private Q_SLOTS:
     void documentThatMayNotCloseStays();
     void featuresLeaveNoBandAboveTheDocument_data();
     void featuresLeaveNoBandAboveTheDocument();
+    void toolPanelAmongDocumentsStartsWhereADocumentDoes_data();
+    void toolPanelAmongDocumentsStartsWhereADocumentDoes();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -717,6 +719,64 @@ void tst_DockDocuments::featuresLeaveNoBandAboveTheDocument()
     QWidget *under = group->childAt(belowTabs);
     QVERIFY(under != nullptr);
     QVERIFY2(under == budget->widget() || budget->widget()->isAncestorOf(under), under->metaObject()->className());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::toolPanelAmongDocumentsStartsWhereADocumentDoes_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("inserted by code") << QStringLiteral("insert");
+    QTest::newRow("floated and docked onto the group's centre") << QStringLiteral("float and dock");
+    QTest::newRow("after a save and a load") << QStringLiteral("save and load");
+}
+
+// A tool panel shown as a tab among the documents has the tab for its
+// caption: its content starts right below the tabs, as a document's does.
+void tst_DockDocuments::toolPanelAmongDocumentsStartsWhereADocumentDoes()
+{
+    QFETCH(QString, route);
+    QWidget host;
+    DockPanelManager manager(&host);
+    const QList<DockDocumentPanel *> documents =
+        openDocuments(host, manager, { QStringLiteral("Plan.txt"), QStringLiteral("Budget.csv") });
+    QCOMPARE(documents.size(), 2);
+    DockDocumentPanel *budget = documents.at(1);
+    budget->setId(QStringLiteral("budget"));
+    documents.at(0)->setId(QStringLiteral("plan"));
+    DockWidgetPanel *rules = manager.addDockPanel(QStringLiteral("Rules"), QSize(200, 300), Orvane::RightDockPanelArea);
+    rules->setId(QStringLiteral("rules"));
+    rules->setWidget(new QTextEdit);
+    if (route == QLatin1String("float and dock")) {
+        manager.setDockPanelFloat(rules, true);
+        QTRY_VERIFY(rules->isFloat());
+    }
+    manager.insertDockPanel(rules, Orvane::InsideDockPanelArea, budget);
+    QTRY_COMPARE(rules->parentPanel(), budget->parentPanel());
+    if (route == QLatin1String("save and load")) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(manager.saveStateToDevice(&buffer));
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(manager.loadStateFromDevice(&buffer));
+        QTRY_COMPARE(rules->parentPanel(), budget->parentPanel());
+    }
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(budget->parentPanel());
+    QVERIFY(group != nullptr);
+    budget->activate();
+    QTRY_VERIFY(budget->isVisible());
+    const QRect document(budget->widget()->mapTo(group, QPoint(0, 0)), budget->widget()->size());
+    rules->activate();
+    QTRY_VERIFY(rules->isVisible() && !budget->isVisible());
+    host.resize(host.width() - 40, host.height() - 30);
+    QTRY_COMPARE(group->width(), rules->width());
+    budget->activate();
+    QTRY_VERIFY(budget->isVisible());
+    const QRect resized(budget->widget()->mapTo(group, QPoint(0, 0)), budget->widget()->size());
+    rules->activate();
+    QTRY_VERIFY(rules->isVisible());
+    QTRY_COMPARE(QRect(rules->widget()->mapTo(group, QPoint(0, 0)), rules->widget()->size()), resized);
+    QVERIFY(document.top() == resized.top());
     DOCK_CHECK(manager);
 }
 

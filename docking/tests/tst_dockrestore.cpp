@@ -392,17 +392,19 @@ void tst_DockRestore::floatingWindowsLoadBackToThemselves_data()
             const QRect rect(place.at, QSize(w, h));
             const char *kind = bar ? "bar" : "panel";
             QTest::addRow("%s %s", kind, place.name) << bar << rect << false << false;
+            // Damaged: right before left, bottom above top.
+            const QRect inverted = edges(rect.right(), rect.bottom(), rect.left(), rect.top());
+            QTest::addRow("%s %s, inverted", kind, place.name) << bar << inverted << false << false;
+            QTest::addRow("%s %s, left and right swapped", kind, place.name)
+                << bar << edges(rect.right(), rect.top(), rect.left(), rect.bottom()) << false << false;
+            QTest::addRow("%s %s, top and bottom swapped", kind, place.name)
+                << bar << edges(rect.left(), rect.bottom(), rect.right(), rect.top()) << false << false;
             if (!bar)
                 continue;
             QTest::addRow("bar %s, already floating", place.name) << bar << rect << false << true;
             QTest::addRow("bar %s, hidden", place.name) << bar << rect << true << false;
-            // Damaged: right before left, bottom above top.
-            const QRect inverted = edges(rect.right(), rect.bottom(), rect.left(), rect.top());
-            QTest::addRow("bar %s, inverted", place.name) << bar << inverted << false << false;
             QTest::addRow("bar %s, inverted, already floating", place.name) << bar << inverted << false << true;
             QTest::addRow("bar %s, inverted, hidden", place.name) << bar << inverted << true << false;
-            QTest::addRow("bar %s, left and right swapped", place.name)
-                << bar << edges(rect.right(), rect.top(), rect.left(), rect.bottom()) << false << false;
             QTest::addRow("bar %s, empty", place.name)
                 << bar << edges(rect.left(), rect.top(), rect.left() - 1, rect.top() - 1) << false << false;
         }
