@@ -2,6 +2,7 @@
 #include "chartmodelcontroller_p.h"
 #include "chartseries.h"
 #include "chartseries2d.h"
+#include "numberreading_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
@@ -33,20 +34,10 @@ double ChartModelControllerPrivate::isoDateValue(const QString &text)
 
 double ChartModelControllerPrivate::numberValue(const QVariant &v, bool *ok)
 {
-    bool read = false;
-    const double number = v.toReal(&read);
-    if (read || v.metaType().id() != QMetaType::QString) {
-        if (ok)
-            *ok = read;
-        return number;
-    }
     // As the grid reads such cells: the C form first, then the user's own
     // ("2,49" and "1.234,56" in German), which an import or a TEXT column
     // of SQLite hands over as the user typed it.
-    const double local = QLocale().toDouble(static_cast<const QString *>(v.constData())->trimmed(), &read);
-    if (ok)
-        *ok = read;
-    return read ? local : 0.0;
+    return orv_numberFromValue(v, ok);
 }
 
 double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType, QString *category,
