@@ -5,6 +5,7 @@
 
 #include <autodecref.h>
 #include <sbkpython.h>
+#include <threadstatesaver.h>
 
 #include <exception>
 #include <vector>

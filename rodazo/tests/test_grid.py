@@ -635,3 +635,86 @@ def test_title_typed_with_real_keys_reaches_the_database(app, bug_database):
     assert view.focusedRowIndex() == 1
     grid.close()
     del grid
+
+
+def _rows_without_insertion():
+    """Two rows a paste cannot add to: the model inserts no rows."""
+    from PySide6.QtCore import QAbstractTableModel
+
+    class Fixed(QAbstractTableModel):
+        def rowCount(self, parent=QModelIndex()):
+            return 0 if parent.isValid() else 2
+
+        def columnCount(self, parent=QModelIndex()):
+            return 0 if parent.isValid() else 2
+
+        def data(self, index, role=Qt.DisplayRole):
+            if not index.isValid() or role not in (Qt.DisplayRole, Qt.EditRole):
+                return None
+            return ["Ann", "Bob"][index.row()] if index.column() == 0 else index.row()
+
+        def setData(self, index, value, role=Qt.EditRole):
+            return False
+
+        def flags(self, index):
+            return super().flags(index) | Qt.ItemIsEditable
+
+    return Fixed()
+
+
+@pytest.mark.parametrize("route", ["filter dialog", "filter editor", "failed paste"])
+def test_python_threads_run_while_a_grid_dialog_is_up(app, route):
+    import threading
+    import time
+
+    from PySide6.QtCore import QTimer
+    from PySide6.QtWidgets import QApplication
+    from Velmora.OrvaneGrid import GridViewOptions
+
+    if route == "failed paste":
+        model = _rows_without_insertion()
+        grid, view = table_grid(model)
+        view.options().setSelectionPolicy(GridViewOptions.SelectionPolicy.RowSelection)
+        assert view.setCellFocus(0, 0)
+        QApplication.clipboard().setText("Cid\t7\n")
+        call = view.paste
+    else:
+        model = people_model()
+        grid, view = table_grid(model)
+        view.addColumns()
+        call = (lambda: view.showFilterDialog(0)) if route == "filter dialog" else view.showFilterEditor
+    grid.resize(400, 300)
+    grid.show()
+
+    steps = [0]
+    stop = threading.Event()
+
+    def feed():
+        while not stop.is_set():
+            steps[0] += 1
+            time.sleep(0.005)
+
+    closed = []
+
+    def close_the_dialog():
+        dialog = QApplication.activeModalWidget()
+        if dialog is None:
+            QTimer.singleShot(20, close_the_dialog)
+            return
+        closed.append(type(dialog).__name__)
+        dialog.done(0)
+
+    worker = threading.Thread(target=feed)
+    worker.start()
+    try:
+        QTimer.singleShot(600, close_the_dialog)
+        before = steps[0]
+        call()
+        during = steps[0] - before
+    finally:
+        stop.set()
+        worker.join()
+    assert closed, "no dialog ran"
+    # About 120 steps of 5 ms fit in 0.6 s; a thread that waited for the
+    # interpreter made one.
+    assert during >= 30, (route, during)
