@@ -479,30 +479,43 @@ void Chart2DViewAxisItem::paintTickMarks(QPainter *painter)
     }
 }
 
-void Chart2DViewAxisItem::paintLabels(QPainter *painter)
+ChartRotatedTextPainterNearLine Chart2DViewAxisItem::labelText(const ChartAxisLabelEntry &e) const
 {
     ChartAxisLabel *label = m_axis->label();
-    if (!label->isVisible())
-        return;
     const QRect &R = m_rect;
     const int s = isScrollBarVisible() ? 10 : 0;
     const int f = s + orv_axisSize(m_axis->thickness())
                   + (m_axis->tickMarks()->isVisible() ? orv_axisSize(m_axis->tickMarks()->length()) : 0);
     const bool near = m_axis->alignment() == ChartAxis::AxisNear;
-    const bool vertical = isVertical();
-    const int side = labelSide();
+    const int p = position(e.value);
+    QPoint anchor;
+    if (isVertical())
+        anchor = near ? QPoint(R.right() - f, p) : QPoint(R.left() + f, p);
+    else
+        anchor = near ? QPoint(p, R.top() + f) : QPoint(p, R.bottom() - f);
+    return ChartRotatedTextPainterNearLine(e.text, label->font(), label->antialiasing(), anchor, labelSide(),
+                                           float(label->angle()));
+}
+
+QList<QRectF> Chart2DViewAxisItem::labelRects() const
+{
+    QList<QRectF> rects;
+    if (!m_axis->isVisible() || !m_axis->label()->isVisible())
+        return rects;
+    rects.reserve(m_labels.size());
+    for (const ChartAxisLabelEntry &e : m_labels)
+        rects.append(labelText(e).drawnRect());
+    return rects;
+}
+
+void Chart2DViewAxisItem::paintLabels(QPainter *painter)
+{
+    ChartAxisLabel *label = m_axis->label();
+    if (!label->isVisible())
+        return;
     const QColor color = label->textColor();
-    for (const ChartAxisLabelEntry &e : std::as_const(m_labels)) {
-        const int p = position(e.value);
-        QPoint anchor;
-        if (vertical)
-            anchor = near ? QPoint(R.right() - f, p) : QPoint(R.left() + f, p);
-        else
-            anchor = near ? QPoint(p, R.top() + f) : QPoint(p, R.bottom() - f);
-        ChartRotatedTextPainterNearLine text(e.text, label->font(), label->antialiasing(), anchor,
-                                             side, float(label->angle()));
-        text.draw(painter, color);
-    }
+    for (const ChartAxisLabelEntry &e : std::as_const(m_labels))
+        labelText(e).draw(painter, color);
 }
 
 QRect Chart2DViewAxisItem::titleRect() const

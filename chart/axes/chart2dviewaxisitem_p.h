@@ -5,6 +5,7 @@
 #define CHART2DVIEWAXISITEM_P_H
 
 #include "chartaxisitem_p.h"
+#include "charttextpainter_p.h"
 
 #include <QtCore/QRectF>
 
@@ -47,6 +48,9 @@ public:
     bool isScrollBarVisible() const;
     bool isZoomed() const;
     const QList<ChartAxisLabelEntry> &labels() const { return m_labels; }
+    // Where the labels are drawn, as paintLabels draws them (none while the
+    // axis or its labels are hidden).
+    QList<QRectF> labelRects() const;
     QList<double> minorPositions() const;
     const QRectF &scrollTrack() const { return m_track; }
     const QRectF &scrollThumb() const { return m_thumb; }
@@ -72,6 +76,7 @@ private:
     void appendCalendarLabels(double lo, double hi, double step);
     void appendLocalTimeLabels(double lo, double hi, double step);
     int labelSide() const;
+    ChartRotatedTextPainterNearLine labelText(const ChartAxisLabelEntry &entry) const;
     int position(double value) const;
     QRect titleRect() const;
     void applyShift(double u);

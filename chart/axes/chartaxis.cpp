@@ -84,6 +84,20 @@ void ChartAxisPrivate::updateRange(ChartAxisItem *item)
     range->calcAutoRange(item);
 }
 
+bool ChartAxisPrivate::usedBySeries() const
+{
+    const ChartView *view = q_ptr->view();
+    if (!view)
+        return false;
+    const bool values = q_ptr->isValuesAxis();
+    for (const ChartSeries *series : view->series()) {
+        const auto *s2d = qobject_cast<const ChartSeries2D *>(series);
+        if (s2d && s2d->isVisible() && (values ? s2d->isSecondaryAxisY() : s2d->isSecondaryAxisX()))
+            return true;
+    }
+    return false;
+}
+
 QColor ChartAxisPrivate::interlacedColor() const
 {
     if (interlacedColor1Own.isValid())
@@ -347,8 +361,22 @@ void ChartAxis::requestUpdate(ChartObject::UpdateOptions options)
         chart->internalUpdate(options);
 }
 
-bool ChartAxis::isVisible() const { return orv_d()->visible; }
-void ChartAxis::setVisible(bool visible) { orv_d()->visible = visible; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::isVisible() const
+{
+    const ChartAxisPrivate *d = orv_d();
+    // A secondary axis left as it came shows while a series is drawn against
+    // it: a scale that is not shown would be read against the primary one.
+    if (!d->secondary || d->visibleSet)
+        return d->visible;
+    return d->usedBySeries();
+}
+
+void ChartAxis::setVisible(bool visible)
+{
+    orv_d()->visible = visible;
+    orv_d()->visibleSet = true;
+    requestUpdate(ChartObject::UpdateView);
+}
 bool ChartAxis::isReversed() const { return orv_d()->reversed; }
 void ChartAxis::setReversed(bool reversed) { orv_d()->reversed = reversed; requestUpdate(ChartObject::UpdateView); }
 bool ChartAxis::isInterlaced() const { return orv_d()->interlaced; }

@@ -32,6 +32,9 @@ public:
     virtual ChartAxis *perpendecularAxis() const;
     virtual void updateAxisPos(const QRect &rect);
 
+    // A secondary axis never shown or hidden here is visible exactly while a
+    // visible series of its view is bound to it; setVisible decides from the
+    // first call on.
     bool isVisible() const;
     void setVisible(bool visible);
     bool isReversed() const;

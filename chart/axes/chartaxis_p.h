@@ -61,6 +61,9 @@ public:
     virtual ChartAxisItem *createAxisItem(GraphicsItem *parent);
     void init();
     void setSecondary(bool secondary) { this->secondary = secondary; }
+    // Whether a visible series of the axis' view reads its values (or
+    // arguments) against this secondary axis.
+    bool usedBySeries() const;
     ChartScaleTypeMap *createScaleTypeMap(int scaleType);
     // Recomputes the range from the series bound to the item.
     void updateRange(ChartAxisItem *item);
@@ -72,6 +75,8 @@ public:
 
     ChartAxis *q_ptr = nullptr;
     bool visible = true;
+    // The application called setVisible: from then on visible decides alone.
+    bool visibleSet = false;
     bool reversed = false;
     bool interlaced = false;
     bool secondary = false;

@@ -84,7 +84,7 @@ QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double va
     // Without a format of the application's, as the user's locale writes
     // numbers ("1.234,5" in German); the C locale writes them plain.
     if (format.isEmpty())
-        return orv_localeNumber(shown, single ? floatDigits(shown) : int(QLocale::FloatingPointShortest));
+        return orv_localeNumber(shown, single ? floatDigits(shown) : ChartNumberDigits);
     return format.arg(shown, 0, 'g', -1);
 }
 

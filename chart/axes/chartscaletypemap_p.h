@@ -15,12 +15,15 @@ class ChartAxisItem;
 class ChartDataPoint;
 class ChartDataTablePrivate;
 
-// A number as the user's locale writes it ("1.234,5" in German), at the
-// shortest precision that reads back; plain in the C locale.
-// precision: significant digits in a locale other than C; the C locale
-// writes six, as it always has.
-ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value,
-                                                      int precision = QLocale::FloatingPointShortest);
+// Significant digits of a number written for the user: the digits a
+// double holds for sure, so that a sum such as 0.1 + 0.2 reads "0,3" and
+// not the binary tail that reads back exactly ("0,30000000000000004").
+constexpr int ChartNumberDigits = 15;
+
+// A number as the user's locale writes it ("1.234,5" in German), rounded to
+// precision significant digits, trailing zeros dropped; the C locale writes
+// six, plain, as it always has.
+ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value, int precision = ChartNumberDigits);
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartScaleTypeMap : public QObject
 {

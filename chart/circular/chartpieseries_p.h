@@ -141,9 +141,13 @@ public:
     double labelRoom() const { return m_labelRoom; }
     QList<ChartPieSeriesSliceItem *> sliceItems() const;
     QColor borderColor() const;
+    // Two or more slices and none with a share (no value above 0): nothing
+    // to draw, and no slice for a label to name. Found by the last layout.
+    bool showsNothing() const { return m_showsNothing; }
 
 private:
     QRectF m_pieRect;
+    bool m_showsNothing = false;
     double m_labelRoom = -1.0;
 };
 
@@ -188,9 +192,10 @@ public:
 
     using ChartPieSeriesSliceItem::ChartPieSeriesSliceItem;
 
+    // whole: the series' only slice, the full disc whatever its value.
     void calculateKeyPoints(const QPointF &center, double &angle, double rx, double ry,
                             double radiusInset, double sum, double area, double depth,
-                            double scale = 1.0);
+                            double scale = 1.0, bool whole = false);
     void paint(QPainter *painter) override;
     void paintFaces(QPainter *painter, bool exploded, uint hiddenFaces);
     QPointF outerMidPoint() const;

@@ -190,6 +190,14 @@ void ChartPieSeriesItem::calculateLayout(const QRect &viewRect)
     if (!d)
         return;
     const QList<ChartPieSeriesSliceItem *> slices = sliceItems();
+    m_showsNothing = slices.size() >= 2;
+    for (const ChartPieSeriesSliceItem *slice : slices) {
+        const double v = slice->point() ? slice->point()->valueY() : 0.0;
+        if (v > 0.0 && std::isfinite(v)) {
+            m_showsNothing = false;
+            break;
+        }
+    }
     if (slices.size() == 1) {
         const ChartDataPoint *point = slices.first()->point();
         slices.first()->setFraction(point && std::isnan(point->valueY()) ? 0.0 : 1.0);
@@ -302,9 +310,10 @@ void ChartPieSeriesItem::calculate3DLayout(const QRectF &pieRect)
     c.ry() -= depth / 2.0;
     double angle = degreesToRadians(-d->rotation);
     const double area = rx * TwoPi * ry;
+    const bool whole = slices.size() == 1;
     for (ChartPieSeriesSliceItem *slice : slices) {
         if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice))
-            slice3D->calculateKeyPoints(c, angle, rx, ry, 0.0, sum, area, depth, scale);
+            slice3D->calculateKeyPoints(c, angle, rx, ry, 0.0, sum, area, depth, scale, whole);
     }
 }
 
@@ -602,14 +611,18 @@ QPointF ChartPie3DSeriesSliceItem::keyPoint(int key) const
 
 void ChartPie3DSeriesSliceItem::calculateKeyPoints(const QPointF &center, double &angle, double rx,
                                                    double ry, double radiusInset, double sum,
-                                                   double area, double depth, double scale)
+                                                   double area, double depth, double scale, bool whole)
 {
     m_hasKeyPoints = false;
     m_percentage = 0.0;
-    if (!m_point || !(m_point->valueY() > 0.0) || !std::isfinite(m_point->valueY()))
+    // The only slice is the whole disc, as the flat layout has it; an empty
+    // value shows nothing.
+    if (!m_point || std::isnan(m_point->valueY()))
+        return;
+    if (!whole && (!(m_point->valueY() > 0.0) || !std::isfinite(m_point->valueY())))
         return;
     const double eps = 2.220446049250313e-16;
-    const double p = sum < eps ? 0.0 : std::fabs(m_point->valueY()) / scale * 100.0 / sum;
+    const double p = whole ? 100.0 : sum < eps ? 0.0 : std::fabs(m_point->valueY()) / scale * 100.0 / sum;
     m_percentage = p;
     const double sweep = std::fabs(area) < eps ? 0.0 : p / 100.0 * TwoPi;
     const double end = angle + sweep;

@@ -101,9 +101,13 @@ public:
     QSizeF labelSize() const { return m_labelSize; }
     int gapUsed() const { return m_gapUsed; }
     QRectF plotRect() const { return m_plotRect; }
+    // Two or more parts and none with a share (no value above 0): nothing to
+    // draw, and no part for a label to name. Found by the last measuring.
+    bool showsNothing() const { return m_showsNothing; }
 
 protected:
     QSizeF m_labelSize;
+    bool m_showsNothing = false;
     int m_gapUsed = 0;
     QRectF m_plotRect;
 };

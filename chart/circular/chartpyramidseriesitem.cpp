@@ -191,12 +191,18 @@ QRectF ChartPyramidSeriesItem::measureParts(const QRect &viewRect, double *sumOu
         m_gapUsed = boundedInt(h - (2.0 * n - 2.0)) / (n - 1);
         length = h - double(m_gapUsed) * (n - 1);
     }
+    m_showsNothing = parts.size() >= 2 && !(plainSum > 0.0);
+    // The only point is the whole shape whatever its value, as a pie's only
+    // slice is its full disc.
+    const bool whole = parts.size() == 1;
     for (ChartPyramidSeriesPartItem *part : parts) {
         const ChartDataPoint *point = part->point();
         const double v = point ? point->valueY() : -1.0;
         if (!(v >= 0.0) || !std::isfinite(v))
             continue;
-        const double p = std::fabs(sum) < 1e-6 ? 0.0 : std::fabs(v) / scale * 100.0 / scaledSum;
+        const double p = whole                   ? 100.0
+                : std::fabs(sum) < 1e-6 ? 0.0
+                                         : std::fabs(v) / scale * 100.0 / scaledSum;
         part->setKeyPoint(0, QPointF(length * p / 100.0, length * p / 100.0));
     }
     m_plotRect = r;
@@ -296,6 +302,9 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
     m_drawable = r.isValid();
     if (!m_drawable)
         return;
+    // Parts of nothing at all would draw their outlines as a stray dash.
+    if (pyramidSeriesItem() && pyramidSeriesItem()->showsNothing())
+        return;
     r = r.normalized();
     const double top = m_keyPoints[1].x();
     const double bottom = m_keyPoints[1].y();
@@ -391,6 +400,11 @@ QRectF ChartPyramidSeriesLabelItem::box(QPointF *textTopLeft, QPointF *lineStart
     auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
     auto *label = qobject_cast<ChartPyramidSeriesLabel *>(m_label);
     if (!part || !label || !part->point() || !part->isDrawable())
+        return QRectF();
+    // An empty value draws no part, nor do parts that all have no share:
+    // there is nothing for a label to name.
+    const ChartPyramidSeriesItem *series = part->pyramidSeriesItem();
+    if (std::isnan(part->point()->valueY()) || (series && series->showsNothing()))
         return QRectF();
     const QString text = label->pointLabel(part->point(), -1);
     if (text.isEmpty() || text == QCoreApplication::translate("ChartSeriesLabelItem", " "))
@@ -518,7 +532,7 @@ void ChartFunnelSeriesPartItem::paint(QPainter *painter)
         return;
     QRectF r(m_keyPoints[2], m_keyPoints[3]);
     m_drawable = r.isValid();
-    if (!m_drawable)
+    if (!m_drawable || seriesItem->showsNothing())
         return;
     r = r.normalized();
     const double top = m_keyPoints[1].x();

@@ -55,12 +55,13 @@ QString ChartSliceLabelItem::shownText() const
     ChartPieSeriesLabel *label = pieLabel();
     if (!label || !m_pointItem || !m_pointItem->point())
         return QString();
-    // An empty value draws no slice: there is nothing for a label to name.
-    if (std::isnan(m_pointItem->point()->valueY()))
-        return QString();
-    const QString text = label->pointLabel(m_pointItem->point(), -1);
     ChartPieSeriesSliceItem *slice = sliceItem();
     ChartPieSeriesItem *series = slice ? slice->pieSeriesItem() : nullptr;
+    // An empty value draws no slice, nor do slices that all have no share:
+    // there is nothing for a label to name.
+    if (std::isnan(m_pointItem->point()->valueY()) || (series && series->showsNothing()))
+        return QString();
+    const QString text = label->pointLabel(m_pointItem->point(), -1);
     const double room = series ? series->labelRoom() : -1.0;
     if (room < 0.0 || label->position() != ChartPieSeriesLabel::PieLabelOutside)
         return text;

@@ -64,12 +64,19 @@ public:
     // Deletes the view and its series; a view of another chart is left alone.
     void removeView(ChartView *view);
     void clearViews();
+    // Deletes every series and every view.
     void clearSeries();
     // Puts the series into the first view that fits it, or into a new view.
     void appendSeries(ChartSeries *series);
     // The series is not deleted, but it keeps its view as parent and dies
-    // with the chart: an application that keeps it for later takes it with
+    // with the view: an application that keeps it for later takes it with
     // series->setParent(nullptr) (or another owner).
+    // The view stays, empty, and keeps its share of the chart (a pie view
+    // beside the next kind's). To switch a chart's kind, call clearSeries()
+    // (series and views deleted) before appending the new series, or take
+    // the series out with removeSeries, give it another parent, and remove
+    // the emptied view with removeView (which would delete a series still
+    // parented to it).
     bool removeSeries(ChartSeries *series);
     QList<ChartSeries *> series() const;
     const QList<ChartView *> &views() const;

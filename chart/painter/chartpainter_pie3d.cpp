@@ -179,7 +179,16 @@ void ChartPainter::drawPie3DSlice(QPainter *p, const ChartEllipse &ellipse, doub
             fillContour(p, &topFace, top);
             strokeContour(p, &topFace, edgeColor, 1.0);
         } else if (rx > 0 && ry > 0) {
+            // A whole turn: the top face is the full ellipse, a ring around
+            // the hole of a doughnut.
+            QPainterPath face;
+            face.addEllipse(ellipse.center(), rx, ry);
+            if (hole)
+                face.addEllipse(ellipse.center(), hx, hy);
+            p->fillPath(face, top);
             drawEllipse(p, ellipse.center(), rx, ry, edgeColor, 1);
+            if (hole)
+                drawEllipse(p, ellipse.center(), hx, hy, edgeColor, 1);
         }
     }
 }

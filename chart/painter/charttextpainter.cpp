@@ -156,17 +156,14 @@ QPoint ChartRotatedTextPainterNearLine::anchorPoint(const QRect &r) const
     }
 }
 
-QRectF ChartRotatedTextPainterNearLine::boundingRect() const
+QRectF ChartRotatedTextPainterNearLine::turned(const QRectF &r, const QPoint &anchor) const
 {
-    const QRect R(textOrigin(), QSize(m_width, m_height));
-    const QPoint A = anchorPoint(R);
     QTransform t;
-    t.translate(A.x(), A.y());
+    t.translate(anchor.x(), anchor.y());
     t.rotate(m_angle);
-    t.translate(-A.x(), -A.y());
-    const QPointF corners[4] = { t.map(QPointF(R.left(), R.top())), t.map(QPointF(R.right(), R.top())),
-                                 t.map(QPointF(R.right(), R.bottom())),
-                                 t.map(QPointF(R.left(), R.bottom())) };
+    t.translate(-anchor.x(), -anchor.y());
+    const QPointF corners[4] = { t.map(r.topLeft()), t.map(QPointF(r.right(), r.top())), t.map(r.bottomRight()),
+                                 t.map(QPointF(r.left(), r.bottom())) };
     double minX = corners[0].x(), maxX = minX, minY = corners[0].y(), maxY = minY;
     for (const QPointF &c : corners) {
         minX = qMin(minX, c.x());
@@ -175,6 +172,19 @@ QRectF ChartRotatedTextPainterNearLine::boundingRect() const
         maxY = qMax(maxY, c.y());
     }
     return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+QRectF ChartRotatedTextPainterNearLine::boundingRect() const
+{
+    const QRect R(textOrigin(), QSize(m_width, m_height));
+    // From the first to the last pixel of the box, as QRect counts them.
+    return turned(QRectF(QPointF(R.left(), R.top()), QPointF(R.right(), R.bottom())), anchorPoint(R));
+}
+
+QRectF ChartRotatedTextPainterNearLine::drawnRect() const
+{
+    const QRect R(textOrigin(), QSize(m_width, m_height));
+    return turned(QRectF(R), anchorPoint(R));
 }
 
 void ChartRotatedTextPainterNearLine::draw(QPainter *painter, const QColor &color) const

@@ -57,12 +57,16 @@ public:
     ChartRotatedTextPainterNearLine(const QString &text, const QFont &font, bool antialiasing,
                                     const QPoint &point, int placement, float angle);
     QRectF boundingRect() const override;
+    // The area the text is drawn in, edges exclusive (boundingRect ends on
+    // the last pixel's edge), turned with the text.
+    QRectF drawnRect() const;
     virtual QPoint textOrigin() const;
     virtual int anchor() const;
     void draw(QPainter *painter, const QColor &color) const;
 
 private:
     QPoint anchorPoint(const QRect &r) const;
+    QRectF turned(const QRectF &r, const QPoint &anchor) const;
 
     QPoint m_point;
     int m_placement;

@@ -115,7 +115,9 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
     if (std::fabs(value) < 1e-6)
         return QStringLiteral("0");
     const QString &fmt = orv_d()->format;
-    // Without a format of the application's, as the user's locale writes it.
+    // Without a format of the application's, as the user's locale writes it,
+    // to the digits a double holds for sure: sums and averages carry no
+    // binary tail.
     if (fmt.isEmpty() || !isSafeValueFormat(fmt))
         return orv_localeNumber(value);
     return QString::asprintf(fmt.toUtf8().constData(), value);

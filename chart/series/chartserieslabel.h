@@ -24,7 +24,10 @@ public:
 
     // The point's label text, or its value formatted by format(). A format is
     // used only when it is a printf format with exactly one floating-point
-    // conversion; any other format falls back to the default text.
+    // conversion; any other format falls back to the default text: the value
+    // as the user's locale writes it, rounded to 15 significant digits with
+    // trailing zeros dropped (0.1 + 0.2 reads "0,3" in German, 1234567
+    // "1.234.567"); in the C locale six digits, plain ("0.3").
     virtual QString pointLabel(ChartDataPoint *point, int valueIndex = -1) const;
 
     const QColor &textColor() const;

@@ -101,11 +101,26 @@ void Chart2DViewSeriesLabelItem::layoutAngled(const QPointF &anchor, double angl
     QRectF rect;
     QPointF textTopLeft, labelPoint;
     m_labelRect = QRectF();
+    m_angled = true;
     if (!angledGeometry(anchor, angle, text, rect, textTopLeft, labelPoint))
         return;
     m_labelRect = rect;
     if (Chart2DViewItem *viewItem = viewItem2D())
         viewItem->addLabelOverflow(rect);
+}
+
+QRectF Chart2DViewSeriesLabelItem::shownRect() const
+{
+    if (m_labelRect.isNull() || !m_angled)
+        return m_labelRect;
+    if (!m_layout.placed || !m_pointItem || !m_pointItem->point())
+        return QRectF();
+    QRectF rect;
+    QPointF textTopLeft, labelPoint;
+    if (!angledGeometry(anchorPoint(), labelAngle(), m_label->pointLabel(m_pointItem->point()), rect, textTopLeft,
+                        labelPoint))
+        return QRectF();
+    return rect;
 }
 
 void Chart2DViewSeriesLabelItem::paintAngled(QPainter *painter, const QPointF &anchor,
@@ -155,6 +170,7 @@ void Chart2DViewSeriesLabelItem::layoutCentered(const QPointF &anchor)
 {
     QRectF rect;
     m_labelRect = QRectF();
+    m_angled = false;
     if (!centeredGeometry(anchor, rect))
         return;
     m_labelRect = rect;

@@ -51,6 +51,9 @@ public:
 
     // The label rectangle of the last layout (null when not laid out).
     const QRectF &labelRectangle() const { return m_labelRect; }
+    // Where the label is drawn once the view arranged the labels (null when
+    // it is not drawn).
+    QRectF shownRect() const;
 
 protected:
     Chart2DViewItem *viewItem2D() const;
@@ -62,6 +65,8 @@ private:
 
     ChartLabelLayout m_layout;
     QRectF m_labelRect;
+    // Laid out beside its anchor, where the arrangement may move it.
+    bool m_angled = false;
 };
 
 #endif // CHART2DVIEWSERIESLABELITEM_P_H

@@ -74,6 +74,13 @@ public:
     QString pointLegendFormat() const;
     void setPointLegendFormat(const QString &strFormat);
 
+    // A series on the secondary value axis (Y) is drawn against its own scale,
+    // at the view's far side (right); on the secondary argument axis (X) the
+    // same at the top. Such an axis, hidden in a new view, is shown while a
+    // visible series of its view is bound to it and hidden again once none
+    // is (the last removed or hidden); once the application calls the axis'
+    // setVisible, shown or hidden, before or after binding, that call
+    // decides from then on.
     bool isSecondaryAxisX() const;
     void setSecondaryAxisX(bool secondaryAxis);
     bool isSecondaryAxisY() const;

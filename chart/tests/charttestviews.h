@@ -6,8 +6,10 @@
 #include "chart2ditem_p.h"
 #include "chart_p.h"
 #include "chartlegend.h"
+#include "chartrecorder.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 // Paints the chart once, which lays it out; the item of its first view.
 template <typename ViewItem>
@@ -28,6 +30,31 @@ inline Chart *makeChart(ChartSeries *series, QSize size = QSize(400, 300))
     chart->legend()->setVisible(false);
     chart->appendSeries(series);
     return chart;
+}
+
+// What a chart shows: its image, and the texts it draws.
+struct ChartShown
+{
+    QImage image;
+    QStringList texts;
+};
+
+inline ChartShown shownBy(Chart *chart)
+{
+    ChartShown shown;
+    shown.image = QImage(chart->size(), QImage::Format_ARGB32);
+    shown.image.fill(Qt::white);
+    chart->render(&shown.image);
+    if (Chart2DItem *root = ChartPrivate::get(chart)->rootItem) {
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            root->paint(&painter);
+        }
+        for (const RecordedCall &c : device.callsOf(RecordedCall::Text))
+            shown.texts.append(c.text);
+    }
+    return shown;
 }
 
 #endif // CHARTTESTVIEWS_H

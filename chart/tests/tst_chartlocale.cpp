@@ -9,8 +9,17 @@
 #include "chart_p.h"
 #include "chartaxis.h"
 #include "chartaxisobjects.h"
+#include "chartareaseries2d.h"
+#include "chartbarseries2d.h"
+#include "chartbubbleseries2d.h"
+#include "chartdatapoint.h"
+#include "chartdatatable_p.h"
 #include "chartlegend.h"
 #include "chartlineseries2d.h"
+#include "chartpieseries.h"
+#include "chartpolarseries.h"
+#include "chartpyramidseries.h"
+#include "charttrenddataformula.h"
 #include "chartrecorder.h"
 #include "chartserieslabel.h"
 #include "charttitle.h"
@@ -99,6 +108,9 @@ private Q_SLOTS:
     void axisNumbersWithoutBinaryTail();
     void germanTexts_data();
     void germanTexts();
+    void pointLabelsRoundedToFifteenDigits_data();
+    void pointLabelsRoundedToFifteenDigits();
+    void argumentTextsKeepTheirForm();
     void applicationFont_data();
     void applicationFont();
 };
@@ -236,6 +248,106 @@ void tst_ChartLocale::germanTexts()
             grouped = grouped || (std::fabs(label.value) >= 1000 && label.text.contains(QLatin1Char('.')));
         QVERIFY(grouped);
     }
+}
+
+void tst_ChartLocale::pointLabelsRoundedToFifteenDigits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const QLocale c = QLocale::c();
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    const QString g = fr.groupSeparator();
+    const QList<std::tuple<const char *, QLocale, double, QString>> rows = {
+        { "0.1 + 0.2", de, 0.1 + 0.2, QStringLiteral("0,3") },
+        { "0.1 + 0.2", en, 0.1 + 0.2, QStringLiteral("0.3") },
+        { "0.1 + 0.2", fr, 0.1 + 0.2, QStringLiteral("0,3") },
+        { "0.1 + 0.2", c, 0.1 + 0.2, QStringLiteral("0.3") },
+        { "4.35 + 2.1", de, 4.35 + 2.1, QStringLiteral("6,45") },
+        { "a sum of a shopping basket", en, 1.15 + 1.25 + 1.45, QStringLiteral("3.85") },
+        { "a negative difference", de, 0.1 - 0.7, QStringLiteral("-0,6") },
+        { "a whole number", de, 1234567, QStringLiteral("1.234.567") },
+        { "a whole number", en, 1234567, QStringLiteral("1,234,567") },
+        { "a whole number", fr, 1234567, QLatin1Char('1') + g + QStringLiteral("234") + g + QStringLiteral("567") },
+        { "a whole number", c, 1234567, QStringLiteral("1.23457e+06") },
+        { "four decimals", de, 1234.5678, QStringLiteral("1.234,5678") },
+        { "four decimals", en, 1234.5678, QStringLiteral("1,234.5678") },
+        { "four decimals", fr, 1234.5678, QLatin1Char('1') + g + QStringLiteral("234,5678") },
+        { "four decimals", c, 1234.5678, QStringLiteral("1234.57") },
+        { "two thirds", de, 2.0 / 3.0, QStringLiteral("0,666666666666667") },
+        { "two thirds", en, 2.0 / 3.0, QStringLiteral("0.666666666666667") },
+        { "two thirds", c, 2.0 / 3.0, QStringLiteral("0.666667") },
+        { "an average of prices", de, (19.99 + 5.01 + 3.3) / 3, QStringLiteral("9,43333333333333") },
+        { "fifteen digits kept", en, 123456789.012345, QStringLiteral("123,456,789.012345") },
+    };
+    for (const auto &[name, locale, value, text] : rows)
+        QTest::addRow("%s, %s", name, qPrintable(locale.name())) << locale << value << text;
+}
+
+// A value written without a format of the application's reads as the
+// user's locale writes it, to the 15 digits a double holds for sure:
+// sums and averages show no binary tail, whatever the kind of series. The C
+// locale keeps its six digits.
+void tst_ChartLocale::pointLabelsRoundedToFifteenDigits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    Restore restore;
+    QLocale::setDefault(locale);
+    std::vector<std::unique_ptr<ChartSeries>> kinds;
+    const auto add2D = [&kinds, value](ChartSeries2D *s) {
+        s->addXY(1.0, value);
+        kinds.emplace_back(s);
+    };
+    add2D(new ChartBarSeries2D);
+    add2D(new ChartStackedBarSeries2D);
+    add2D(new ChartLineSeries2D);
+    add2D(new ChartSplineSeries2D);
+    add2D(new ChartPointSeries);
+    add2D(new ChartAreaSeries2D);
+    add2D(new ChartStackedAreaSeries2D);
+    add2D(new ChartPolarLineSeries2D);
+    auto *bubble = new ChartBubbleSeries2D;
+    // A bubble is labelled with its size.
+    bubble->addXYY1(1.0, 5.0, value);
+    kinds.emplace_back(bubble);
+    for (ChartPieSeries *pie : { static_cast<ChartPieSeries *>(new ChartPieSeries2D),
+                                 static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D) }) {
+        pie->add(value);
+        kinds.emplace_back(pie);
+    }
+    for (ChartPyramidSeries *pyramid : { static_cast<ChartPyramidSeries *>(new ChartPyramidSeries2D),
+                                         static_cast<ChartPyramidSeries *>(new ChartFunnelSeries3D) }) {
+        pyramid->add(value);
+        kinds.emplace_back(pyramid);
+    }
+    for (const auto &series : kinds) {
+        ChartDataPoint *point = series->data()->at(0);
+        QVERIFY(point);
+        QVERIFY2(series->label(), series->metaObject()->className());
+        QCOMPARE(series->label()->pointLabel(point), text);
+        // A format refused as unsafe falls back to the same text.
+        series->label()->setFormat(QStringLiteral("%s"));
+        QCOMPARE(series->label()->pointLabel(point), text);
+        series->label()->setFormat(QString());
+    }
+}
+
+// Category texts of numbers given in code and a trend line's formula keep
+// their C form in every locale.
+void tst_ChartLocale::argumentTextsKeepTheirForm()
+{
+    Restore restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ChartBarSeries2D bars;
+    ChartDataPoint *point = bars.addXY(0.1 + 0.2, 1.0);
+    QCOMPARE(point->axisLabelX(), QStringLiteral("0.3"));
+    ChartTrendDataFormula trend(ChartTrendDataFormula::TrendLinear, nullptr);
+    trend.setCoefficients({ 1.0 / 3, 1234567 });
+    QCOMPARE(trend.formulaToString(), QStringLiteral("y = 0.333333 x + 1.23457e+06"));
 }
 
 void tst_ChartLocale::applicationFont_data()

@@ -116,6 +116,8 @@ private Q_SLOTS:
     void paintsSlices();
     void doughnutHasAHoleByDefault_data();
     void doughnutHasAHoleByDefault();
+    void zeroValuesDrawNothing_data();
+    void zeroValuesDrawNothing();
 };
 
 void tst_ChartPie::seriesDefaultsAndViews()
@@ -1087,6 +1089,77 @@ void tst_ChartPie::doughnutHasAHoleByDefault()
              qPrintable(QStringLiteral("the doughnut shows %1 in its middle, as the pie does")
                                 .arg(ring.image.pixelColor(middle).name())));
     QCOMPARE(ring.image.pixelColor(onRing), pie.image.pixelColor(onRing));
+}
+
+void tst_ChartPie::zeroValuesDrawNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("disc");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<std::tuple<const char *, QList<double>, bool>> rows = {
+        { "two zeros", { 0.0, 0.0 }, false },
+        { "five zeros", { 0.0, 0.0, 0.0, 0.0, 0.0 }, false },
+        { "zeros and an empty value", { 0.0, nan, 0.0 }, false },
+        { "one zero", { 0.0 }, true },
+        { "one value", { 5.0 }, true },
+    };
+    for (const char *kind : { "pie", "doughnut", "3D pie", "3D doughnut" }) {
+        for (const auto &[name, values, disc] : rows)
+            QTest::addRow("%s, %s", kind, name) << QString::fromLatin1(kind) << values << disc;
+    }
+}
+
+// Slices of nothing at all: no slice to draw and no label to name one,
+// where a stray "0" would otherwise stand. A single point keeps its full
+// disc whatever its value.
+void tst_ChartPie::zeroValuesDrawNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QList<double>, values);
+    QFETCH(bool, disc);
+    const auto make = [&kind]() -> ChartPieSeries * {
+        if (kind == QLatin1String("pie"))
+            return new ChartPieSeries2D;
+        if (kind == QLatin1String("doughnut"))
+            return new ChartDoughnutSeries2D;
+        if (kind == QLatin1String("3D pie"))
+            return new ChartPieSeries3D;
+        return new ChartDoughnutSeries3D;
+    };
+    // The same kind without points: what "nothing" looks like.
+    std::unique_ptr<Chart> empty(makeChart(make(), QSize(400, 400)));
+    const ChartShown nothing = shownBy(empty.get());
+
+    ChartPieSeries *series = make();
+    for (int i = 0; i < values.size(); ++i)
+        series->add(values.at(i), false, QString(), QColor(Qt::red));
+    std::unique_ptr<Chart> chart(makeChart(series, QSize(400, 400)));
+    const ChartShown shown = shownBy(chart.get());
+    if (!disc) {
+        QVERIFY2(shown.texts.isEmpty(), qPrintable(shown.texts.join(QStringLiteral(" | "))));
+        QVERIFY(shown.image == nothing.image);
+        return;
+    }
+    QCOMPARE(shown.texts, QStringList{ series->label()->pointLabel(series->at(0)) });
+    // The whole disc: as a slice of 1 shows it, and plainly not nothing.
+    ChartPieSeries *one = make();
+    one->add(1.0, false, QString(), QColor(Qt::red));
+    one->label()->setVisible(false);
+    std::unique_ptr<Chart> reference(makeChart(one, QSize(400, 400)));
+    series->label()->setVisible(false);
+    const ChartShown bare = shownBy(chart.get());
+    QVERIFY(bare.image == shownBy(reference.get()).image);
+    QVERIFY(bare.image != nothing.image);
+    int red = 0;
+    for (int y = 0; y < bare.image.height(); ++y) {
+        for (int x = 0; x < bare.image.width(); ++x) {
+            const QColor c = bare.image.pixelColor(x, y);
+            red += c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+        }
+    }
+    // A disc, not its rim: a good part of the chart.
+    QVERIFY2(red > bare.image.width() * bare.image.height() / 10, qPrintable(QString::number(red)));
 }
 
 #include "tst_chartpie.moc"

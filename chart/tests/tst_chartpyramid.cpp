@@ -46,6 +46,8 @@ class tst_ChartPyramid : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void zeroValuesDrawNothing_data();
+    void zeroValuesDrawNothing();
     void setters();
     void pyramidHeights();
     void hugeValuesShareTheHeight_data();
@@ -409,6 +411,80 @@ void tst_ChartPyramid::paintsEveryKind()
             ++reddish;
     }
     QCOMPARE(reddish, 2);
+}
+
+void tst_ChartPyramid::zeroValuesDrawNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("whole");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<std::tuple<const char *, QList<double>, bool>> rows = {
+        { "two zeros", { 0.0, 0.0 }, false },
+        { "five zeros", { 0.0, 0.0, 0.0, 0.0, 0.0 }, false },
+        { "zeros and an empty value", { 0.0, nan, 0.0 }, false },
+        { "one zero", { 0.0 }, true },
+        { "one value", { 5.0 }, true },
+    };
+    for (const char *kind : { "pyramid", "3D pyramid", "funnel", "3D funnel" }) {
+        for (const auto &[name, values, whole] : rows)
+            QTest::addRow("%s, %s", kind, name) << QString::fromLatin1(kind) << values << whole;
+    }
+}
+
+// Parts of nothing at all: no part to draw and no label to name one, where
+// a stray "0" would otherwise stand. A single point keeps the whole shape
+// whatever its value.
+void tst_ChartPyramid::zeroValuesDrawNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QList<double>, values);
+    QFETCH(bool, whole);
+    const auto make = [&kind]() -> ChartPyramidSeries * {
+        ChartPyramidSeries *s = nullptr;
+        if (kind == QLatin1String("pyramid"))
+            s = new ChartPyramidSeries2D;
+        else if (kind == QLatin1String("3D pyramid"))
+            s = new ChartPyramidSeries3D;
+        else if (kind == QLatin1String("funnel"))
+            s = new ChartFunnelSeries2D;
+        else
+            s = new ChartFunnelSeries3D;
+        s->setColor(Qt::red);
+        s->setAlternateColor(false);
+        return s;
+    };
+    // The same kind without points: what "nothing" looks like.
+    std::unique_ptr<Chart> empty(makeChart(make(), QSize(400, 400)));
+    const ChartShown nothing = shownBy(empty.get());
+
+    ChartPyramidSeries *series = make();
+    for (double v : values)
+        series->add(v);
+    std::unique_ptr<Chart> chart(makeChart(series, QSize(400, 400)));
+    const ChartShown shown = shownBy(chart.get());
+    if (!whole) {
+        QVERIFY2(shown.texts.isEmpty(), qPrintable(shown.texts.join(QStringLiteral(" | "))));
+        QVERIFY(shown.image == nothing.image);
+        return;
+    }
+    QCOMPARE(shown.texts, QStringList{ series->label()->pointLabel(series->at(0)) });
+    // The whole shape: as a point of 1 shows it, and plainly not nothing.
+    ChartPyramidSeries *one = make();
+    one->add(1.0);
+    one->label()->setVisible(false);
+    std::unique_ptr<Chart> reference(makeChart(one, QSize(400, 400)));
+    series->label()->setVisible(false);
+    const ChartShown bare = shownBy(chart.get());
+    QVERIFY(bare.image == shownBy(reference.get()).image);
+    int red = 0;
+    for (int y = 0; y < bare.image.height(); ++y) {
+        for (int x = 0; x < bare.image.width(); ++x) {
+            const QColor c = bare.image.pixelColor(x, y);
+            red += c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+        }
+    }
+    QVERIFY2(red > bare.image.width() * bare.image.height() / 10, qPrintable(QString::number(red)));
 }
 
 QTEST_MAIN(tst_ChartPyramid)

@@ -1,5 +1,6 @@
 #include "chart.h"
 #include "chart2ditem_p.h"
+#include "chart2dviewaxisitem_p.h"
 #include "chart2dviewitem_p.h"
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
@@ -14,6 +15,7 @@
 #include "charttextpainter_p.h"
 #include "chartview2d.h"
 #include "chartaxis.h"
+#include "chartaxisobjects.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
@@ -911,9 +913,22 @@ void tst_ChartSeries::labelOverflowSecondPass()
     QCOMPARE(item->rect().top(), 11 + overflow);
     QCOMPARE(view->boundingRect(), item->rect());
 
+    // Without the point's label, the value axis' top label, centred on the
+    // plot's top edge, takes the half that stands above it from the view.
     s->label()->setVisible(false);
     item = build(&chart);
+    QCOMPARE(item->layoutPasses(), 2);
+    QVERIFY(item->rect().top() > 11);
+    for (Chart2DViewAxisItem *axis : item->axisItems()) {
+        for (const QRectF &r : axis->labelRects())
+            QVERIFY2(QRectF(item->givenRect()).contains(r), qPrintable(QStringLiteral("%1, %2").arg(r.left()).arg(r.top())));
+    }
+    // A layout whose labels all stay inside runs once.
+    view->axisX()->label()->setVisible(false);
+    view->axisY()->label()->setVisible(false);
+    item = build(&chart);
     QCOMPARE(item->layoutPasses(), 1);
+    QCOMPARE(item->rect().top(), 11);
 
     // A line so long that its label leaves every screen: the room it asks for
     // is bounded by the view, which the second pass gives away entirely.

@@ -124,6 +124,8 @@ class tst_ChartWidget : public QObject
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void newChart();
+    void switchingTheKind_data();
+    void switchingTheKind();
     void rightToLeftTextsReadAsFormatted_data();
     void rightToLeftTextsReadAsFormatted();
     void viewSplit_data();
@@ -584,6 +586,55 @@ void tst_ChartWidget::hitInfoCopy()
     QCOMPARE(c.axisID1(), 7u);
     QCOMPARE(c.hitInfo(), ChartHitInfo::HitTitle);
     QCOMPARE(int(ChartHitInfo::HitAllAxisElements), 14468);
+}
+
+void tst_ChartWidget::switchingTheKind_data()
+{
+    QTest::addColumn<bool>("keepTheOld");
+    QTest::newRow("clearSeries") << false;
+    QTest::newRow("removeSeries, then removeView") << true;
+}
+
+// A pie switched to a line the two ways the header names: the line takes
+// the whole chart, no empty pie view beside it, and a series taken out and
+// given another parent outlives its view.
+void tst_ChartWidget::switchingTheKind()
+{
+    QFETCH(bool, keepTheOld);
+    Chart chart;
+    chart.resize(600, 400);
+    auto *pie = new ChartPieSeries2D;
+    pie->add(3, false, QStringLiteral("North"));
+    pie->add(5, false, QStringLiteral("South"));
+    chart.appendSeries(pie);
+    QPointer<ChartPieSeries2D> oldSeries(pie);
+    QPointer<ChartView> oldView(chart.views().value(0));
+    QVERIFY(oldView);
+    QObject keeper;
+    if (keepTheOld) {
+        QVERIFY(chart.removeSeries(pie));
+        // Emptied, the view stays until it is removed.
+        QCOMPARE(chart.views().size(), 1);
+        pie->setParent(&keeper);
+        chart.removeView(oldView);
+    } else {
+        chart.clearSeries();
+    }
+    QVERIFY(!oldView);
+    QCOMPARE(bool(oldSeries), keepTheOld);
+    QVERIFY(chart.views().isEmpty());
+
+    auto *line = new ChartLineSeries2D;
+    line->addXY(1, 2);
+    line->addXY(2, 3);
+    chart.appendSeries(line);
+    QCOMPARE(chart.views().size(), 1);
+    QCOMPARE(chart.series(), QList<ChartSeries *>{ line });
+    const QList<ChartViewItem *> items = viewItems(buildTree(&chart));
+    QCOMPARE(items.size(), 1);
+    // The line's view has the chart to itself, not the right half of it.
+    QVERIFY2(items.first()->rect().width() > chart.width() * 3 / 4,
+             qPrintable(QString::number(items.first()->rect().width())));
 }
 
 void tst_ChartWidget::removeForeignView()

@@ -1,6 +1,7 @@
 #include "chart2dviewitem_p.h"
 #include "chart2dviewaxisitem_p.h"
 #include "chart2dviewseriesitem_p.h"
+#include "chart2dviewserieslabelitem_p.h"
 #include "chartaxis.h"
 #include "chartaxis_p.h"
 #include "chartgeometry_p.h"
@@ -101,15 +102,25 @@ void Chart2DViewItem::updateRanges()
 void Chart2DViewItem::updateLayout(QRect &rect, int axisExtent)
 {
     layoutTitleItems(rect, m_titlesItem);
+    m_givenRect = rect;
     m_labelMargins = QMargins();
     m_layoutPasses = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const QMargins margins = m_labelMargins;
+    QMargins margins;
+    for (int pass = 0; pass < MaxLayoutPasses; ++pass) {
         m_labelMargins = QMargins();
         ++m_layoutPasses;
         layoutPass(rect.marginsRemoved(margins), axisExtent);
-        if (m_labelMargins.isNull())
+        // A pass laid out within the margins leaves its labels as far beyond
+        // its rectangle as the margins reach: they lie inside the view. Only
+        // labels that reach further (a step and its labels changed with the
+        // plot's size) ask for another pass.
+        const QMargins wanted(qMax(margins.left(), m_labelMargins.left()),
+                              qMax(margins.top(), m_labelMargins.top()),
+                              qMax(margins.right(), m_labelMargins.right()),
+                              qMax(margins.bottom(), m_labelMargins.bottom()));
+        if (wanted == margins)
             break;
+        margins = wanted;
     }
 }
 
@@ -182,6 +193,12 @@ void Chart2DViewItem::layoutPass(const QRect &itemRect, int axisExtent)
         m_formItem->setRect(form);
     if (form.width() <= 0 || form.height() <= 0)
         return;
+    // The first and last labels of an axis stand half beyond the plot's
+    // ends: their room is taken as a point label's is.
+    for (Chart2DViewAxisItem *axisItem : axes) {
+        for (const QRectF &r : axisItem->labelRects())
+            addLabelOverflow(r);
+    }
     updateSeriesLayout();
     if (m_labelsItem) {
         for (GraphicsItem *item : m_labelsItem->childItems()) {
@@ -190,6 +207,16 @@ void Chart2DViewItem::layoutPass(const QRect &itemRect, int axisExtent)
         }
     }
     arrangeLabels();
+    // A label the arrangement moved beyond the view takes its room too.
+    if (m_labelsItem) {
+        for (GraphicsItem *item : m_labelsItem->childItems()) {
+            if (auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
+                const QRectF shown = label->shownRect();
+                if (!shown.isNull())
+                    addLabelOverflow(shown);
+            }
+        }
+    }
 }
 
 void Chart2DViewItem::addLabelOverflow(const QRectF &labelRect)

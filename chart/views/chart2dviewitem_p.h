@@ -17,6 +17,10 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DViewItem : public ChartViewItem
 {
     Q_OBJECT
 public:
+    // Passes of a layout at most: the first finds how far labels reach beyond
+    // the view, the next take that room from it.
+    static constexpr int MaxLayoutPasses = 5;
+
     Chart2DViewItem(ChartView2D *view, GraphicsItem *parent);
 
     void createItems() override;
@@ -38,6 +42,9 @@ public:
     QRect plotRect() const;
     QList<Chart2DViewAxisItem *> axisItems() const;
     const QMargins &labelMargins() const { return m_labelMargins; }
+    // The rectangle the chart gave the view: its item's rectangle before the
+    // labels took their room. Every label lies within it.
+    const QRect &givenRect() const { return m_givenRect; }
     int layoutPasses() const { return m_layoutPasses; }
 
 private:
@@ -48,6 +55,7 @@ private:
     GraphicsItem *m_axisContainer = nullptr;
     ChartViewFormItem *m_formItem = nullptr;
     QMargins m_labelMargins;
+    QRect m_givenRect;
     int m_layoutPasses = 0;
 };
 

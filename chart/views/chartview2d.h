@@ -21,6 +21,10 @@ public:
 
     ChartAxisX *axisX() const;
     ChartAxisY *axisY() const;
+    // The secondary axes, at the far sides, report themselves hidden in a new
+    // view and show while a visible series is bound to them
+    // (ChartSeries2D::setSecondaryAxisY and setSecondaryAxisX), until the
+    // application shows or hides them itself with setVisible.
     ChartAxisX *secondaryAxisX() const;
     ChartAxisY *secondaryAxisY() const;
     ChartAxis *axis(uint axisID) const;
