@@ -194,8 +194,11 @@ public:
     // control: three unbroken lines, the outer and inner in black or white,
     // whichever stands out from the window, the middle one in the other, so
     // that the focus shows whatever border and face the look draws there.
-    // The suite's styles only.
-    void drawKeyboardFocusRing(bool complex, uint element, const QStyleOption *option, QPainter *painter) const;
+    // Every control that takes the keyboard and fills its rectangle shows
+    // it, the suite's styles only. `kind` tells which of QStyle's numberings
+    // `element` is in.
+    enum FocusRingKind { RingControl, RingComplex, RingPrimitive };
+    void drawKeyboardFocusRing(FocusRingKind kind, uint element, const QStyleOption *option, QPainter *painter) const;
     virtual bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const;                      // 39
     virtual bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter,

@@ -324,6 +324,19 @@ bool drawComplex(const CommonStyle *style, const P &d, QStyle::ComplexControl co
 
 } // namespace
 
+namespace {
+// Draws the keyboard focus ring once the control is drawn, whichever way it was.
+struct FocusRingAfter
+{
+    const CommonStylePrivate &d;
+    CommonStylePrivate::FocusRingKind kind;
+    uint element;
+    const QStyleOption *option;
+    QPainter *painter;
+    ~FocusRingAfter() { d.drawKeyboardFocusRing(kind, element, option, painter); }
+};
+} // namespace
+
 void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
@@ -340,6 +353,7 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         if (button->parentWidget() == widget)
             widget = button;
     }
+    const FocusRingAfter ring { d, CommonStylePrivate::RingPrimitive, uint(element), option, painter };
     const uint id = uint(element);
     if (id > uint(PE_CustomBase)) {
         if (id == PE_RibbonPanelButton
@@ -368,19 +382,6 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
-
-namespace {
-// Draws the keyboard focus ring once the control is drawn, whichever way it was.
-struct FocusRingAfter
-{
-    const CommonStylePrivate &d;
-    bool complex;
-    uint element;
-    const QStyleOption *option;
-    QPainter *painter;
-    ~FocusRingAfter() { d.drawKeyboardFocusRing(complex, element, option, painter); }
-};
-} // namespace
 
 namespace {
 // Set while suiteDrawsTab asks a tab bar's style to draw a tab.
@@ -468,7 +469,7 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
                 option = &onGroupFace;
         }
     }
-    const FocusRingAfter ring { d, false, uint(element), option, painter };
+    const FocusRingAfter ring { d, CommonStylePrivate::RingControl, uint(element), option, painter };
     const uint id = uint(element);
     if (id > uint(CE_CustomBase)) {
         if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)
@@ -493,7 +494,7 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const FocusRingAfter ring { d, true, uint(control), option, painter };
+    const FocusRingAfter ring { d, CommonStylePrivate::RingComplex, uint(control), option, painter };
     if (drawComplex(this, d, control, option, painter, widget))
         return;
     if (option == nullptr && uint(control) > uint(CC_CustomBase))

@@ -15,6 +15,7 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QTransform>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
 
 namespace StandardControls {
@@ -233,7 +234,32 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
     return true;
 }
 
-void CommonStylePrivate::drawKeyboardFocusRing(bool complex, uint element, const QStyleOption *option,
+namespace {
+
+bool takesFocusRing(CommonStylePrivate::FocusRingKind kind, uint element, const QStyleOption *option)
+{
+    switch (kind) {
+    case CommonStylePrivate::RingComplex:
+        return element == QStyle::CC_ComboBox || element == QStyle::CC_Slider || element == QStyle::CC_SpinBox
+            || element == QStyle::CC_ToolButton || element == QStyle::CC_Dial;
+    case CommonStylePrivate::RingControl:
+        return element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox || element == QStyle::CE_RadioButton
+            || element == QStyle::CE_ItemViewItem || element == QStyle::CE_TabBarTab;
+    case CommonStylePrivate::RingPrimitive: {
+        // A line edit with its frame; the frameless editor inside a spin or
+        // combo box leaves the ring to the box round it.
+        if (element != QStyle::PE_PanelLineEdit)
+            return false;
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        return frame != nullptr && frame->lineWidth > 0;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void CommonStylePrivate::drawKeyboardFocusRing(FocusRingKind kind, uint element, const QStyleOption *option,
                                                QPainter *painter) const
 {
     if (!isOrvaneStyle() || option == nullptr || painter == nullptr)
@@ -241,9 +267,7 @@ void CommonStylePrivate::drawKeyboardFocusRing(bool complex, uint element, const
     const QStyle::State needed = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
     if ((option->state & needed) != needed)
         return;
-    const bool ringed = complex ? (element == QStyle::CC_ComboBox || element == QStyle::CC_Slider)
-                                : (element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox
-                                   || element == QStyle::CE_RadioButton || element == QStyle::CE_ItemViewItem);
+    const bool ringed = takesFocusRing(kind, element, option);
     const QRect r = option->rect;
     if (!ringed || r.width() < 6 || r.height() < 6)
         return;

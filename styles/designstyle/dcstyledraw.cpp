@@ -628,11 +628,11 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
     case CommonStyle::CE_RibbonReducedGroup:
     case 0xf0000005u:
         if (element == CE_ProgressBar && drawProgressBarBesideText(this, d, option, painter, widget))
-            d.drawKeyboardFocusRing(false, element, option, painter);
+            d.drawKeyboardFocusRing(CommonStylePrivate::RingControl, element, option, painter);
         else if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
             CommonStyle::drawControl(element, option, painter, widget);
         else
-            d.drawKeyboardFocusRing(false, element, option, painter);
+            d.drawKeyboardFocusRing(CommonStylePrivate::RingControl, element, option, painter);
         return;
     case CE_SizeGrip: {
         // The design draws the grip of the lower right corner; the engine
@@ -690,7 +690,7 @@ void DCStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
         if (!d.paint(DCStylePrivate::ComplexFamily, control, option, painter, widget))
             CommonStyle::drawComplexControl(control, option, painter, widget);
         else
-            d.drawKeyboardFocusRing(true, control, option, painter);
+            d.drawKeyboardFocusRing(CommonStylePrivate::RingComplex, control, option, painter);
         return;
     default:
         CommonStyle::drawComplexControl(control, option, painter, widget);

@@ -73,23 +73,35 @@ bool AdobePhotoshopStylePrivate::drawFrameFocusRect(const QStyleOption *option, 
     const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
     if (focus == nullptr || !(focus->state & QStyle::State_KeyboardFocusChange))
         return true;
+    const QColor ground = focus->backgroundColor.isValid() ? focus->backgroundColor : painter->background().color();
+    if (widget == nullptr || !widget->inherits("QPushButton")) {
+        // The look's soft glow under the frame; the frame itself is the
+        // suite's unbroken line that stands out from the ground.
+        QColor glow = ground;
+        glow.setAlpha(50);
+        QLinearGradient gradient(focus->rect.topLeft(), focus->rect.bottomLeft());
+        gradient.setColorAt(0, orv_isColorLight(ground) ? glow.darker(200) : glow.lighter(150));
+        gradient.setColorAt(1, glow);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(gradient);
+        painter->drawRoundedRect(QRectF(focus->rect), 2, 2);
+        painter->restore();
+        return CommonStylePrivate::drawFrameFocusRect(option, painter, widget);
+    }
+    // A push button's frame follows its rounded ends, in the same colour.
+    const QColor color = legibleTextColor(option->palette.color(QPalette::Highlight), ground,
+                                          { option->palette.color(QPalette::WindowText),
+                                            option->palette.color(QPalette::Text) },
+                                          3.0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBackgroundMode(Qt::TransparentMode);
-    QColor c = focus->backgroundColor.isValid() ? focus->backgroundColor : painter->background().color();
-    QPen pen(c, 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
-    const bool light = orv_isColorLight(c);
-    double radius = 2;
-    if (widget != nullptr && widget->inherits("QPushButton")) {
-        radius = focus->rect.height() * 0.5;
-    } else {
-        c.setAlpha(50);
-        QLinearGradient gradient(focus->rect.topLeft(), focus->rect.bottomLeft());
-        gradient.setColorAt(0, light ? c.darker(200) : c.lighter(150));
-        gradient.setColorAt(1, c);
-        painter->setBrush(gradient);
-    }
+    painter->setBrush(Qt::NoBrush);
+    const double radius = focus->rect.height() * 0.5;
     painter->drawRoundedRect(orv_adjustRectF(pen, QRectF(focus->rect)), radius, radius);
     painter->restore();
     return true;

@@ -4,6 +4,7 @@
 #include "adobephotoshopstyle_p.h"
 #include "../office/officetestsupport.h"
 #include "docktitlebarstyleoption.h"
+#include "paintinghelpers_p.h"
 #include "stylehelper.h"
 
 #include <QtCore/QResource>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void dockTitleGrip_data();
     void dockTitleGrip();
     void focusRectOnlyFromKeyboard();
+    void focusRectStandsOut_data();
+    void focusRectStandsOut();
     void flatButtons();
     void itemViewHighlightFollowsTheme();
     void closeButtonWithoutCloseHint();
@@ -345,6 +348,69 @@ void tst_AdobePhotoshopStyle::focusRectOnlyFromKeyboard()
     style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, nullptr);
     painter.end();
     QVERIFY(countColor(image, Qt::white) < 400);
+}
+
+void tst_AdobePhotoshopStyle::focusRectStandsOut_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("pushButton");
+    QTest::addColumn<qreal>("ratio");
+    const QMetaEnum themes = QMetaEnum::fromType<AdobePhotoshopStyle::Theme>();
+    for (int i = 0; i < themes.keyCount(); ++i) {
+        for (bool pushButton : { false, true }) {
+            for (qreal ratio : { 1.0, 1.25 }) {
+                QTest::addRow("%s, %s, scale %g", themes.key(i), pushButton ? "push button" : "other control", ratio)
+                    << themes.value(i) << pushButton << ratio;
+            }
+        }
+    }
+}
+
+// The frame of keyboard focus on the window of every theme: a line that
+// stands out from the ground at 3:1 along the whole top of the frame, not
+// a dotted line in the ground's own colour.
+void tst_AdobePhotoshopStyle::focusRectStandsOut()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, pushButton);
+    QFETCH(qreal, ratio);
+    auto *style = new AdobePhotoshopStyle;
+    style->setTheme(AdobePhotoshopStyle::Theme(theme));
+    QApplication::setStyle(style);
+    QPushButton button;
+    QWidget other;
+    QWidget *widget = pushButton ? static_cast<QWidget *>(&button) : &other;
+    const QColor ground = QApplication::palette().color(QPalette::Window);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    focus.rect = QRect(4, 4, 80, 24);
+    focus.backgroundColor = ground;
+    focus.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    QImage image = canvas(qCeil(88 * ratio), qCeil(32 * ratio), ground);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
+    painter.end();
+    // The rounded ends of a push button's frame leave its straight middle.
+    const int from = qFloor((pushButton ? 4 + 13 : 4) * ratio);
+    const int to = qCeil((pushButton ? 84 - 13 : 84) * ratio) - 1;
+    int longest = 0;
+    double strongest = 1;
+    for (int y = 0; y < qCeil(8 * ratio); ++y) {
+        int run = 0;
+        for (int x = from; x <= to; ++x) {
+            const double ratioHere = colorContrast(pixelAt(image, x, y), ground);
+            strongest = qMax(strongest, ratioHere);
+            run = ratioHere >= 3.0 ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+    }
+    QVERIFY2(longest == to - from + 1,
+             qPrintable(QStringLiteral("an unbroken run of %1 of %2 pixels at 3:1 on %3; strongest %4")
+                            .arg(longest)
+                            .arg(to - from + 1)
+                            .arg(ground.name())
+                            .arg(strongest, 0, 'f', 2)));
 }
 
 void tst_AdobePhotoshopStyle::flatButtons()
