@@ -130,6 +130,11 @@ void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
             setCellFocus(rowIndex, next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
             return;
         }
+        // Tab after the last field of a record being entered goes on to the next record.
+        if (isNewRowEditing() && row.modelIndex(0) == m_controller->newRowModelIndex()) {
+            enterNextNewRecord(GridEditor::ActivateByKeyboardFocus);
+            return;
+        }
     }
     const int target = rowIndex + 1 >= getRowCount() ? 0 : rowIndex + 1;
     if (GridColumn *first = getFirstColumn())
@@ -158,6 +163,12 @@ void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
 {
     const int rowIndex = focusedRowIndex();
     const bool extending = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    // Down from a record being entered at the bottom goes on to the next record.
+    if (m_options && isNewRowEditing() && m_options->newRowPlace() == Orvane::AtEnd) {
+        if (!extending)
+            enterNextNewRecord(GridEditor::ActivateByKeyboardFocus);
+        return;
+    }
     if (m_options && rowIndex == getRowCount() - 1 && m_options->newRowPlace() == Orvane::AtEnd) {
         if (!extending)
             showNewRowEditor();
@@ -176,7 +187,8 @@ void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
 {
     const int index = focusedRowIndex() == -1 ? getRowCount() : focusedRowIndex();
     if (m_options && index == 0 && m_options->newRowPlace() == Orvane::AtBeginning) {
-        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+        // Up from a record being entered at the top leaves it as it is.
+        if (!isNewRowEditing() && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
             showNewRowEditor();
         return;
     }
