@@ -10,6 +10,7 @@
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -100,6 +101,7 @@ FilterDialog::FilterDialog(GridViewBase *view, GridFilterGroupCondition *conditi
     setSecondConditionEnabled(false);
     fillColumnComboBox(view, m_column1);
     fillColumnComboBox(view, m_column2);
+    updateTabOrder();
 }
 
 FilterDialog::~FilterDialog()
@@ -211,6 +213,45 @@ void FilterDialog::installColumn(QComboBox *box, GridEditorWidgetContainer *cont
             column = qobject_cast<GridColumn *>(m_view->getColumn(viewColumn));
     }
     container->setColumn(column);
+    // The value's editor is made afresh, after the buttons: it takes its place in the Tab order again.
+    updateTabOrder();
+}
+
+namespace {
+
+// The widget of a value box that takes the keyboard, or null.
+QWidget *valueWidget(GridEditorWidgetContainer *container)
+{
+    GridEditor *editor = container ? container->editor() : nullptr;
+    return editor ? editor->getCellWidget() : nullptr;
+}
+
+} // namespace
+
+void FilterDialog::updateTabOrder()
+{
+    QList<QWidget *> order{m_column1, m_operator1};
+    if (QWidget *value = valueWidget(m_value1))
+        order << value;
+    order << m_or << m_and << m_andNot << m_column2 << m_operator2;
+    if (QWidget *value = valueWidget(m_value2))
+        order << value;
+    order << m_searchInResults;
+    // The buttons keep the order their box gave them.
+    for (QWidget *w = m_buttons->nextInFocusChain(); w && w != m_buttons; w = w->nextInFocusChain()) {
+        if (qobject_cast<QAbstractButton *>(w) && m_buttons->isAncestorOf(w) && !order.contains(w))
+            order << w;
+    }
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void FilterDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The user opened the dialog to type a value: the first condition's value field takes the keyboard.
+    if (QWidget *value = valueWidget(m_value1))
+        value->setFocus(Qt::OtherFocusReason);
 }
 
 void FilterDialog::column1IndexChanged(int index) { installColumn(m_column1, m_value1, index); }

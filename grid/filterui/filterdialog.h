@@ -54,6 +54,9 @@ public:
     // that no longer hold, so the dialog is not used again.
     bool isStale() const { return m_stale; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void dialogOk();
     void dialogCancel();
@@ -68,6 +71,8 @@ private Q_SLOTS:
 
 private:
     void installColumn(QComboBox *box, GridEditorWidgetContainer *container, int index);
+    // Tab follows the dialog's reading order: each condition's column, operator and value, then the buttons.
+    void updateTabOrder();
     void showConditionOf(int column);
 
     QPointer<GridViewBase> m_view;

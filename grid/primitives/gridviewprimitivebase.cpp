@@ -1454,7 +1454,9 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
                     e->accept();
                 return;
             }
-            view->closeEditor();
+            // The record stays the focus wherever a sort moved it: the keys go on there, in view.
+            if (view->closeEditor() && view && !view->isEditing())
+                view->showRowOnScreen(view->focusedRowIndex(), view->focusedRowIndex());
         } else if (view->checkActivationEditorPolicy(GridEditor::ActivateByEnter)) {
             view->showEditor(GridEditor::ActivateByEnter);
         }

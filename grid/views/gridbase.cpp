@@ -349,6 +349,16 @@ bool GridBase::focusNextPrevChild(bool next)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || (focus != this && !isAncestorOf(focus)))
         return AbstractScrollArea::focusNextPrevChild(next);
+    // Qt asks for the next widget when the focused one is disabled or hidden: an editor whose record a
+    // sort or a scroll took out of view, as its edit ends. That is no Tab of the user's: the keyboard
+    // stays with the grid.
+    if (focus != this && (!focus->isEnabled() || focus->isHidden())) {
+        QWidget *proxy = focusProxy();
+        if (proxy && (proxy == focus || proxy->isAncestorOf(focus) || focus->isAncestorOf(proxy)))
+            setFocusProxy(nullptr);
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // Qt's own walk would stop at what the grid embeds (an editor or a panel
     // hands the grid's focus on to a widget that takes none), or come back
     // into the grid through its focus proxy: walk the chain past it instead.

@@ -499,6 +499,14 @@ private:
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
     // Posts and ends the edit of a record that no row shows any more; false when the edit is not such.
     bool endEditOfHiddenRecord();
+    // The new-item row from newRowEditorClicked on: added, shown and focused with the activation policy given.
+    bool startNewRow(GridEditor::ActivationPolicyFlag activationPolicy);
+    // While a new-item row is open: posts the open editor, submits the row when it holds values and starts the
+    // next one, or, untouched, keeps it with the focus at its first column to fill. False when the post was
+    // refused or the submit failed.
+    bool enterNextNewRecord(GridEditor::ActivationPolicyFlag activationPolicy);
+    // The first visible column whose cell of row the user can fill; the first visible column when none can.
+    GridColumn *firstColumnToFill(const GridRow &row);
     // Columns whose repository was chosen while the model had no rows choose again once it has some;
     // false when a receiver deleted the view.
     bool chooseEditorsFromFirstRow();

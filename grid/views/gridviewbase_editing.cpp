@@ -662,10 +662,16 @@ bool GridViewBase::showNewRowEditor()
 {
     if (!m_controller || !m_controller->model())
         return false;
+    // New while a record is being entered ends it and starts the next, as a keyboard user enters them.
     if (m_controller->isNewRowMode())
-        return true;
+        return enterNextNewRecord(GridEditor::NotActivate);
     if (!m_options || m_options->newRowPlace() == Orvane::NoPosition)
         return false;
+    return startNewRow(GridEditor::NotActivate);
+}
+
+bool GridViewBase::startNewRow(GridEditor::ActivationPolicyFlag activationPolicy)
+{
     NewRowEventArgs args;
     const QPointer<GridViewBase> self(this);
     Q_EMIT newRowEditorClicked(&args);
@@ -707,8 +713,10 @@ bool GridViewBase::showNewRowEditor()
         return false;
     }
     m_newRowModified = args.isModified();
-    GridColumn *first = getFirstColumn();
-    if (first && setCellFocus(rowIndex, getColumnIndex(first), Qt::NoModifier, GridEditor::NotActivate)) {
+    GridColumn *first = firstColumnToFill(getRow(rowIndex));
+    if (!self || !m_controller)
+        return false;
+    if (first && setCellFocus(rowIndex, getColumnIndex(first), Qt::NoModifier, activationPolicy)) {
         GridViewUpdateLocker lock(this);
         if (!isDestroying())
             m_states |= RequestUpdateLayout;
@@ -718,6 +726,57 @@ bool GridViewBase::showNewRowEditor()
     if (self)
         closeNewRowEditor();
     return false;
+}
+
+bool GridViewBase::enterNextNewRecord(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    // Receivers of every step may end the new-item row, change the model or delete the grid.
+    const QPointer<GridViewBase> self(this);
+    if (!closeEditor() || !self || !m_controller)
+        return false;
+    if (!m_controller->isNewRowMode())
+        return true;
+    if (!m_newRowModified) {
+        // Nothing entered yet: the row stays for the record, from its first field.
+        const int rowIndex = m_controller->ensureVisible(m_controller->newRowModelIndex());
+        GridColumn *first = rowIndex == -1 ? nullptr : firstColumnToFill(getRow(rowIndex));
+        if (!self || !m_controller)
+            return false;
+        return first && setCellFocus(rowIndex, getColumnIndex(first), Qt::NoModifier, activationPolicy);
+    }
+    if (!closeNewRowEditor() || !self || !m_controller || !m_controller->model())
+        return false;
+    if (!m_options || m_options->newRowPlace() == Orvane::NoPosition)
+        return true;
+    return startNewRow(activationPolicy);
+}
+
+GridColumn *GridViewBase::firstColumnToFill(const GridRow &row)
+{
+    GridColumn *first = getFirstColumn();
+    if (!row.isValid())
+        return first;
+    const QPointer<GridViewBase> self(this);
+    for (QPointer<GridColumn> column = first; column; column = getNextColumn(column)) {
+        GridModelDataBinding *binding = column->dataBinding();
+        // The model numbers a key of its own.
+        if (!binding || binding->isAutoValue())
+            continue;
+        const int modelColumn = binding->column();
+        // Made on first use: its receivers may delete the grid or the column.
+        GridEditorRepository *repository = column->editorRepository();
+        if (!self)
+            return nullptr;
+        if (!column)
+            return getFirstColumn();
+        if (!repository || !repository->isEnabled() || !repository->isEditable())
+            continue;
+        const QModelIndex index = row.modelIndex(modelColumn);
+        const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index) : Qt::ItemFlags();
+        if ((flags & Qt::ItemIsEnabled) && (flags & Qt::ItemIsEditable))
+            return column;
+    }
+    return getFirstColumn();
 }
 
 bool GridViewBase::closeNewRowEditor()

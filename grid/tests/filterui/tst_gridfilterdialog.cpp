@@ -1,14 +1,20 @@
 #include "filteruitestsupport.h"
 
 #include "filterdialog.h"
+#include "graphiccontrol.h"
 #include "grideditoreventargs.h"
 #include "grideditorwidgetcontainer.h"
+#include "gridcolumnfilterpopup.h"
 
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
+
+#include <algorithm>
 
 // The custom filter dialog and the view's entry point that runs it.
 class tst_GridFilterDialog : public QObject
@@ -268,6 +274,143 @@ private Q_SLOTS:
         QCOMPARE(f.filter()->history()->count(), 0);
         const GridFilterGroupCondition *root = f.filter()->condition();
         QVERIFY(!root || root->count() <= 1);
+    }
+
+    // Opened from the keyboard (the grid's Filter action, Ctrl+Shift+F, the
+    // Custom link of a column's filter popup), the dialog has the keyboard in
+    // the first condition's value field; Tab goes through the dialog in its
+    // reading order (the column, operator and value of each condition, then
+    // the buttons), also once another column is chosen; Enter there applies
+    // the value typed.
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<bool>("otherColumn");
+        QTest::addColumn<bool>("secondCondition");
+        for (const char *opening : {"Filter action", "Ctrl+Shift+F", "Custom link"}) {
+            QTest::newRow(opening) << QString::fromLatin1(opening) << false << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, other column").arg(QLatin1String(opening))))
+                << QString::fromLatin1(opening) << true << false;
+        }
+        QTest::newRow("Ctrl+Shift+F, second condition") << QStringLiteral("Ctrl+Shift+F") << false << true;
+        QTest::newRow("Ctrl+Shift+F, other column, second condition")
+            << QStringLiteral("Ctrl+Shift+F") << true << true;
+    }
+
+    void keyboardOnly()
+    {
+        QFETCH(QString, opening);
+        QFETCH(bool, otherColumn);
+        QFETCH(bool, secondCondition);
+        FilterFixture f;
+        f.grid.show();
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.view->setCellFocus(0, f.view->getColumnIndex(f.column(0))));
+        f.grid.gridViewport()->setFocus();
+        const auto valueWidget = [](FilterDialog *dialog, int row) -> QWidget * {
+            GridEditor *editor = dialog->valueContainer(row)->editor();
+            return editor ? editor->getCellWidget() : nullptr;
+        };
+        const auto focused = [] {
+            QWidget *w = QApplication::focusWidget();
+            // A spin box's line edit stands for the spin box.
+            if (w && qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+                w = w->parentWidget();
+            return w;
+        };
+        QStringList failures;
+        const auto check = [&failures](bool ok, const QString &what) {
+            if (!ok)
+                failures << what;
+            return ok;
+        };
+        whenModal<FilterDialog>([&](FilterDialog *dialog) {
+            if (!check(QTest::qWaitFor([&] { return focused() == valueWidget(dialog, 0); }, 2000),
+                       QStringLiteral("the value field has no keyboard focus")))
+                return dialog->reject();
+            if (secondCondition) {
+                dialog->andButton()->click();
+                valueWidget(dialog, 0)->setFocus();
+            }
+            if (otherColumn) {
+                // Back to the column, the next column chosen, on to the value.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                check(focused() == dialog->columnBox(0), QStringLiteral("Shift+Tab twice does not reach the column"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                check(dialog->columnBox(0)->currentIndex() == 1, QStringLiteral("Down chose no other column"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (!check(focused() == valueWidget(dialog, 0),
+                           QStringLiteral("Tab twice from the column does not reach its value")))
+                    return dialog->reject();
+            }
+            // The reading order, read round from the value field. Tab takes the exclusive radio buttons
+            // as one stop, as Qt does.
+            QList<QWidget *> expected{valueWidget(dialog, 0), dialog->orButton()};
+            if (secondCondition)
+                expected << dialog->columnBox(1) << dialog->operatorBox(1) << valueWidget(dialog, 1);
+            expected << dialog->searchInResultsBox();
+            QList<QAbstractButton *> buttons = dialog->buttonBox()->buttons();
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+            for (QAbstractButton *button : buttons)
+                expected << button;
+            expected << dialog->findChild<QTabBar *>() << dialog->columnBox(0) << dialog->operatorBox(0);
+            QList<QWidget *> walked{focused()};
+            for (int i = 0; i < 2 * expected.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (focused() == walked.constFirst())
+                    break;
+                QWidget *now = focused();
+                if (now == dialog->andButton() || now == dialog->andNotButton())
+                    now = dialog->orButton();
+                walked << now;
+            }
+            const auto names = [](const QList<QWidget *> &widgets) {
+                QStringList list;
+                for (QWidget *w : widgets) {
+                    auto *button = qobject_cast<QAbstractButton *>(w);
+                    list << (button ? button->text() : w ? QString::fromLatin1(w->metaObject()->className())
+                                                         : QStringLiteral("null"));
+                }
+                return list.join(QStringLiteral(", "));
+            };
+            check(walked == expected, QStringLiteral("Tab went %1, not %2").arg(names(walked), names(expected)));
+            // Round again at the value: the city typed, Enter.
+            valueWidget(dialog, 0)->setFocus();
+            if (!otherColumn)
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rome"));
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+            if (secondCondition)
+                dialog->orButton()->click();
+            valueWidget(dialog, 0)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        if (opening == QLatin1String("Filter action")) {
+            f.view->actions().value(GridViewBase::FilterAction)->trigger();
+        } else if (opening == QLatin1String("Ctrl+Shift+F")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            GridColumn *city = f.column(0);
+            city->showFilterPopup(f.grid.mapToGlobal(QPoint(100, 40)));
+            auto *popup = qobject_cast<GridColumnFilterPopup *>(city->filterPopup());
+            QVERIFY(popup);
+            QAbstractButton *custom = popup->popupWidget()->link(4);
+            QVERIFY(custom);
+            custom->setFocus();
+            QTest::keyClick(custom, Qt::Key_Space);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+        // Enter applied the value typed, not an empty one that hides every row.
+        if (!otherColumn)
+            QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Rome"), QStringLiteral("Rome")}));
+        else
+            QCOMPARE(f.shownRows(), 1);
     }
 
     void gridDeletedWhileTheDialogRuns()

@@ -96,3 +96,7 @@ orvane_add_test(tst_gridvaluetypes SOURCES views/tst_gridvaluetypes.cpp views/vi
 # Where the lines of a cell's text lie inside the cell, in every kind of view and zoom.
 orvane_add_test(tst_gridcelltextplace SOURCES views/tst_gridcelltextplace.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Records entered one after another into the new-item row from the keyboard, by New, Tab and Down, over an
+# SQLite table empty at the first start, a CSV import and a model of the application's own: each record kept.
+orvane_add_test(tst_gridentrysweep SOURCES views/tst_gridentrysweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

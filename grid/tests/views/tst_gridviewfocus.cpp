@@ -2,8 +2,9 @@
 // the published call forms, Ctrl+Space, the editor on a row scrolled away,
 // the focus when a column goes, the new-item row when its record goes, and
 // an open edit when the focus leaves the grid. Where the focus goes when its
-// row goes, the first key a fresh grid is given, and an open edit under a
-// layout loaded meanwhile.
+// row goes, the first key a fresh grid is given, an open edit under a
+// layout loaded meanwhile, and the keyboard after Enter posts an edit whose
+// record left the view.
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
@@ -32,6 +33,8 @@
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlTableModel>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -866,6 +869,108 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(shown.data().toDouble(), 77.0);
+    }
+
+    // Enter posts an edit whose record left the view, moved by the sort because of the value typed, sorted
+    // away while the editor was open or scrolled away: the keyboard stays in the grid, on the record's
+    // cell, scrolled into view, and does not go to the list beside the grid.
+    void enterAfterTheRecordLeftTheView_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("typed value, ascending, to the end")
+            << QString() << int(Orvane::SortAscending) << 0 << QStringLiteral("99") << true;
+        QTest::newRow("typed value, descending, to the end")
+            << QString() << int(Orvane::SortDescending) << 1 << QStringLiteral("-5") << true;
+        QTest::newRow("typed value, ascending, to the top")
+            << QString() << int(Orvane::SortAscending) << 35 << QStringLiteral("-1") << true;
+        QTest::newRow("typed value, ascending, in place")
+            << QString() << int(Orvane::SortAscending) << 2 << QStringLiteral("2") << false;
+        QTest::newRow("sorted while editing, to the end")
+            << QStringLiteral("sort") << int(Orvane::SortDescending) << 0 << QStringLiteral("5") << true;
+        QTest::newRow("sorted while editing, in place")
+            << QStringLiteral("sort") << int(Orvane::SortAscending) << 1 << QStringLiteral("1") << false;
+        QTest::newRow("scrolled away while editing")
+            << QStringLiteral("scroll") << int(Orvane::SortNone) << 1 << QStringLiteral("7") << false;
+    }
+
+    void enterAfterTheRecordLeftTheView()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, order);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(bool, moves);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("item"), QStringLiteral("qty")});
+        for (int i = 0; i < 40; ++i) {
+            model.appendRow({new QStandardItem(QStringLiteral("item%1").arg(i, 2, 10, QLatin1Char('0'))),
+                             new QStandardItem});
+            model.setData(model.index(i, 1), i);
+        }
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        GridViewBase *view = grid->rootView();
+        view->setModel(&model);
+        layout->addWidget(grid);
+        auto *list = new QListWidget;
+        list->addItems({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+        layout->addWidget(list);
+        window.resize(640, 320);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *qty = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(qty);
+        if (meanwhile.isEmpty())
+            qty->setSortOrder(Orvane::SortOrder(order));
+        const bool reversed = meanwhile.isEmpty() && order == int(Orvane::SortDescending);
+        const QPersistentModelIndex record = model.index(reversed ? 39 - row : row, 1);
+        const GridRow shown = view->getRow(record);
+        QVERIFY(shown.isValid());
+        QVERIFY(view->setCellFocus(shown.rowIndex(), view->getColumnIndex(qty)));
+        grid->gridViewport()->setFocus();
+        QTest::keyClick(grid->gridViewport(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTRY_VERIFY(QApplication::focusWidget() && grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (meanwhile == QLatin1String("sort")) {
+            qty->setSortOrder(Orvane::SortOrder(order));
+        } else if (meanwhile == QLatin1String("scroll")) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            view->layout()->updateLayout();
+            QVERIFY(!view->isRowShowing(view->getRow(record)));
+        }
+        QVERIFY(view->isEditing());
+        // The release goes where the keyboard is by then, as the platform sends it.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!view->isEditing());
+        QCOMPARE(record.data(Qt::EditRole).toInt(), typed.toInt());
+        // The sort moved the record as the row says.
+        const int now = view->getRow(record).rowIndex();
+        QVERIFY2((now != shown.rowIndex()) == moves, qPrintable(QString::number(now)));
+        // The keyboard is the grid's, on the record's cell, which is in view.
+        const auto inGrid = [grid] {
+            QWidget *w = QApplication::focusWidget();
+            return w && (w == grid || grid->isAncestorOf(w));
+        };
+        QTRY_VERIFY(inGrid());
+        QCOMPARE(view->focusedRow().modelIndex(1), QModelIndex(record));
+        QCOMPARE(view->focusedColumnIndex(), view->getColumnIndex(qty));
+        view->layout()->updateLayout();
+        QVERIFY(view->isRowShowing(view->focusedRow()));
+        // The next key edits that record.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QCOMPARE(view->focusedRow().modelIndex(1), QModelIndex(record));
+        QVERIFY(inGrid());
+        view->hideEditor();
     }
 
     // The new-item row is the record the view added, and no other: when that
