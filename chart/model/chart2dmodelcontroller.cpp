@@ -6,11 +6,114 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 
 #include <cmath>
 #include <limits>
 #include <vector>
+
+namespace {
+
+// The digits of text from position at on, as a number; -1 unless all n are
+// ASCII digits.
+int isoDigits(const QString &text, int at, int n)
+{
+    int value = 0;
+    for (int i = at; i < at + n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The start of local days, remembered: a log of hundreds of thousands of
+// timestamps asks for the same few days again and again, and every local
+// time conversion asks the system for its time zone. A day is remembered
+// only where its local clock runs 24 hours at one offset, so that any of
+// its times lies that many milliseconds after its start; the times of other
+// days (when clocks change) are converted one by one. A remembered day is
+// forgotten after a second, so that a change of the system's zone applies
+// as it did before.
+class LocalDays
+{
+public:
+    // The milliseconds since the epoch of a local time on date; false when
+    // the day is not one of a single offset.
+    bool toMSecs(const QDate &date, int msecsOfDay, double *result)
+    {
+        if (!clock.isValid())
+            clock.start();
+        const qint64 now = clock.elapsed();
+        const qint64 jd = date.toJulianDay();
+        Day &day = days[size_t(jd) & (Slots - 1)];
+        if (day.julianDay != jd || !day.known || now - day.filled > LifeMs) {
+            const QDateTime start = date.startOfDay();
+            const QDateTime next = date.addDays(1).startOfDay();
+            day.julianDay = jd;
+            day.known = true;
+            day.filled = now;
+            day.start = start.toMSecsSinceEpoch();
+            day.uniform = start.time() == QTime(0, 0) && next.time() == QTime(0, 0)
+                && next.toMSecsSinceEpoch() - day.start == qint64(MSecsPerDay)
+                && start.offsetFromUtc() == next.offsetFromUtc();
+        }
+        if (!day.uniform)
+            return false;
+        *result = double(day.start + msecsOfDay);
+        return true;
+    }
+
+private:
+    static constexpr int Slots = 64;
+    static constexpr qint64 LifeMs = 1000;
+    static constexpr int MSecsPerDay = 86400000;
+    struct Day
+    {
+        qint64 julianDay = 0;
+        qint64 start = 0;
+        qint64 filled = 0;
+        bool known = false;
+        bool uniform = false;
+    };
+    Day days[Slots];
+    QElapsedTimer clock;
+};
+
+// The common forms of ISO 8601 read without the general parser:
+// "yyyy-MM-dd", and with "T" or a space "HH:mm", "HH:mm:ss" or
+// "HH:mm:ss.zzz" after it, local time. False for any other text, and for a
+// day on which the clocks change, which the general parser reads.
+bool quickIsoDate(const QString &text, double *result)
+{
+    const int size = int(text.size());
+    if (size != 10 && size != 16 && size != 19 && size != 23)
+        return false;
+    const int year = isoDigits(text, 0, 4);
+    const int month = isoDigits(text, 5, 2);
+    const int day = isoDigits(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return false;
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    if (size > 10) {
+        if (text.at(13) != u':' || (hour = isoDigits(text, 11, 2)) < 0 || (minute = isoDigits(text, 14, 2)) < 0)
+            return false;
+        if (size > 16 && (text.at(16) != u':' || (second = isoDigits(text, 17, 2)) < 0))
+            return false;
+        if (size > 19 && (text.at(19) != u'.' || (msec = isoDigits(text, 20, 3)) < 0))
+            return false;
+        // Hour 24, the end of the day, is the general parser's to read.
+        if (!QTime::isValid(hour, minute, second, msec))
+            return false;
+    }
+    static thread_local LocalDays days;
+    const int msecsOfDay = ((hour * 60 + minute) * 60 + second) * 1000 + msec;
+    return days.toMSecs(QDate(year, month, day), msecsOfDay, result);
+}
+
+} // namespace
 
 double ChartModelControllerPrivate::isoDateValue(const QString &text)
 {
@@ -18,13 +121,16 @@ double ChartModelControllerPrivate::isoDateValue(const QString &text)
     // "yyyy-MM-dd" first: anything shorter, or not starting so, is no date.
     if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
         return none;
+    const QChar separator = text.size() > 10 ? text.at(10) : QChar();
+    if (text.size() > 10 && separator != QLatin1Char('T') && separator != QLatin1Char(' '))
+        return none;
+    double quick = 0;
+    if (quickIsoDate(text, &quick))
+        return quick;
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         return date.isValid() ? double(date.startOfDay().toMSecsSinceEpoch()) : none;
     }
-    const QChar separator = text.at(10);
-    if (separator != QLatin1Char('T') && separator != QLatin1Char(' '))
-        return none;
     // SQLite writes a space where ISO 8601 has the "T".
     QString iso = text;
     iso[10] = QLatin1Char('T');

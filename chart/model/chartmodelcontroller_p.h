@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QVariant>
 
+#include <cmath>
 #include <limits>
 
 class ChartDataTablePrivate;
@@ -193,6 +194,12 @@ public:
         if (v.metaType() == QMetaType::fromType<double>() && !v.isNull()
             && (!text || scaleType != ChartSeries2D::ScaleQualitative))
             return *static_cast<const double *>(v.constData());
+        // A timestamp held as text (as SQLite holds them) read once.
+        if (scaleType == ChartSeries2D::ScaleDateTime && v.metaType() == QMetaType::fromType<QString>()) {
+            const double date = isoDateValue(*static_cast<const QString *>(v.constData()));
+            if (!std::isnan(date))
+                return date;
+        }
         return scaledValue(cellData(index, v, scaleType, category != nullptr), scaleType, category, text);
     }
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;

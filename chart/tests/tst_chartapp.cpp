@@ -215,6 +215,7 @@ private Q_SLOTS:
     void keyboardWalk();
     void onDemandModelsShowEveryRow_data();
     void onDemandModelsShowEveryRow();
+    void logAnalyserFilters();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -681,6 +682,107 @@ void tst_ChartApp::onDemandModelsShowEveryRow()
         QImage image(chart.size(), QImage::Format_ARGB32);
         chart.render(&image);
         QCOMPARE(series->data()->count(), rows);
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// A log analyser: 20,000 readings in SQLite, their timestamps held as text
+// as SQLite writes them, charted on a date-time axis through a filter proxy
+// the user changes again and again, with a table beside the chart. After
+// every change the line is the proxy's rows, each point its row's time and
+// value, while the window is painted in between.
+void tst_ChartApp::logAnalyserFilters()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    const QString connection = QStringLiteral("log");
+    const int rows = 20000;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE log (stamp TEXT, value REAL, level TEXT, host TEXT, "
+                                      "id INTEGER PRIMARY KEY)")));
+        // A reading every 23 minutes from 2024-03-01 on, across the change
+        // to summer time; levels alternate, hosts take turns in runs of 1250.
+        QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO log WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "SELECT datetime(1709251200 + i * 1380, 'unixepoch'), (i * 37) % 1009 + 0.25, "
+                "CASE i % 2 WHEN 0 THEN 'info' ELSE 'warning' END, "
+                "CASE (i / 1250) % 2 WHEN 0 THEN 'alpha' ELSE 'beta' END, i FROM n")
+                               .arg(rows - 1)));
+        QSqlQueryModel query;
+        query.setQuery(QStringLiteral("SELECT stamp, value, level, host, id FROM log ORDER BY id"), db);
+        QVERIFY(!query.lastError().isValid());
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&query);
+
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *table = new QTableView(&window);
+        table->setModel(&proxy);
+        layout->addWidget(table);
+        Chart *chart = new Chart(&window);
+        layout->addWidget(chart);
+        // Thousands of readings: no label per point.
+        auto *line = new ChartLineSeries2D;
+        line->setXScaleType(ChartSeries2D::ScaleDateTime);
+        line->label()->setVisible(false);
+        chart->appendSeries(line);
+        line->setModel(&proxy);
+        window.resize(800, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(proxy.rowCount(), rows);
+
+        // The time of each reading by its id, as Qt reads the text.
+        QHash<int, double> times;
+        for (int r = 0; r < rows; ++r) {
+            QString iso = query.index(r, 0).data().toString();
+            iso[10] = QLatin1Char('T');
+            times.insert(query.index(r, 4).data().toInt(),
+                         double(QDateTime::fromString(iso, Qt::ISODate).toMSecsSinceEpoch()));
+        }
+        const auto matches = [&](const char *step) {
+            chart->repaint();
+            if (line->count() != proxy.rowCount()) {
+                qWarning("%s: %d points for %d rows", step, line->count(), proxy.rowCount());
+                return false;
+            }
+            for (int r = 0; r < proxy.rowCount(); ++r) {
+                const ChartDataPoint *p = line->at(r);
+                const double time = times.value(proxy.index(r, 4).data().toInt());
+                if (p->valueX() != time || p->valueY() != proxy.index(r, 1).data().toDouble()) {
+                    qWarning("%s: point %d is not its row's", step, r);
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(matches("bound"));
+        const struct
+        {
+            const char *step;
+            int column;
+            const char *filter;
+            int kept;
+        } changes[] = {
+            { "one host", 3, "alpha", rows / 2 },      { "the other host", 3, "beta", rows / 2 },
+            { "warnings", 2, "warning", rows / 2 },    { "the other level", 2, "info", rows / 2 },
+            { "cleared", 2, "", rows },                { "one host again", 3, "alpha", rows / 2 },
+        };
+        for (const auto &change : changes) {
+            proxy.setFilterKeyColumn(change.column);
+            proxy.setFilterFixedString(QString::fromLatin1(change.filter));
+            QCOMPARE(proxy.rowCount(), change.kept);
+            QVERIFY2(matches(change.step), change.step);
+        }
+        // Sorted by value, highest first, and back.
+        proxy.sort(1, Qt::DescendingOrder);
+        QVERIFY(matches("sorted by value"));
+        proxy.sort(-1);
+        QVERIFY(matches("unsorted"));
     }
     QSqlDatabase::removeDatabase(connection);
 }

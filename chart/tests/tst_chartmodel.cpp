@@ -23,6 +23,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <ctime>
 
 #include <memory>
 
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void dates();
     void dateTexts_data();
     void dateTexts();
+    void dateTextsAcrossClockChanges();
+    void dateTextsFollowTheZone();
     void categoryTexts();
     void scaleChangeReadsAgain();
     void horizontal();
@@ -565,6 +568,98 @@ void tst_ChartModel::dateTexts()
     model.setData(model.index(0, 1), 9);
     QCOMPARE(series.count(), 3);
     QCOMPARE(series.at(0)->valueX(), expected);
+}
+
+namespace {
+
+// A text in ISO 8601 form as Qt reads it, local time unless it names a zone.
+double isoReading(const QString &text)
+{
+    if (text.size() == 10)
+        return double(QDate::fromString(text, Qt::ISODate).startOfDay().toMSecsSinceEpoch());
+    QString iso = text;
+    iso[10] = QLatin1Char('T');
+    const QDateTime stamp = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : std::nan("");
+}
+
+// A line over timestamps held as text in its first column, on a date-time
+// scale.
+QList<double> readArguments(const QStringList &texts)
+{
+    QStandardItemModel model(int(texts.size()), 2);
+    for (int r = 0; r < texts.size(); ++r) {
+        model.setData(model.index(r, 0), texts.at(r));
+        model.setData(model.index(r, 1), r);
+    }
+    ChartLineSeries2D series;
+    series.setXScaleType(ChartSeries2D::ScaleDateTime);
+    series.setModel(&model);
+    QList<double> result;
+    for (int i = 0; i < series.count(); ++i)
+        result.append(series.at(i)->valueX());
+    return result;
+}
+
+} // namespace
+
+// Every day of two years at the hours around which clocks change, in each
+// form SQLite and applications write: each reads as Qt reads it in the
+// zone the test runs in (the build runs it in zones that change their
+// clocks at night, at midnight and by half an hour too).
+void tst_ChartModel::dateTextsAcrossClockChanges()
+{
+    const QStringList times = { QString(), QStringLiteral(" 00:00"), QStringLiteral("T00:30:00"),
+                                QStringLiteral(" 01:59:59"), QStringLiteral(" 02:00:00"), QStringLiteral("T02:30"),
+                                QStringLiteral(" 03:00:00.000"), QStringLiteral("T12:00:00"),
+                                QStringLiteral(" 23:30:00"), QStringLiteral(" 23:59:59.999"),
+                                QStringLiteral(" 24:00:00"), QStringLiteral("T14:30:00Z"),
+                                QStringLiteral("T14:30:00+05:30") };
+    QStringList texts;
+    for (QDate day(2023, 1, 1); day.year() < 2025; day = day.addDays(1)) {
+        for (const QString &time : times)
+            texts.append(day.toString(Qt::ISODate) + time);
+    }
+    const QList<double> read = readArguments(texts);
+    QCOMPARE(read.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        // A time the clocks skip is no time Qt reads, and such a text reads
+        // as the number it is not: 0.
+        const double reading = isoReading(texts.at(i));
+        const double expected = std::isnan(reading) ? 0.0 : reading;
+        QVERIFY2(read.at(i) == expected,
+                 qPrintable(QStringLiteral("%1 read as %2, not %3")
+                                    .arg(texts.at(i))
+                                    .arg(QDateTime::fromMSecsSinceEpoch(qint64(read.at(i))).toString(Qt::ISODateWithMs),
+                                         QDateTime::fromMSecsSinceEpoch(qint64(expected)).toString(Qt::ISODateWithMs))));
+    }
+}
+
+// A change of the system's time zone applies to the timestamps read after
+// it, as it does to every local time of the application.
+void tst_ChartModel::dateTextsFollowTheZone()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const auto setZone = [](const QByteArray &zone, bool set) {
+        if (set)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    };
+    const QString text = QStringLiteral("2024-07-01 12:00:00");
+    const auto readNow = [&] { return readArguments({ text }).value(0); };
+    setZone("Asia/Kolkata", true);
+    const double kolkata = isoReading(text);
+    QTRY_COMPARE(readNow(), kolkata);
+    setZone("America/New_York", true);
+    const double newYork = isoReading(text);
+    QCOMPARE(newYork - kolkata, 9.5 * 3600 * 1000);
+    QTRY_COMPARE(readNow(), newYork);
+    setZone(saved, hadZone);
+    // Read in the zone the test started in before the next test reads.
+    QTRY_COMPARE(readNow(), isoReading(text));
 }
 
 // Month names from a GROUP BY on the default argument scale: each distinct

@@ -5,6 +5,7 @@
 
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 
@@ -214,6 +215,19 @@ void NavigationMainMenuItem::acceptClick()
 
 void NavigationMainMenuItem::updateLayout()
 {
+}
+
+void NavigationMainMenuItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    NavigationMenuItem::keyPressEvent(event);
 }
 
 void NavigationMainMenuItem::menuVisibleChanged(bool visible)

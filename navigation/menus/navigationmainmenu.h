@@ -70,6 +70,9 @@ protected:
     bool isMenuVisible() const;
     void setMenuVisible(bool visible);
     void paintEvent(QPaintEvent *event) override;
+    // Return and Enter choose the tile as Space does, once however long
+    // the key is held.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
     void menuVisibleChanged(bool visible);

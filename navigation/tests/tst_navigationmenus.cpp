@@ -11,6 +11,7 @@
 #include "navigationmainwindow.h"
 #include "navigationsidepane.h"
 #include "navigationtoolbutton.h"
+#include "windowsysteminput.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QtMath>
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void hidingMainMenuClosesSubMenu();
     void keysOpenMenuAndEscapeReturns_data();
     void keysOpenMenuAndEscapeReturns();
+    void tileRunsOnChoosingKeys_data();
+    void tileRunsOnChoosingKeys();
     void deletingMainMenuClosesSubMenu();
     void openTileIsTaller();
 
@@ -452,6 +455,85 @@ void tst_NavigationMenus::keysOpenMenuAndEscapeReturns()
     // The bar forgot the menu: F4 opens it again.
     QTest::keyClick(button, Qt::Key_F4);
     QTRY_VERIFY(menu->isVisible());
+}
+
+void tst_NavigationMenus::tileRunsOnChoosingKeys_data()
+{
+    QTest::addColumn<bool>("subMenu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct
+    {
+        const char *name;
+        int key;
+        int modifiers;
+    } keys[] = { { "Return", Qt::Key_Return, Qt::NoModifier },
+                 { "Enter", Qt::Key_Enter, Qt::KeypadModifier },
+                 { "Space", Qt::Key_Space, Qt::NoModifier } };
+    for (bool subMenu : { false, true }) {
+        for (const auto &k : keys)
+            QTest::addRow("%s tile, %s", subMenu ? "sub-menu" : "command", k.name) << subMenu << k.key << k.modifiers;
+    }
+}
+
+// A main-menu tile reached by the keyboard runs its command, or opens its
+// sub-menu, on every choosing key, once however long the key is held; the
+// same key on the open sub-menu's tile closes it again.
+void tst_NavigationMenus::tileRunsOnChoosingKeys()
+{
+    QFETCH(bool, subMenu);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MenuWindow w;
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    sub->addAction(QStringLiteral("Recent"), squareIcon(16), QStringLiteral("Report"));
+    main->addItem(squareIcon(16), QStringLiteral("Mail"), QColor(Qt::blue));
+    NavigationMainMenuItem *tile = subMenu
+        ? main->addItem(squareIcon(16), QStringLiteral("Open"), QColor(Qt::darkGreen), sub)
+        : main->addItem(squareIcon(16), QStringLiteral("Print"), QColor(Qt::darkGreen));
+    QSignalSpy triggered(tile->defaultAction(), &QAction::triggered);
+    QAction *button = w.bar->addMainMenuButton(main);
+    w.window.resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    NavigationToolButton *menuButton = w.bar->buttonByAction(button);
+    QVERIFY(menuButton);
+    QTRY_VERIFY(menuButton->isVisible());
+    menuButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menuButton, Qt::Key_F4);
+    QTRY_VERIFY(main->isVisible());
+    finishAnimations(main);
+    tile->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), tile);
+
+    // Held down: the window system repeats the key until it is let go.
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto hold = [&](int repeats) {
+        QWindow *window = w.window.windowHandle();
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, false, 1);
+        for (int i = 0; i < repeats; ++i) {
+            qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text, true, 1);
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, true, 1);
+        }
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text, false, 1);
+    };
+    hold(3);
+    if (!subMenu) {
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!sub->isVisible());
+        return;
+    }
+    QTRY_VERIFY(sub->isVisible());
+    QCOMPARE(main->currentMenu(), sub);
+    QCOMPARE(triggered.count(), 0);
+    finishAnimations(sub);
+    tile->setFocus(Qt::TabFocusReason);
+    hold(0);
+    QTRY_VERIFY(!sub->isVisible());
+    QCOMPARE(main->currentMenu(), nullptr);
 }
 
 void tst_NavigationMenus::deletingMainMenuClosesSubMenu()

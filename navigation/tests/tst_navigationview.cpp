@@ -68,6 +68,8 @@ private Q_SLOTS:
     void arrowsWalkItemsAsAList();
     void keysWalkTheWholeColumn_data();
     void keysWalkTheWholeColumn();
+    void tabRunsTheWholeView_data();
+    void tabRunsTheWholeView();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -705,6 +707,71 @@ void tst_NavigationView::keysWalkTheWholeColumn()
     press(Qt::Key_Return);
     finishAnimations(&list.view);
     QCOMPARE(list.view.frame()->page(), settings ? list.settingsPage : list.pages.last());
+}
+
+void tst_NavigationView::tabRunsTheWholeView_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("openPane");
+    QTest::newRow("wide, settings item") << 1200 << true << false << false;
+    QTest::newRow("wide, no settings item") << 1200 << false << false << false;
+    QTest::newRow("compact, settings item") << 800 << true << false << false;
+    QTest::newRow("wide, settings item, right to left") << 1200 << true << true << false;
+    QTest::newRow("narrow, pane open") << 500 << true << false << true;
+    QTest::newRow("narrow, pane closed") << 500 << true << false << false;
+}
+
+// Tab runs the view in the order it reads: the back button, the menu
+// button, the items (after their scroll strip), the settings item at the
+// column's foot, then the page; Shift+Tab runs the same way back. A narrow
+// view's closed pane, out of sight, is passed over.
+void tst_NavigationView::tabRunsTheWholeView()
+{
+    QFETCH(int, width);
+    QFETCH(bool, settings);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, openPane);
+    TopicList list(true, settings);
+    if (rightToLeft)
+        list.view.setLayoutDirection(Qt::RightToLeft);
+    list.view.resize(width, 1400);
+    QVERIFY(list.show());
+    const bool narrow = list.view.expandingMode() == Orvane::ExpandingMinimal;
+    QCOMPARE(narrow, width < 640);
+    if (openPane) {
+        list.view.setPaneOpen(true);
+        finishAnimations(&list.view);
+    }
+    // The items' scroll strip is a stop before them.
+    QList<QWidget *> order { list.view.backButton(), list.view.menuButton() };
+    if (!narrow || openPane) {
+        order.append(list.view.viewMenuItems()->itemBar());
+        order += list.stops;
+    }
+    order.append(list.pages.first()->findChild<QLineEdit *>());
+    for (QWidget *w : std::as_const(order))
+        QVERIFY(w->isVisible());
+    const auto name = [&](QWidget *w) {
+        const int at = int(order.indexOf(w));
+        return at >= 0 ? QStringLiteral("stop %1").arg(at)
+                       : QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w ? w->metaObject()->className() : "nothing"),
+                                                          w ? w->objectName() : QString());
+    };
+
+    order.first()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), order.first());
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == order.at(i),
+                 qPrintable(QStringLiteral("Tab to stop %1 reached %2").arg(i).arg(name(QApplication::focusWidget()))));
+    }
+    for (int i = int(order.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(QApplication::focusWidget() == order.at(i),
+                 qPrintable(QStringLiteral("Shift+Tab to stop %1 reached %2").arg(i).arg(name(QApplication::focusWidget()))));
+    }
 }
 
 void tst_NavigationView::untitledTab()

@@ -7,6 +7,7 @@
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -44,11 +45,13 @@ NavigationView::NavigationView(QWidget *parent, NavigationFrame *frame)
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
     d.header = new NavigationViewHeader(this);
-    d.menuItems = new NavigationViewMenuItems(this);
+    // Made in the order Tab runs them (the focus chain is the order children
+    // are made in): the buttons, the column, then the frame.
     d.backButton = new NavigationViewBackButton(this);
     connect(d.backButton, &QAbstractButton::clicked, this, &NavigationView::backButtonClicked);
     d.menuButton = new NavigationViewMenuButton(this);
     connect(d.menuButton, &QAbstractButton::clicked, this, &NavigationView::openButtonClicked);
+    d.menuItems = new NavigationViewMenuItems(this);
     if (frame)
         frame->setParent(this);
     else
@@ -462,6 +465,73 @@ bool NavigationView::event(QEvent *event)
         orv_d().menuItems->updateLayout();
     }
     return result;
+}
+
+bool NavigationView::focusNextPrevChild(bool next)
+{
+    if (orv_d_ptr && tabOn(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool NavigationView::tabOn(bool next)
+{
+    NavigationViewPrivate &d = orv_d();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || !d.menuItems)
+        return false;
+    const auto takesKeyboard = [this](QWidget *w) {
+        return w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    auto *bar = static_cast<NavigationViewMenuItemBar *>(d.menuItems->itemBar());
+    // The column is entered while it is in sight (a narrow view's closed
+    // pane lies beside the view); the focus left in it walks on from there.
+    const bool column = d.menuItems->isVisible() && (d.mode != Orvane::ExpandingMinimal || d.paneOpen);
+    QWidget *settings = column && d.settingsItem && takesKeyboard(d.settingsItem) ? d.settingsItem : nullptr;
+    QWidget *page = d.frame ? d.frame->page() : nullptr;
+    QWidget *pageStop = page && page->isVisible() ? orv_navigationFirstTabStop(page) : nullptr;
+
+    // The parts in Tab order; the page only as a whole, whose own walk
+    // stays Qt's: it is entered at its first stop and left from there.
+    enum Part { Back, Menu, Column, Settings, Page, Parts };
+    int from = -1;
+    if (focus == d.backButton)
+        from = Back;
+    else if (focus == d.menuButton)
+        from = Menu;
+    else if (bar->isAncestorOf(focus))
+        from = bar->neighbourStop(next) ? -1 : Column;
+    else if (d.settingsItem && focus == d.settingsItem)
+        from = Settings;
+    else if (!next && focus == pageStop)
+        from = Page;
+    if (from < 0)
+        return false;
+    const auto entry = [&](int part) -> QWidget * {
+        switch (part) {
+        case Back: return takesKeyboard(d.backButton) ? d.backButton : nullptr;
+        case Menu: return takesKeyboard(d.menuButton) ? d.menuButton : nullptr;
+        case Column:
+            // The strip itself is a stop before its items.
+            if (!column)
+                return nullptr;
+            return next && takesKeyboard(bar) ? bar : bar->edgeStop(!next);
+        case Settings: return settings;
+        default: return next ? pageStop : nullptr;
+        }
+    };
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    for (int part = from + (next ? 1 : -1); part >= 0 && part < Parts; part += next ? 1 : -1) {
+        QWidget *to = entry(part);
+        if (!to)
+            continue;
+        if (part == Column && to != bar)
+            bar->focusStop(to, reason);
+        else
+            to->setFocus(reason);
+        return true;
+    }
+    return false;
 }
 
 void NavigationView::resizeEvent(QResizeEvent *event)

@@ -11,6 +11,11 @@ class NavigationViewPrivate;
 // in wide views, stays a strip of icons in medium ones and slides in over
 // the pages in narrow ones (see Orvane::ExpandingMode); page items show
 // their pages in the frame, which the view owns.
+//
+// Tab runs the view in the order it reads: the back button, the menu
+// button, the column's items (and what they hold), the settings item at the
+// column's foot, then the page shown; Shift+Tab the same way back. A column
+// slid out of sight (narrow view, pane closed) is passed over.
 class ORVANE_NAVIGATION_EXPORT NavigationView : public QWidget
 {
     Q_OBJECT
@@ -72,6 +77,7 @@ protected:
     virtual void removeItem(NavigationViewItem *item);
 
     bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     void actionEvent(QActionEvent *event) override;
 
@@ -83,8 +89,13 @@ protected Q_SLOTS:
     void pageNavigated(QWidget *page);
 
 private:
+    // Moves the focus on from where it stands to the next part of the view
+    // in Tab order, when it stands at the end of one; false otherwise.
+    bool tabOn(bool next);
+
     friend class NavigationViewItem;
     friend class NavigationViewPageItem;
+    friend class NavigationViewMenuItemBar;
     NavigationViewPrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationView)
     Q_DISABLE_COPY(NavigationView)

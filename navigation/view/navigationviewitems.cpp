@@ -57,21 +57,52 @@ NavigationViewMenuItemBar::NavigationViewMenuItemBar(QWidget *parent)
 
 bool NavigationViewMenuItemBar::focusNextPrevChild(bool next)
 {
-    // The item walk is the bar's own; only leaving it after the last item is
-    // the view's: the page comes next, as in any window, not the bar buttons.
-    if (next) {
-        QWidget *focus = focusWidget();
-        const bool last = focus != nullptr && focus != this && nextFocusWidget(true) == nullptr;
-        NavigationView *view = nullptr;
-        for (QWidget *w = parentWidget(); w && !view; w = w->parentWidget())
-            view = qobject_cast<NavigationView *>(w);
-        QWidget *page = last && view && view->frame() ? view->frame()->page() : nullptr;
-        if (QWidget *stop = page && page->isVisible() ? orv_navigationFirstTabStop(page) : nullptr) {
-            stop->setFocus(Qt::TabFocusReason);
-            return true;
+    // The walk through the items is the bar's own; leaving it at either end
+    // is the view's, which knows what comes before and after the column.
+    QWidget *focus = focusWidget();
+    // Backwards from the first item the strip itself comes first where it
+    // takes the focus, as in any strip.
+    const bool toStrip = !next && (focusPolicy() & Qt::TabFocus) && isEnabled();
+    if (focus != nullptr && focus != this && !toStrip && nextFocusWidget(next) == nullptr) {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *view = qobject_cast<NavigationView *>(w)) {
+                if (view->tabOn(next))
+                    return true;
+                break;
+            }
         }
     }
     return ScrollWidgetBar::focusNextPrevChild(next);
+}
+
+QWidget *NavigationViewMenuItemBar::edgeStop(bool last) const
+{
+    // As the bar walks them: each item, then what inside it takes the focus.
+    const QList<QWidget *> &entries = widgets();
+    for (int k = 0; k < entries.size(); ++k) {
+        QWidget *entry = entries.at(last ? entries.size() - 1 - k : k);
+        if (!entry->isEnabled() || !entry->isVisibleTo(this))
+            continue;
+        QList<QWidget *> stops;
+        if (takesKeyboard(entry, this))
+            stops.append(entry);
+        for (QWidget *w = entry->nextInFocusChain(); w != nullptr && w != entry; w = w->nextInFocusChain()) {
+            if (entry->isAncestorOf(w) && takesKeyboard(w, this))
+                stops.append(w);
+        }
+        if (!stops.isEmpty())
+            return last ? stops.last() : stops.first();
+    }
+    return nullptr;
+}
+
+void NavigationViewMenuItemBar::focusStop(QWidget *stop, Qt::FocusReason reason)
+{
+    stop->setFocus(reason);
+    for (int i = 0; i < getWidgetCount(); ++i) {
+        if (getWidget(i) == stop || getWidget(i)->isAncestorOf(stop))
+            ensureVisible(i);
+    }
 }
 
 bool NavigationViewMenuItemBar::focusNeighbour(bool next)
@@ -79,11 +110,7 @@ bool NavigationViewMenuItemBar::focusNeighbour(bool next)
     QWidget *to = nextFocusWidget(next);
     if (!to)
         return false;
-    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    for (int i = 0; i < getWidgetCount(); ++i) {
-        if (getWidget(i) == to || getWidget(i)->isAncestorOf(to))
-            ensureVisible(i);
-    }
+    focusStop(to, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -19,9 +19,17 @@ public:
     // arrow key does in a list: past either end it stays where it is.
     // Returns whether it moved.
     bool focusNeighbour(bool next);
+    // The stop Tab (next) or Shift+Tab moves to within the bar from the
+    // current focus; null at the bar's ends.
+    QWidget *neighbourStop(bool next) const { return nextFocusWidget(next); }
+    // The first (or last) stop of the bar: an item, or what an item holds.
+    QWidget *edgeStop(bool last) const;
+    // Gives a stop of the bar the focus and scrolls its item into sight.
+    void focusStop(QWidget *stop, Qt::FocusReason reason);
 
 protected:
-    // Tab from the last item goes on into the page the view shows.
+    // Within the bar Tab walks its stops; from its ends the view's order
+    // goes on (see NavigationView).
     bool focusNextPrevChild(bool next) override;
 };
 
