@@ -129,7 +129,10 @@ void GridSummaryCellPrimitive::takeValue(const GridSummary::SummaryValue &value,
     GridViewBase *view = m_engine ? m_engine->view() : nullptr;
     if (m_painting) {
         // The receivers may change the model, the columns or the grid: they run after this paint.
+        // The text painted now is no receiver's answer, so the queued call announces whatever
+        // value is current then, even one equal to the last announced (a filter undone at once).
         m_text = text;
+        m_announced = false;
         if (!m_queued && view) {
             m_queued = true;
             QTimer::singleShot(0, view, [this, self = GraphicPrimitivePointer<GridSummaryCellPrimitive>(this)]() {
