@@ -173,9 +173,9 @@ private Q_SLOTS:
         v.count = count;
         v.value = value;
         QCOMPARE(orv_summaryText(v, &repository), text);
-        // Without a numeric repository there are no decimals.
+        // Without a numeric repository a fraction shows two decimals.
         if (type == GridSummary::Sum)
-            QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1235"));
+            QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1234.50"));
     }
 
     void footerSumIsAskedAfterThePaint()
@@ -797,6 +797,117 @@ private Q_SLOTS:
         QVERIFY(!first.isEmpty());
         for (GridSummaryCellPrimitive *cell : first)
             QCOMPARE(cell->showsCaption(), place == int(GridViewOptions::SummaryRow));
+    }
+
+    // Sum and Avg over numbers held as text, as an import fills a model, in
+    // the application's locale, and over a display text an application
+    // formats ("$12.50") whose edit role holds the number; a summary role the
+    // application set is read as it is set. Rows of group "a" come first,
+    // then those of "b".
+    void numbersHeldAsTextAreTotalled_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("held"); // "text", "formatted", "own role"
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<QStringList>("groups"); // sorted
+        const int sum = int(GridSummary::Sum);
+        const int avg = int(GridSummary::Avg);
+        QTest::newRow("import") << "en_US" << "text" << QStringList{"1", "2", "2", "2.5"} << sum
+                                << QStringLiteral("SUM=7.50") << QStringList{"SUM=3", "SUM=4.50"};
+        QTest::newRow("import, average") << "en_US" << "text" << QStringList{"0.5", "2", "2.25", "2"} << avg
+                                         << QStringLiteral("AVG=1.69") << QStringList{"AVG=1.25", "AVG=2.13"};
+        QTest::newRow("import, German") << "de_DE" << "text" << QStringList{"7,5", "0,25", "2", "1,5"} << sum
+                                        << QStringLiteral("SUM=11,25") << QStringList{"SUM=3,50", "SUM=7,75"};
+        QTest::newRow("import, C text under German") << "de_DE" << "text" << QStringList{"7.5", "0.25", "3", "1.75"}
+                                                     << sum << QStringLiteral("SUM=12,50")
+                                                     << QStringList{"SUM=4,75", "SUM=7,75"};
+        QTest::newRow("import, spaces and words") << "en_US" << "text" << QStringList{" 1.5 ", "2", "", "n/a"} << sum
+                                                  << QStringLiteral("SUM=3.50") << QStringList{"SUM=0", "SUM=3.50"};
+        QTest::newRow("whole numbers as text") << "en_US" << "text" << QStringList{"1", "2", "3", "4"} << sum
+                                               << QStringLiteral("SUM=10") << QStringList{"SUM=3", "SUM=7"};
+        QTest::newRow("formatted") << "en_US" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << sum
+                                   << QStringLiteral("SUM=21.75") << QStringList{"SUM=17.50", "SUM=4.25"};
+        QTest::newRow("formatted, average") << "en_US" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << avg
+                                            << QStringLiteral("AVG=5.44") << QStringList{"AVG=2.13", "AVG=8.75"};
+        QTest::newRow("formatted, German") << "de_DE" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << sum
+                                           << QStringLiteral("SUM=21,75") << QStringList{"SUM=17,50", "SUM=4,25"};
+        // A word in the role the application chose adds nothing, whatever the edit role holds.
+        QTest::newRow("own role") << "de_DE" << "own role" << QStringList{"1,5", "x", "2", "2"} << sum
+                                  << QStringLiteral("SUM=5,50") << QStringList{"SUM=1,50", "SUM=4"};
+    }
+
+    void numbersHeldAsTextAreTotalled()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, held);
+        QFETCH(QStringList, values);
+        QFETCH(int, type);
+        QFETCH(QString, footer);
+        QFETCH(QStringList, groups);
+        QLocale::setDefault(QLocale(locale));
+        const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        // Display text formatted from the number in the edit role.
+        class FormattedModel : public QStandardItemModel
+        {
+        public:
+            using QStandardItemModel::QStandardItemModel;
+            bool formatted = false;
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (formatted && index.column() == 1 && role == Qt::DisplayRole)
+                    return QStringLiteral("$%1").arg(QStandardItemModel::data(index, Qt::EditRole).toDouble(), 0, 'f', 2);
+                return QStandardItemModel::data(index, role);
+            }
+        };
+        FormattedModel model(0, 2);
+        model.formatted = held != QLatin1String("text");
+        model.setHorizontalHeaderLabels({QStringLiteral("group"), QStringLiteral("amount")});
+        for (int r = 0; r < values.size(); ++r) {
+            auto *amount = new QStandardItem;
+            if (held == QLatin1String("text")) {
+                amount->setText(values.at(r));
+            } else if (held == QLatin1String("formatted")) {
+                amount->setData(values.at(r).toDouble(), Qt::EditRole);
+            } else {
+                amount->setData(QStringLiteral("100"), Qt::EditRole);
+                amount->setData(values.at(r), Qt::UserRole);
+            }
+            model.appendRow({new QStandardItem(r < values.size() / 2 ? QStringLiteral("a") : QStringLiteral("b")),
+                             amount});
+        }
+        Fixture f;
+        f.view->setModel(&model);
+        QVERIFY(!dynamic_cast<GridNumericEditorRepository *>(f.column(1)->editorRepository()));
+        f.column(1)->setWidth(200);
+        if (held == QLatin1String("own role"))
+            f.column(1)->dataBinding()->setSummaryRole(Qt::UserRole);
+        f.column(1)->setFooterSummary(GridSummary::SummaryType(type));
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *binding = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(f.column(0)->dataBinding(), binding, binding->summaryRole(),
+                                     GridSummary::SummaryType(type));
+        QStringList footerAsked;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() == binding)
+                footerAsked << args->text();
+        });
+        f.paint();
+        QTRY_COMPARE(footerAsked, QStringList{footer});
+        QCOMPARE(f.footerCell(1)->text(), footer);
+        f.paint();
+        QCOMPARE(printedTexts(f.footerCell(1), f.view->getColumnFont(f.column(1))), QStringList{footer});
+        const auto groupTexts = [&f] {
+            QStringList texts;
+            for (GridSummaryCellPrimitive *cell : f.groupCells(1))
+                texts << cell->text();
+            texts.sort();
+            return texts;
+        };
+        QTRY_COMPARE(groupTexts(), groups);
     }
 
     // Sum and Avg over a column the grid chose from a first value that is an
