@@ -6,6 +6,7 @@
 #include "viewstestsupport.h"
 
 #include "gridcheckboxeditor.h"
+#include "griddatetimeeditor.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileSystemModel>
+#include <QtGui/QStandardItemModel>
 #include <QtGui/QValidator>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -30,6 +32,7 @@
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QToolTip>
 
 #include <memory>
@@ -476,6 +479,99 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("gamma.txt"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("alpha.txt"))));
         QCOMPARE(errors, QStringList());
+    }
+
+    // Dates typed with a four-digit year into a column shown in the locale's
+    // short format, whose year has two digits ("dd.MM.yy" in German): the
+    // year is stored as typed, a two-digit year as the two-digit section
+    // reads it, and the cells keep the short format. A format the
+    // application set is edited as it is set.
+    void datesTypedWithTheirYearInFull_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("withTime");
+        QTest::addColumn<QString>("ownFormat"); // empty: the locale's short format
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ender");
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("widgetFormat");
+        const QDateTime march17(QDate(2025, 3, 17), QTime(9, 0));
+        const QDateTime afternoon(QDate(2025, 3, 17), QTime(14, 30));
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        QTest::newRow("German, year in full") << "de_DE" << false << QString() << "17.03.2025" << enter << march17
+                                              << "dd.MM.yyyy";
+        QTest::newRow("German, year in full, Tab") << "de_DE" << false << QString() << "17.03.2025" << tab << march17
+                                                   << "dd.MM.yyyy";
+        QTest::newRow("German, short year") << "de_DE" << false << QString() << "17.03.25" << enter << march17
+                                            << "dd.MM.yyyy";
+        QTest::newRow("German, short year, Tab") << "de_DE" << false << QString() << "17.03.25" << tab << march17
+                                                 << "dd.MM.yyyy";
+        // A Save command posts the open editor.
+        QTest::newRow("German, short year, saved") << "de_DE" << false << QString() << "17.03.25" << 0 << march17
+                                                   << "dd.MM.yyyy";
+        QTest::newRow("German, date and time") << "de_DE" << true << QString() << "17.03.2025 14:30" << enter
+                                               << afternoon << "dd.MM.yyyy HH:mm";
+        QTest::newRow("German, date and time, short year") << "de_DE" << true << QString() << "17.03.25 14:30"
+                                                           << enter << afternoon << "dd.MM.yyyy HH:mm";
+        QTest::newRow("English, year in full") << "en_US" << false << QString() << "3/17/2025" << enter << march17
+                                               << "M/d/yyyy";
+        QTest::newRow("own format") << "de_DE" << false << "dd/MM/yy" << "17/03/25" << enter << march17
+                                    << "dd/MM/yy";
+    }
+
+    void datesTypedWithTheirYearInFull()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, withTime);
+        QFETCH(QString, ownFormat);
+        QFETCH(QString, typed);
+        QFETCH(int, ender);
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, widgetFormat);
+        QLocale::setDefault(QLocale(locale));
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("Sample"), QStringLiteral("Received")});
+        for (int r = 0; r < 2; ++r) {
+            auto *received = new QStandardItem;
+            const QDateTime earlier(QDate(2024, 3, 15 + r), QTime(9, 0));
+            received->setData(withTime ? QVariant(earlier) : QVariant(earlier.date()), Qt::EditRole);
+            model.appendRow({new QStandardItem(QStringLiteral("S%1").arg(r)), received});
+        }
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *repository = qobject_cast<GridDateTimeEditorRepository *>(columnOf(&grid, 1)->editorRepository());
+        QVERIFY(repository);
+        const QLocale shown(locale);
+        const QString shortFormat = withTime ? shown.dateTimeFormat(QLocale::ShortFormat)
+                                             : shown.dateFormat(QLocale::ShortFormat);
+        QCOMPARE(repository->displayFormat(), shortFormat);
+        if (!ownFormat.isEmpty())
+            repository->setDisplayFormat(ownFormat);
+        const QString format = repository->displayFormat();
+        // A scanner-fed window: typing opens the editor.
+        repository->setEditorActivationPolicy(repository->editorActivationPolicy()
+                                              | GridEditor::ActivateByKeyPress_WithEating);
+        QVERIFY(showGrid(&grid));
+        QVERIFY(focusCell(&grid, model.index(0, 0), 1));
+        keyClicksFocused(&grid, typed);
+        QVERIFY(view->isEditing());
+        auto *edit = qobject_cast<QDateTimeEdit *>(QApplication::focusWidget());
+        QVERIFY(edit);
+        const QString edited = edit->displayFormat();
+        if (ender)
+            keyClickFocused(&grid, Qt::Key(ender));
+        else
+            QVERIFY(view->postEditor());
+        const QVariant expected = withTime ? QVariant(stored) : QVariant(stored.date());
+        QTRY_COMPARE(model.index(0, 1).data(Qt::EditRole), expected);
+        QCOMPARE(edited, widgetFormat);
+        const QVariant value = model.index(0, 1).data(Qt::EditRole);
+        // The repository and the cell keep the format they had.
+        QCOMPARE(repository->displayFormat(), format);
+        QCOMPARE(repository->valueToText(value), withTime ? stored.toString(format) : stored.date().toString(format));
     }
 
     // A time sheet over an empty entries table in a German locale, grouped by
