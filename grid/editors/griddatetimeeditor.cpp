@@ -319,6 +319,15 @@ void GridDateTimeEditor::setValueToWidget(const QVariant &value)
     case QMetaType::QTime:
         m_widget->setTime(value.toTime());
         break;
+    case QMetaType::QString:
+        // A date held as text, as SQLite hands one back, is read in the form it is written in there (ISO 8601).
+        if (qobject_cast<QTimeEdit *>(m_widget))
+            m_widget->setTime(value.toTime());
+        else if (qobject_cast<QDateEdit *>(m_widget))
+            m_widget->setDate(value.toDate());
+        else
+            m_widget->setDateTime(value.toDateTime());
+        break;
     default:
         m_widget->setDateTime(value.toDateTime());
         break;
