@@ -96,3 +96,8 @@ orvane_add_test(tst_gridvaluetypes SOURCES views/tst_gridvaluetypes.cpp views/vi
 # Where the lines of a cell's text lie inside the cell, in every kind of view and zoom.
 orvane_add_test(tst_gridcelltextplace SOURCES views/tst_gridcelltextplace.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# The footer and group totals after every step of a session over an SQLite file empty at the first start, a
+# CSV import and an own model with currency text: filters undone at once and at a user's pace, grouping,
+# collapsing and a second start with a date typed.
+orvane_add_test(tst_gridtotalssweep SOURCES views/tst_gridtotalssweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
