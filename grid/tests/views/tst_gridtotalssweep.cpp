@@ -47,8 +47,9 @@ namespace {
 // Columns of every model: code, shelf, amount, done (and received, a date, in the table).
 enum Column { Code = 0, Shelf = 1, Amount = 2, Done = 3, Received = 4 };
 
-// The stock: twelve amounts with fractions, three of them done.
-const double Amounts[] = {7.5, 0.25, 3, 1.75, 2.5, 4, 0.5, 6.25, 1, 2.75, 3.5, 5};
+// The stock: twelve amounts, most with fractions, three of them done; the
+// totals have fractions too (38.75, 7.5 done) but for one shelf's (18).
+const double Amounts[] = {7.5, 0.25, 3, 1.75, 2.5, 4.5, 0.5, 6.25, 1, 2.75, 3.5, 5.25};
 constexpr int StockRows = 12;
 
 bool isDone(int row)
@@ -333,13 +334,15 @@ public:
                                   .arg(step, it.key(), drawn.join(QLatin1Char('|')), want);
             }
         }
-        // The receiver is given the current total, and its answer is what shows.
-        const bool answered = QTest::qWaitFor(
-            [&] {
-                GridSummaryCellPrimitive *cell = footerCell(Amount);
-                return footerAsked == totals.sum && cell && cell->text() == total;
-            },
-            2000);
+        // The receiver is given the current total after the paint, and its
+        // answer is what shows: the signal waits for the next turn or two.
+        const auto answeredNow = [&] {
+            GridSummaryCellPrimitive *cell = footerCell(Amount);
+            return footerAsked == totals.sum && cell && cell->text() == total;
+        };
+        for (int turn = 0; turn < 3 && !answeredNow(); ++turn)
+            QCoreApplication::processEvents();
+        const bool answered = answeredNow();
         if (!answered)
             faults << QStringLiteral("%1: the receiver was given %2 and the footer holds %3, the rows total %4")
                           .arg(step, footerAsked, footerCell(Amount) ? footerCell(Amount)->text() : QString(),
@@ -442,8 +445,10 @@ private Q_SLOTS:
             second.grid->show();
             QVERIFY(QTest::qWaitForWindowExposed(second.grid.get()));
             faults << second.check(QStringLiteral("second start"), Shown::All, false);
-            auto *received = qobject_cast<GridDateEditorRepository *>(second.column(Received)->editorRepository());
-            QVERIFY2(received, second.column(Received)->editorRepository()->metaObject()->className());
+            GridEditorRepository *received = second.column(Received)->editorRepository();
+            if (!qobject_cast<GridDateEditorRepository *>(received))
+                faults << QStringLiteral("second start: the date column has a %1")
+                              .arg(QLatin1String(received->metaObject()->className()));
             received->setEditorActivationPolicy(received->editorActivationPolicy()
                                                 | GridEditor::ActivateByKeyPress_WithEating);
             // A date typed in the user's short form with its year in full.
@@ -468,7 +473,8 @@ private Q_SLOTS:
             while (stored.next())
                 dates << stored.value(0).toString();
             QCOMPARE(dates.size(), StockRows);
-            QCOMPARE(dates.first(), typed.toString(Qt::ISODate));
+            if (dates.first() != typed.toString(Qt::ISODate))
+                faults << QStringLiteral("second start: \"%1\" typed is stored as \"%2\"").arg(text, dates.first());
             for (const QString &date : std::as_const(dates)) {
                 if (!QDate::fromString(date, Qt::ISODate).isValid())
                     faults << QStringLiteral("second start: the table holds the date \"%1\"").arg(date);
