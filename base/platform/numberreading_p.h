@@ -18,7 +18,9 @@
 // editors, paste, summaries and charts agree. *ok tells whether a number
 // was read; none reads 0. Inline, so that libraries that link nothing of
 // this one (the chart) read numbers by the same rule.
-inline double orv_numberFromValue(const QVariant &value, bool *ok = nullptr)
+// The same rule in a locale the reader was given (an editor's own), for
+// text that the C form does not read.
+inline double orv_numberFromValue(const QVariant &value, const QLocale &locale, bool *ok = nullptr)
 {
     bool read = false;
     const double number = value.toDouble(&read);
@@ -27,10 +29,15 @@ inline double orv_numberFromValue(const QVariant &value, bool *ok = nullptr)
             *ok = read;
         return read ? number : 0.0;
     }
-    const double local = QLocale().toDouble(static_cast<const QString *>(value.constData())->trimmed(), &read);
+    const double local = locale.toDouble(static_cast<const QString *>(value.constData())->trimmed(), &read);
     if (ok)
         *ok = read;
     return read ? local : 0.0;
+}
+
+inline double orv_numberFromValue(const QVariant &value, bool *ok = nullptr)
+{
+    return orv_numberFromValue(value, QLocale(), ok);
 }
 
 #endif // NUMBERREADING_P_H

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void read_data();
     void read();
+    void readInAGivenLocale_data();
+    void readInAGivenLocale();
 };
 
 void tst_NumberReading::read_data()
@@ -53,6 +55,33 @@ void tst_NumberReading::read()
     QCOMPARE(ok, isNumber);
     QCOMPARE(number, expected);
     QCOMPARE(orv_numberFromValue(value), expected);
+}
+
+void tst_NumberReading::readInAGivenLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("expected");
+    // The application's default locale is English throughout.
+    QTest::newRow("German text") << "de_DE" << QVariant(QStringLiteral(" 2,49 ")) << true << 2.49;
+    QTest::newRow("C text") << "de_DE" << QVariant(QStringLiteral("2.5")) << true << 2.5;
+    QTest::newRow("number") << "de_DE" << QVariant(7) << true << 7.0;
+    QTest::newRow("English grouping in German") << "de_DE" << QVariant(QStringLiteral("1,234.5")) << false << 0.0;
+    QTest::newRow("word") << "fr_FR" << QVariant(QStringLiteral("deux")) << false << 0.0;
+}
+
+void tst_NumberReading::readInAGivenLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariant, value);
+    QFETCH(bool, isNumber);
+    QFETCH(double, expected);
+
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    bool ok = !isNumber;
+    QCOMPARE(orv_numberFromValue(value, QLocale(locale), &ok), expected);
+    QCOMPARE(ok, isNumber);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberReading)

@@ -2,12 +2,58 @@
 
 #include "grideditorkinds_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
 
 #include <utility>
+
+namespace {
+
+// The format with each year section of two digits ("yy", not inside quotes)
+// widened to four.
+QString withFourDigitYears(const QString &format)
+{
+    QString widened;
+    widened.reserve(format.size() + 2);
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('y')) {
+            qsizetype end = i;
+            while (end < format.size() && format.at(end) == QLatin1Char('y'))
+                ++end;
+            widened += QString(end - i == 2 ? 4 : end - i, QLatin1Char('y'));
+            i = end;
+            continue;
+        }
+        widened += c;
+        ++i;
+    }
+    return widened;
+}
+
+// The format the editor's widget edits in: the display format, with a
+// two-digit year widened while it is the locale's short format, so that a
+// year typed in full is taken in full ("17.03.2025" in German); a format the
+// application set is used as it is.
+QString editingFormat(const GridDateTimeEditorRepository *repository)
+{
+    const QString format = repository->displayFormat();
+    if (qobject_cast<const GridTimeEditorRepository *>(repository))
+        return format;
+    const QLocale locale = repository->locale();
+    const QString shortFormat = qobject_cast<const GridDateEditorRepository *>(repository)
+                                    ? locale.dateFormat(QLocale::ShortFormat)
+                                    : locale.dateTimeFormat(QLocale::ShortFormat);
+    return format == shortFormat ? withFourDigitYears(format) : format;
+}
+
+} // namespace
 
 GridDateTimeEditorRepository::GridDateTimeEditorRepository()
     : m_calendarPopup(true)
@@ -133,10 +179,38 @@ QDateTimeEdit *GridDateTimeEditor::createDateTimeWidget()
 
 bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_widget || !m_widget || event->type() != QEvent::KeyPress)
+    if (watched != m_widget || !m_widget)
         return GridEditorBase::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent *>(event)->text();
+    // Receivers of the value a short year gives may end the edit with this editor.
+    const QPointer<GridDateTimeEditor> self(this);
+    // The widget settles a partial section itself as it loses the focus: a
+    // short year is read first, as the two-digit section would read it.
+    if (event->type() == QEvent::FocusOut) {
+        takeShortYear();
+        if (!self)
+            return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return GridEditorBase::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString text = key->text();
     const QChar c = text.isEmpty() ? QChar() : text.at(0);
+    // The year is done when the user leaves it: Enter, Tab or a separator.
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        takeShortYear();
+        break;
+    default:
+        if (!c.isNull() && c.isPrint() && !c.isLetterOrNumber()
+            && m_widget->currentSection() == QDateTimeEdit::YearSection)
+            takeShortYear();
+        break;
+    }
+    if (!self || !m_widget)
+        return true;
     if (!c.isNull() && c.isPrint())
         m_typed = true;
     const int section = m_widget->currentSectionIndex();
@@ -145,6 +219,32 @@ bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
     // The widget moves on by itself once a section's digits fill it; the
     // separator typed next, as in "17/04/2025", would skip one more section.
     return advanced && !c.isNull() && c.isPrint() && !c.isLetterOrNumber();
+}
+
+void GridDateTimeEditor::takeShortYear()
+{
+    if (!m_widget || !m_yearWidened)
+        return;
+    const QString typed = m_widget->sectionText(QDateTimeEdit::YearSection).trimmed();
+    if (typed.isEmpty() || typed.size() > 2)
+        return;
+    for (const QChar c : typed) {
+        if (!c.isDigit())
+            return;
+    }
+    const QDate shown = m_widget->date();
+    if (!shown.isValid() || shown.year() < 0)
+        return;
+    const QDate date(shown.year() - shown.year() % 100 + typed.toInt(), shown.month(), shown.day());
+    if (date.isValid() && date != shown)
+        m_widget->setDate(date);
+}
+
+bool GridDateTimeEditor::validate()
+{
+    const QPointer<GridDateTimeEditor> self(this);
+    takeShortYear();
+    return self && GridEditorBase::validate();
 }
 
 QVariant GridDateTimeEditor::editedValue(const QDateTime &shown, const QVariant &value) const
@@ -219,6 +319,15 @@ void GridDateTimeEditor::setValueToWidget(const QVariant &value)
     case QMetaType::QTime:
         m_widget->setTime(value.toTime());
         break;
+    case QMetaType::QString:
+        // A date held as text, as SQLite hands one back, is read in the form it is written in there (ISO 8601).
+        if (qobject_cast<QTimeEdit *>(m_widget))
+            m_widget->setTime(value.toTime());
+        else if (qobject_cast<QDateEdit *>(m_widget))
+            m_widget->setDate(value.toDate());
+        else
+            m_widget->setDateTime(value.toDateTime());
+        break;
     default:
         m_widget->setDateTime(value.toDateTime());
         break;
@@ -257,8 +366,10 @@ void GridDateTimeEditor::repositoryUpdated()
     if (m_widget->timeZone().timeSpec() != repository->timeSpec())
         m_widget->setTimeZone(repository->timeSpec() == Qt::UTC ? QTimeZone::UTC : QTimeZone::LocalTime);
 #endif
-    if (m_widget->displayFormat() != repository->displayFormat())
-        m_widget->setDisplayFormat(repository->displayFormat());
+    const QString format = editingFormat(repository);
+    m_yearWidened = format != repository->displayFormat();
+    if (m_widget->displayFormat() != format)
+        m_widget->setDisplayFormat(format);
     if (m_widget->alignment() != option.decorationAlignment)
         m_widget->setAlignment(option.decorationAlignment);
 }

@@ -104,6 +104,8 @@ public:
     void createEditModeContext() override;
     void destroyEditModeContext() override;
     void setValueToWidget(const QVariant &value) override;
+    // Takes a year typed short into a widened year section before judging.
+    bool validate() override;
 
 protected:
     virtual QDateTimeEdit *createDateTimeWidget();
@@ -127,6 +129,12 @@ private:
     QDateTime m_loadedShown;
     // Whether the user typed in the widget since the value was loaded.
     bool m_typed = false;
+    // Whether the widget edits a two-digit year section of the display format with four digits.
+    bool m_yearWidened = false;
+
+    // Reads a year of one or two digits typed into the widened section as the
+    // two-digit section reads it, in the century of the value shown.
+    void takeShortYear();
 };
 
 class ORVANE_GRID_EXPORT GridDateEditor : public GridDateTimeEditor

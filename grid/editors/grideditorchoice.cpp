@@ -112,6 +112,16 @@ bool declaresNarrowerWholeNumbers(const QVariant &declared, const QVariant &held
     return type == QMetaType::Bool || type == QMetaType::Int || type == QMetaType::UInt;
 }
 
+// A database's declared date, date-time or time field whose value arrives as
+// text, as SQLite keeps and hands back every date.
+bool declaresDatesHeldAsText(const QVariant &declared, const QVariant &held)
+{
+    if (!declared.isValid() || held.metaType().id() != QMetaType::QString)
+        return false;
+    const int type = declared.metaType().id();
+    return type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime;
+}
+
 GridEditorChoice::Decision byType(GridEditor::Type type)
 {
     GridEditorChoice::Decision d;
@@ -200,10 +210,11 @@ GridEditorRepository *GridEditorChoice::createRepository(GridViewBase *view, Gri
         displayValue = sample;
         editValue = sample;
         chooseBy = sample;
-    } else if (declaresNarrowerWholeNumbers(sample, displayValue)) {
+    } else if (declaresNarrowerWholeNumbers(sample, displayValue) || declaresDatesHeldAsText(sample, displayValue)) {
         // SQLite hands back every INTEGER and BOOLEAN value as a 64-bit
-        // number: the declared type chooses, as it does while the table is
-        // empty, so that a column is the same kind at every start.
+        // number, and every DATE, DATETIME, TIMESTAMP and TIME value as text:
+        // the declared type chooses, as it does while the table is empty, so
+        // that a column is the same kind at every start.
         chooseBy = sample;
     }
 

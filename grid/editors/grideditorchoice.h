@@ -35,7 +35,8 @@ public:
     // when there is none). Where the probe gives no value, sample stands for
     // the column's values (a null value of the type a database declares);
     // it also chooses where the probe holds a whole number wider than a
-    // declared boolean or int.
+    // declared boolean or int, or text where a date, date-time or time is
+    // declared.
     // decided, when given, receives the decision. The caller owns the result.
     static GridEditorRepository *createRepository(GridViewBase *view, GridEditor::Type type,
                                                   GridModelDataBinding *binding, const QModelIndex &probe,

@@ -4,6 +4,7 @@
 #include "grideditorrepository_p.h"
 #include "grideditorkinds_p.h"
 #include "gridprogressbar.h"
+#include "numberreading_p.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QtMath>
@@ -219,16 +220,6 @@ private:
     double m_stepMaximum = double(FLT_MAX);
 };
 
-// A loaded value as a number: a number held as text may be written in the
-// editor's locale ("2,49" under a German one).
-double loadedNumber(const QVariant &value, const QLocale &locale, bool *ok)
-{
-    const double number = value.toDouble(ok);
-    if (*ok || !value.isValid() || value.metaType().id() != QMetaType::QString)
-        return number;
-    return locale.toDouble(value.toString().trimmed(), ok);
-}
-
 } // namespace
 
 GridNumericEditor::GridNumericEditor()
@@ -278,7 +269,8 @@ void GridNumericEditor::applyRange()
     double minimum = qMin(repository->minimum(), -double(FLT_MAX));
     double maximum = qMax(repository->maximum(), double(FLT_MAX));
     bool ok = false;
-    const double loaded = loadedNumber(m_loaded, m_spinBox->locale(), &ok);
+    // A number held as text may be written in the editor's locale ("2,49" under a German one).
+    const double loaded = orv_numberFromValue(m_loaded, m_spinBox->locale(), &ok);
     if (m_loaded.isValid() && ok && !std::isnan(loaded)) {
         minimum = qMin(minimum, loaded);
         maximum = qMax(maximum, loaded);
@@ -330,7 +322,7 @@ void GridNumericEditor::setValueToWidget(const QVariant &value)
     applyRange();
     applyDecimals();
     bool ok = false;
-    const double v = loadedNumber(value, m_spinBox->locale(), &ok);
+    const double v = orv_numberFromValue(value, m_spinBox->locale(), &ok);
     const double current = m_spinBox->value();
     if (std::isnan(v) || std::isnan(current) || v != current) {
         OrvUpdatesDisabler updates(m_spinBox);
@@ -380,7 +372,7 @@ void GridNumericEditor::valueChanged(double value)
     // the model holds it. An empty value shows as 0: a 0 typed over it is
     // the user's.
     bool number = false;
-    loadedNumber(m_loaded, m_spinBox ? m_spinBox->locale() : QLocale(), &number);
+    orv_numberFromValue(m_loaded, m_spinBox ? m_spinBox->locale() : QLocale(), &number);
     const bool loaded = !std::isnan(value) && value == m_loadedShown && (number || !m_typed);
     editingValueUpdated(loaded ? m_loaded : QVariant(value));
 }

@@ -12,6 +12,7 @@
 #include "gridviewinterface.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
+#include "numberreading_p.h"
 
 #include <cmath>
 #include <functional>
@@ -28,6 +29,26 @@ const GridSummary::SummaryValue &emptyValue()
 {
     static const GridSummary::SummaryValue value;
     return value;
+}
+
+// A summarised value as a number, read as every reader of numbers held as
+// text reads it ("7,5" in German). A display text that gives none, as a
+// formatted one ("$12.50") does, is read from the edit role while the summary
+// reads the display role; a role the application chose is read as it is.
+// No number adds 0.
+double summaryNumber(const GridModelDataBinding *binding, const QModelIndex &record, Qt::ItemDataRole role,
+                     bool readable, const QVariant &value)
+{
+    if (!readable)
+        return 0.0;
+    bool ok = false;
+    const double number = orv_numberFromValue(value, &ok);
+    if (ok || role != Qt::DisplayRole || binding->editRole() == role)
+        return number;
+    QVariant edit;
+    if (!binding->getValue(record, binding->editRole(), edit))
+        return 0.0;
+    return orv_numberFromValue(edit);
 }
 
 bool usesCache(GridSummary::SummaryType type)
@@ -394,9 +415,10 @@ void GridSummary::readCaches(int node, const QModelIndex &index)
         }
         GridModelDataBinding *binding = m_controller->getDataBinding(cache.column);
         QVariant v;
-        const bool ok = binding && binding->getValue(index.sibling(index.row(), 0), cache.role, v);
+        const QModelIndex record = index.sibling(index.row(), 0);
+        const bool ok = binding && binding->getValue(record, cache.role, v);
         cache.readable[size_t(node)] = stateOf(ok, v);
-        cache.numbers[size_t(node)] = ok ? v.toDouble() : 0.0;
+        cache.numbers[size_t(node)] = summaryNumber(binding, record, cache.role, ok, v);
     }
 }
 
@@ -431,9 +453,10 @@ void GridSummary::buildCaches(void *progress)
         QVariant v;
         for (int r = 0; r < n; ++r) {
             const size_t id = size_t(nodeIdOf(r));
-            const bool ok = s->dataBinding->getValue(records->modelIndex(r, 0), s->role, v);
+            const QModelIndex record = records->modelIndex(r, 0);
+            const bool ok = s->dataBinding->getValue(record, s->role, v);
             cache.readable[id] = stateOf(ok, v);
-            cache.numbers[id] = ok ? v.toDouble() : 0.0;
+            cache.numbers[id] = summaryNumber(s->dataBinding, record, s->role, ok, v);
         }
         m_caches.push_back(std::move(cache));
     }
@@ -760,9 +783,10 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
             return false;
         olds.push_back({&cache, cache.numbers[size_t(node)], cache.readable[size_t(node)]});
         QVariant v;
-        const bool ok = binding->getValue(records->modelIndex(record, 0), cache.role, v);
+        const QModelIndex index = records->modelIndex(record, 0);
+        const bool ok = binding->getValue(index, cache.role, v);
         cache.readable[size_t(node)] = stateOf(ok, v);
-        cache.numbers[size_t(node)] = ok ? v.toDouble() : 0.0;
+        cache.numbers[size_t(node)] = summaryNumber(binding, index, cache.role, ok, v);
     }
     const auto oldOf = [&olds](const Setting &s, double &number, int &readable) {
         for (const Old &o : olds) {

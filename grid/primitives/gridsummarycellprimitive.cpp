@@ -50,9 +50,15 @@ QString orv_summaryText(const GridSummary::SummaryValue &value, GridEditorReposi
     auto *numeric = dynamic_cast<GridNumericEditorRepository *>(repository);
     const QLocale locale = repository ? repository->locale() : QLocale();
     // A total or mean of whole numbers may have a fraction: a column whose
-    // decimals the library chose from an integer shows it as its cells do.
+    // decimals the library chose from an integer shows it as its cells do,
+    // and a column of numbers held as text (an import's, a formatted one's)
+    // shows it with two decimals.
     const auto number = [numeric, &locale](double v) {
-        const int decimals = numeric ? numeric->decimalsFor(QVariant(v)) : 0;
+        int decimals = 0;
+        if (numeric)
+            decimals = numeric->decimalsFor(QVariant(v));
+        else if (std::isfinite(v) && v != std::trunc(v))
+            decimals = 2;
         return locale.toString(v, 'f', decimals);
     };
     switch (value.type) {
@@ -129,7 +135,10 @@ void GridSummaryCellPrimitive::takeValue(const GridSummary::SummaryValue &value,
     GridViewBase *view = m_engine ? m_engine->view() : nullptr;
     if (m_painting) {
         // The receivers may change the model, the columns or the grid: they run after this paint.
+        // The text painted now is no receiver's answer, so the queued call announces whatever
+        // value is current then, even one equal to the last announced (a filter undone at once).
         m_text = text;
+        m_announced = false;
         if (!m_queued && view) {
             m_queued = true;
             QTimer::singleShot(0, view, [this, self = GraphicPrimitivePointer<GridSummaryCellPrimitive>(this)]() {

@@ -1,5 +1,6 @@
 // The choice of a column's editor by its values (the Auto type): the cell it
-// is chosen by, the type a database declares where no row holds a value, and
+// is chosen by, the type a database declares where no row holds a value (or
+// rows hold what SQLite hands back for it), and
 // the choice made again once the first value arrives, which keeps what the
 // application set up meanwhile.
 #include "gridviewbase.h"
@@ -10,8 +11,11 @@
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QPointer>
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlRecord>
 
@@ -20,6 +24,35 @@
 #include <vector>
 
 namespace {
+
+// The date or time type an SQLite table declares for a field (DATE, DATETIME,
+// TIMESTAMP, TIME), which the driver reports as text: SQLite keeps dates as
+// text and hands them back so. Invalid for any other field, driver or
+// declaration, and for a field the table does not name (an alias).
+QMetaType sqliteDeclaredDateType(const QSqlQueryModel *model, const QSqlField &field)
+{
+    const QSqlDriver *driver = model->query().driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::SQLite || field.tableName().isEmpty() || field.name().isEmpty())
+        return QMetaType();
+    QSqlQuery columns(driver->createResult());
+    columns.setForwardOnly(true);
+    if (!columns.exec(QStringLiteral("PRAGMA table_info(%1)")
+                          .arg(driver->escapeIdentifier(field.tableName(), QSqlDriver::TableName))))
+        return QMetaType();
+    while (columns.next()) {
+        if (columns.value(1).toString().compare(field.name(), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString declared = columns.value(2).toString().trimmed().toLower();
+        if (declared == QLatin1String("date"))
+            return QMetaType::fromType<QDate>();
+        if (declared == QLatin1String("datetime") || declared == QLatin1String("timestamp"))
+            return QMetaType::fromType<QDateTime>();
+        if (declared == QLatin1String("time"))
+            return QMetaType::fromType<QTime>();
+        return QMetaType();
+    }
+    return QMetaType();
+}
 
 // A null value of the type a query model set on the grid declares for the
 // column's field; invalid where the model is no query model or the field is
@@ -32,7 +65,10 @@ QVariant declaredFieldSample(const GridViewBase *view, const GridModelDataBindin
     const QSqlRecord record = sql->record();
     if (binding->column() < 0 || binding->column() >= record.count())
         return QVariant();
-    const QMetaType type = record.field(binding->column()).metaType();
+    const QSqlField field = record.field(binding->column());
+    QMetaType type = field.metaType();
+    if (!type.isValid() || type.id() == QMetaType::QString)
+        type = sqliteDeclaredDateType(sql, field);
     if (!type.isValid() || type.id() == QMetaType::QString)
         return QVariant();
     return QVariant(type);

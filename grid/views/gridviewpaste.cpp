@@ -7,6 +7,7 @@
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 #include "gridviews_p.h"
+#include "numberreading_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
@@ -207,12 +208,12 @@ std::optional<QVariant> wholeValue(const WholeNumber &number, QMetaType type)
     return value;
 }
 
-// A fraction in the application's own notation ("1.234,5" in German), for
-// text that C notation does not read.
-std::optional<QVariant> localeNumber(const QString &text, QMetaType type)
+// A fraction in C notation or in the application's own ("1.234,5" in
+// German), read as every reader of numbers held as text reads it.
+std::optional<QVariant> fractionValue(const QString &text, QMetaType type)
 {
     bool ok = false;
-    QVariant number = QLocale().toDouble(text, &ok);
+    QVariant number = orv_numberFromValue(QVariant(text), &ok);
     if (!ok || !number.convert(type))
         return std::nullopt;
     return number;
@@ -247,7 +248,7 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
         return number ? wholeValue(*number, type) : std::nullopt;
     }
     if (isNumber(type))
-        return value.convert(type) ? std::optional<QVariant>(value) : localeNumber(text, type);
+        return fractionValue(text, type);
     const QLocale locale;
     switch (type.id()) {
     case QMetaType::QUuid: {

@@ -10,6 +10,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 
 #include <cmath>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void singleChangesMatchAFullPass_data();
     void singleChangesMatchAFullPass();
     void singleChangeReadsOneRow();
+    void numbersHeldAsTextFollowSingleChanges_data();
+    void numbersHeldAsTextFollowSingleChanges();
     void extremeCountsACellTurnedReadable_data();
     void extremeCountsACellTurnedReadable();
     void replacedLargeValueKeepsTheSmallOnes_data();
@@ -310,6 +313,67 @@ void tst_GridSummary::singleChangesMatchAFullPass()
     }
     // Most changes did not need a pass over the records.
     QVERIFY2(passes < 75, qPrintable(QString::number(passes)));
+}
+
+// Numbers held as text in the application's locale, and display texts that
+// hold none whose edit role holds the number, are summed as they are read at
+// the first pass, and again when one of them changes.
+void tst_GridSummary::numbersHeldAsTextFollowSingleChanges_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("formatted"); // display "$…", the number in the binding's edit role
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("changed"); // row 1's new value
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::newRow("German text") << "de_DE" << false << QStringList{"7,5", "0,25", "2", "1,5"} << "3,25" << 11.25
+                                 << 14.25;
+    QTest::newRow("German text after whole numbers") << "de_DE" << false << QStringList{"1", "2", "2", "2"} << "0,5"
+                                                     << 7.0 << 5.5;
+    QTest::newRow("C text") << "en_US" << false << QStringList{"1", "2", "2", "2.5"} << "0.5" << 7.5 << 6.0;
+    QTest::newRow("turned into a word") << "en_US" << false << QStringList{"1", "2", "2", "2.5"} << "none" << 7.5
+                                        << 5.5;
+    QTest::newRow("formatted") << "en_US" << true << QStringList{"12.5", "5", "1.25", "3"} << "0.75" << 21.75
+                               << 17.5;
+    QTest::newRow("formatted, German") << "de_DE" << true << QStringList{"12,5", "5", "1,25", "3"} << "0,75" << 21.75
+                                       << 17.5;
+}
+
+void tst_GridSummary::numbersHeldAsTextFollowSingleChanges()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, formatted);
+    QFETCH(QStringList, values);
+    QFETCH(QString, changed);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QLocale::setDefault(QLocale(locale));
+    const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    Fixture f;
+    f.fillTable(int(values.size()), 1, [&](int r, int) -> QVariant {
+        if (!formatted)
+            return values.at(r);
+        return QStringLiteral("$%1").arg(values.at(r));
+    });
+    const Qt::ItemDataRole numberRole = Qt::ItemDataRole(Qt::UserRole + 7);
+    if (formatted) {
+        for (int r = 0; r < values.size(); ++r)
+            f.model->setData(f.model->index(r, 0), values.at(r), numberRole);
+    }
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    if (formatted)
+        b->setEditRole(numberRole);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), before);
+    if (formatted)
+        f.model->setData(f.model->index(1, 0), changed, numberRole);
+    else
+        f.model->setData(f.model->index(1, 0), changed, Qt::DisplayRole);
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), after);
+    f.controller->refresh();
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), after);
 }
 
 // A change of one value reads that row, not the column.

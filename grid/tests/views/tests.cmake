@@ -100,3 +100,8 @@ orvane_add_test(tst_gridcelltextplace SOURCES views/tst_gridcelltextplace.cpp vi
 # SQLite table empty at the first start, a CSV import and a model of the application's own: each record kept.
 orvane_add_test(tst_gridentrysweep SOURCES views/tst_gridentrysweep.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# The footer and group totals after every step of a session over an SQLite file empty at the first start, a
+# CSV import and an own model with currency text: filters undone at once and at a user's pace, grouping,
+# collapsing and a second start with a date typed.
+orvane_add_test(tst_gridtotalssweep SOURCES views/tst_gridtotalssweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

@@ -6,6 +6,7 @@
 #include "viewstestsupport.h"
 
 #include "gridcheckboxeditor.h"
+#include "griddatetimeeditor.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileSystemModel>
+#include <QtGui/QStandardItemModel>
 #include <QtGui/QValidator>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -30,6 +32,7 @@
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QToolTip>
 
 #include <memory>
@@ -476,6 +479,239 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("gamma.txt"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("alpha.txt"))));
         QCOMPARE(errors, QStringList());
+    }
+
+    // Dates typed with a four-digit year into a column shown in the locale's
+    // short format, whose year has two digits ("dd.MM.yy" in German): the
+    // year is stored as typed, a two-digit year as the two-digit section
+    // reads it, and the cells keep the short format. A format the
+    // application set is edited as it is set.
+    void datesTypedWithTheirYearInFull_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("withTime");
+        QTest::addColumn<QString>("ownFormat"); // empty: the locale's short format
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ender");
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("widgetFormat");
+        const QDateTime march17(QDate(2025, 3, 17), QTime(9, 0));
+        const QDateTime afternoon(QDate(2025, 3, 17), QTime(14, 30));
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        QTest::newRow("German, year in full") << "de_DE" << false << QString() << "17.03.2025" << enter << march17
+                                              << "dd.MM.yyyy";
+        QTest::newRow("German, year in full, Tab") << "de_DE" << false << QString() << "17.03.2025" << tab << march17
+                                                   << "dd.MM.yyyy";
+        QTest::newRow("German, short year") << "de_DE" << false << QString() << "17.03.25" << enter << march17
+                                            << "dd.MM.yyyy";
+        QTest::newRow("German, short year, Tab") << "de_DE" << false << QString() << "17.03.25" << tab << march17
+                                                 << "dd.MM.yyyy";
+        // A Save command posts the open editor.
+        QTest::newRow("German, short year, saved") << "de_DE" << false << QString() << "17.03.25" << 0 << march17
+                                                   << "dd.MM.yyyy";
+        QTest::newRow("German, date and time") << "de_DE" << true << QString() << "17.03.2025 14:30" << enter
+                                               << afternoon << "dd.MM.yyyy HH:mm";
+        QTest::newRow("German, date and time, short year") << "de_DE" << true << QString() << "17.03.25 14:30"
+                                                           << enter << afternoon << "dd.MM.yyyy HH:mm";
+        QTest::newRow("English, year in full") << "en_US" << false << QString() << "3/17/2025" << enter << march17
+                                               << "M/d/yyyy";
+        QTest::newRow("own format") << "de_DE" << false << "dd/MM/yy" << "17/03/25" << enter << march17
+                                    << "dd/MM/yy";
+    }
+
+    void datesTypedWithTheirYearInFull()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, withTime);
+        QFETCH(QString, ownFormat);
+        QFETCH(QString, typed);
+        QFETCH(int, ender);
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, widgetFormat);
+        QLocale::setDefault(QLocale(locale));
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("Sample"), QStringLiteral("Received")});
+        for (int r = 0; r < 2; ++r) {
+            auto *received = new QStandardItem;
+            const QDateTime earlier(QDate(2024, 3, 15 + r), QTime(9, 0));
+            received->setData(withTime ? QVariant(earlier) : QVariant(earlier.date()), Qt::EditRole);
+            model.appendRow({new QStandardItem(QStringLiteral("S%1").arg(r)), received});
+        }
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *repository = qobject_cast<GridDateTimeEditorRepository *>(columnOf(&grid, 1)->editorRepository());
+        QVERIFY(repository);
+        const QLocale shown(locale);
+        const QString shortFormat = withTime ? shown.dateTimeFormat(QLocale::ShortFormat)
+                                             : shown.dateFormat(QLocale::ShortFormat);
+        QCOMPARE(repository->displayFormat(), shortFormat);
+        if (!ownFormat.isEmpty())
+            repository->setDisplayFormat(ownFormat);
+        const QString format = repository->displayFormat();
+        // A scanner-fed window: typing opens the editor.
+        repository->setEditorActivationPolicy(repository->editorActivationPolicy()
+                                              | GridEditor::ActivateByKeyPress_WithEating);
+        QVERIFY(showGrid(&grid));
+        QVERIFY(focusCell(&grid, model.index(0, 0), 1));
+        keyClicksFocused(&grid, typed);
+        QVERIFY(view->isEditing());
+        auto *edit = qobject_cast<QDateTimeEdit *>(QApplication::focusWidget());
+        QVERIFY(edit);
+        const QString edited = edit->displayFormat();
+        if (ender)
+            keyClickFocused(&grid, Qt::Key(ender));
+        else
+            QVERIFY(view->postEditor());
+        const QVariant expected = withTime ? QVariant(stored) : QVariant(stored.date());
+        QTRY_COMPARE(model.index(0, 1).data(Qt::EditRole), expected);
+        QCOMPARE(edited, widgetFormat);
+        const QVariant value = model.index(0, 1).data(Qt::EditRole);
+        // The repository and the cell keep the format they had.
+        QCOMPARE(repository->displayFormat(), format);
+        QCOMPARE(repository->valueToText(value), withTime ? stored.toString(format) : stored.date().toString(format));
+    }
+
+    // A lab's sample table over an SQLite file empty at the first start, its
+    // dates declared DATE, DATETIME and TIME: the columns get the date, the
+    // date-time and the time editor at every start, empty or filled (SQLite
+    // hands the values back as text), and what a German user types at any
+    // start is stored in the form the application's first records have.
+    void sampleDatesKeepTheirFormAtEveryStart_data()
+    {
+        QTest::addColumn<QString>("declared"); // the type the table declares for the taken column
+        QTest::newRow("datetime") << "DATETIME";
+        QTest::newRow("timestamp") << "TIMESTAMP";
+        QTest::newRow("lower case") << "datetime";
+    }
+
+    void sampleDatesKeepTheirFormAtEveryStart()
+    {
+        QFETCH(QString, declared);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Database database(QStringLiteral("samples"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(
+            QStringLiteral("CREATE TABLE samples(code TEXT, received DATE, taken %1, at TIME)").arg(declared)));
+        const QRegularExpression dateForm(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        const QRegularExpression dateTimeForm(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{3}$"));
+        const QRegularExpression timeForm(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}\\.\\d{3}$"));
+        const struct
+        {
+            const char *received;
+            const char *taken;
+            const char *at;
+            QDate date;
+            QDateTime dateTime;
+            QTime time;
+        } typedAt[] = {{"19.12.2026", "19.12.2026 14:30", "14:30", QDate(2026, 12, 19),
+                        QDateTime(QDate(2026, 12, 19), QTime(14, 30)), QTime(14, 30)},
+                       {"20.12.26", "20.12.2026 08:15", "08:15", QDate(2026, 12, 20),
+                        QDateTime(QDate(2026, 12, 20), QTime(8, 15)), QTime(8, 15)},
+                       {"21.12.2026", "21.12.26 17:05", "17:05", QDate(2026, 12, 21),
+                        QDateTime(QDate(2026, 12, 21), QTime(17, 5)), QTime(17, 5)}};
+        for (int start = 0; start < 3; ++start) {
+            const QString at = QStringLiteral("start %1").arg(start + 1);
+            QSqlDatabase db = database.db();
+            std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("samples"), nullptr));
+            QVERIFY(model);
+            Grid grid;
+            grid.setViewType(Grid::TableView);
+            GridViewBase *view = grid.rootView();
+            view->setModel(model.get());
+            QStringList errors;
+            connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+                errors << args->description();
+                args->setHandled(true);
+            });
+            QVERIFY(showGrid(&grid));
+            const auto kinds = [&grid] {
+                return QStringList{
+                    QLatin1String(columnOf(&grid, 1)->editorRepository()->metaObject()->className()),
+                    QLatin1String(columnOf(&grid, 2)->editorRepository()->metaObject()->className()),
+                    QLatin1String(columnOf(&grid, 3)->editorRepository()->metaObject()->className())};
+            };
+            const QStringList dateKinds{QStringLiteral("GridDateEditorRepository"),
+                                        QStringLiteral("GridDateTimeEditorRepository"),
+                                        QStringLiteral("GridTimeEditorRepository")};
+            QVERIFY2(kinds() == dateKinds, qPrintable(at + QLatin1String(": ") + kinds().join(QLatin1Char(' '))));
+            if (start == 0) {
+                // The application's first record, as it makes it.
+                QCOMPARE(model->rowCount(), 0);
+                QVERIFY(model->insertRow(0));
+                QVERIFY(model->setData(model->index(0, 0), QStringLiteral("S-0001")));
+                QVERIFY(model->setData(model->index(0, 1), QDate(2026, 12, 18)));
+                QVERIFY(model->setData(model->index(0, 2), QDateTime(QDate(2026, 12, 18), QTime(10, 5))));
+                QVERIFY(model->setData(model->index(0, 3), QTime(10, 5)));
+                QVERIFY(model->submitAll());
+                grid.grab();
+                QVERIFY2(kinds() == dateKinds, qPrintable(at + QLatin1String(", filled: ") + kinds().join(QLatin1Char(' '))));
+            } else {
+                QCOMPARE(model->index(0, 1).data(Qt::EditRole).metaType().id(), int(QMetaType::QString));
+                // The editors show the first record's dates, which SQLite handed back as text.
+                for (int c = 1; c <= 3; ++c) {
+                    QVERIFY(focusCell(&grid, model->index(0, 0), c));
+                    keyClickFocused(&grid, Qt::Key_F2);
+                    QTRY_VERIFY(view->isEditing());
+                    auto *edit = qobject_cast<QDateTimeEdit *>(QApplication::focusWidget());
+                    QVERIFY(edit);
+                    if (c == 1)
+                        QCOMPARE(edit->date(), QDate(2026, 12, 18));
+                    else if (c == 2)
+                        QCOMPARE(edit->dateTime(), QDateTime(QDate(2026, 12, 18), QTime(10, 5)));
+                    else
+                        QCOMPARE(edit->time(), QTime(10, 5));
+                    keyClickFocused(&grid, Qt::Key_Escape);
+                    QTRY_VERIFY(!view->isEditing());
+                }
+                QCOMPARE(model->index(0, 3).data(Qt::EditRole), QVariant(QStringLiteral("10:05:00.000")));
+            }
+            // The user adds a sample: a copy of the first, then its dates typed.
+            const int row = model->rowCount();
+            QVERIFY(model->insertRow(row));
+            QVERIFY(model->setData(model->index(row, 0), QStringLiteral("S-%1").arg(row + 1, 4, 10, QLatin1Char('0'))));
+            QVERIFY(model->setData(model->index(row, 1), model->index(0, 1).data(Qt::EditRole)));
+            QVERIFY(model->setData(model->index(row, 2), model->index(0, 2).data(Qt::EditRole)));
+            QVERIFY(model->setData(model->index(row, 3), model->index(0, 3).data(Qt::EditRole)));
+            QVERIFY(model->submitAll());
+            grid.grab();
+            for (int c = 1; c <= 3; ++c) {
+                GridEditorRepository *r = columnOf(&grid, c)->editorRepository();
+                r->setEditorActivationPolicy(r->editorActivationPolicy() | GridEditor::ActivateByKeyPress_WithEating);
+            }
+            const QModelIndex record = model->index(row, 0);
+            const char *const texts[] = {typedAt[start].received, typedAt[start].taken, typedAt[start].at};
+            for (int c = 1; c <= 3; ++c) {
+                QVERIFY(focusCell(&grid, record, c));
+                keyClicksFocused(&grid, QLatin1String(texts[c - 1]));
+                keyClickFocused(&grid, Qt::Key_Return);
+                QTRY_VERIFY(!view->isEditing());
+            }
+            QVERIFY(model->submitAll());
+            QCOMPARE(errors, QStringList());
+            // Every row in the form of the first, and the values typed.
+            const QVariantList received = database.column(QStringLiteral("SELECT received FROM samples"));
+            const QVariantList taken = database.column(QStringLiteral("SELECT taken FROM samples"));
+            const QVariantList times = database.column(QStringLiteral("SELECT at FROM samples"));
+            QCOMPARE(received.size(), start + 2);
+            for (int r = 0; r < received.size(); ++r) {
+                QVERIFY2(dateForm.match(received.at(r).toString()).hasMatch(), qPrintable(at + QLatin1String(": ")
+                                                                                           + received.at(r).toString()));
+                QVERIFY2(dateTimeForm.match(taken.at(r).toString()).hasMatch(), qPrintable(at + QLatin1String(": ")
+                                                                                            + taken.at(r).toString()));
+                QVERIFY2(timeForm.match(times.at(r).toString()).hasMatch(), qPrintable(at + QLatin1String(": ")
+                                                                                       + times.at(r).toString()));
+            }
+            QCOMPARE(received.last().toString(), typedAt[start].date.toString(Qt::ISODate));
+            QCOMPARE(taken.last().toString(), typedAt[start].dateTime.toString(Qt::ISODateWithMs));
+            QCOMPARE(times.last().toString(), typedAt[start].time.toString(Qt::ISODateWithMs));
+            // SQLite's own date functions read every row.
+            QCOMPARE(database.column(QStringLiteral("SELECT count(*) FROM samples WHERE date(received) IS NULL "
+                                                    "OR datetime(taken) IS NULL OR time(at) IS NULL")),
+                     QVariantList{0});
+        }
     }
 
     // A time sheet over an empty entries table in a German locale, grouped by

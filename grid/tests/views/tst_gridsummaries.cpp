@@ -6,6 +6,9 @@
 #include "gridcolumnheaderlayout.h"
 #include "gridcolumn.h"
 #include "grideventargs.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfilterhistory.h"
 #include "gridfindpanelprimitive.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
@@ -101,6 +104,35 @@ private:
         }
     };
 
+    // While it lives, the offscreen platform's notes that it lacks what a
+    // popup window asks for (raise, grabs, masks) are dropped; every other
+    // message goes on to the test's own handler.
+    struct PlatformNotesDropped
+    {
+        static inline QtMessageHandler previous = nullptr;
+        PlatformNotesDropped() { previous = qInstallMessageHandler(&drop); }
+        ~PlatformNotesDropped() { qInstallMessageHandler(previous); }
+        static void drop(QtMsgType type, const QMessageLogContext &context, const QString &message)
+        {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+                return;
+            previous(type, context, message);
+        }
+    };
+
+    // The texts a summary cell draws when it paints.
+    static QStringList printedTexts(GridSummaryCellPrimitive *cell, const QFont &font)
+    {
+        if (!cell)
+            return {};
+        TextRecorder recorder(cell->size());
+        QPainter painter(&recorder);
+        painter.setFont(font);
+        cell->print(painter);
+        painter.end();
+        return recorder.texts();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -141,9 +173,9 @@ private Q_SLOTS:
         v.count = count;
         v.value = value;
         QCOMPARE(orv_summaryText(v, &repository), text);
-        // Without a numeric repository there are no decimals.
+        // Without a numeric repository a fraction shows two decimals.
         if (type == GridSummary::Sum)
-            QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1235"));
+            QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1234.50"));
     }
 
     void footerSumIsAskedAfterThePaint()
@@ -188,6 +220,189 @@ private Q_SLOTS:
         f.model->setData(f.model->index(0, 1), 101.25);
         QTRY_COMPARE(asked.size(), 2);
         QCOMPARE(asked.last().second.toDouble(), 112.5);
+    }
+
+    // Twelve jobs, three of them done: a footer Sum of their weights and a
+    // Count of the jobs, and group sums by shift. A filter to the done jobs
+    // painted, then widened again in the same turn of the event loop by each
+    // route an application or a user has: once the call returned and one turn
+    // ran, the text given to the receivers and the text painted are the
+    // totals of the rows shown.
+    void summariesFollowAFilterWidenedInTheSameTurn_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("pinned");
+        const QStringList routes{QStringLiteral("popup"), QStringLiteral("inactive"), QStringLiteral("empty condition"),
+                                 QStringLiteral("history"), QStringLiteral("find panel"),
+                                 QStringLiteral("two conditions")};
+        for (const QString &route : routes) {
+            QTest::addRow("%s", qPrintable(route)) << route << false << false;
+            QTest::addRow("%s, grouped", qPrintable(route)) << route << true << false;
+            QTest::addRow("%s, pinned row", qPrintable(route)) << route << false << true;
+        }
+    }
+
+    void summariesFollowAFilterWidenedInTheSameTurn()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, grouped);
+        QFETCH(bool, pinned);
+        const PlatformNotesDropped notes;
+        QStandardItemModel model(0, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("Job"), QStringLiteral("Weight"), QStringLiteral("Done"),
+                                         QStringLiteral("Shift")});
+        for (int r = 0; r < 12; ++r) {
+            const bool done = r % 4 == 1;
+            QList<QStandardItem *> items{new QStandardItem(QStringLiteral("job %1").arg(r + 1)), new QStandardItem,
+                                         new QStandardItem(done ? QStringLiteral("yes") : QStringLiteral("no")),
+                                         new QStandardItem(r < 6 ? QStringLiteral("early") : QStringLiteral("late"))};
+            items[1]->setData(2.25 * (r + 1), Qt::EditRole);
+            model.appendRow(items);
+        }
+        Fixture f;
+        // Room for every row, group row and group footer.
+        f.grid->resize(600, 720);
+        f.view->setModel(&model);
+        auto *numeric = dynamic_cast<GridNumericEditorRepository *>(f.column(1)->editorRepository());
+        QVERIFY(numeric);
+        numeric->setDecimals(2);
+        f.column(1)->setFooterSummary(GridSummary::Sum);
+        f.column(0)->setFooterSummary(GridSummary::Count);
+        f.column(1)->setWidth(200);
+        if (grouped) {
+            f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+            f.column(3)->setGroupIndex(0);
+            f.view->expandAll();
+            GridModelDataBinding *binding = f.column(1)->dataBinding();
+            f.summary()->setGroupSetting(f.column(3)->dataBinding(), binding, binding->summaryRole(),
+                                         GridSummary::Sum);
+        }
+        if (pinned)
+            f.view->modelController()->setIndexPinnedPosition(model.index(1, 0), Orvane::AtBeginning);
+        QString footerAsked;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() != f.column(1)->dataBinding())
+                return;
+            footerAsked = args->text();
+            args->setText(QStringLiteral("Total ") + args->text());
+        });
+        QStringList groupsAsked;
+        connect(f.view, &GridViewBase::summaryGroupTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() != f.column(1)->dataBinding())
+                return;
+            groupsAsked << args->text();
+            args->setText(QStringLiteral("Group ") + args->text());
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(f.grid));
+        f.paint();
+        QCoreApplication::processEvents();
+
+        GridFilter *filter = f.view->filter();
+        const auto doneOnly = [&] {
+            auto *group = new GridFilterGroupCondition(filter);
+            group->addValue(2, Qt::DisplayRole, QStringLiteral("yes"));
+            return group;
+        };
+        if (route == QLatin1String("history")) {
+            auto *all = new GridFilterGroupCondition(filter);
+            all->addValue(1, Qt::DisplayRole, 0.0, GridFilterCondition::FilterGreater);
+            QVERIFY(filter->setCondition(all, true));
+            filter->setActive(true);
+        }
+        // The narrow filter, painted at once.
+        if (route == QLatin1String("popup")) {
+            QVERIFY(pickFilterValues(f.column(2), f.grid, {QStringLiteral("yes")}));
+        } else if (route == QLatin1String("find panel")) {
+            f.view->find(QStringLiteral("yes"), Qt::CaseInsensitive, true);
+        } else {
+            QVERIFY(filter->setCondition(doneOnly(), route == QLatin1String("history")));
+            filter->setActive(true);
+        }
+        const auto dataRows = [&f] {
+            int rows = 0;
+            for (int i = 0; i < f.view->getRowCount(); ++i)
+                rows += f.view->getRow(i).type() == GridRow::DataRow ? 1 : 0;
+            return rows;
+        };
+        QCOMPARE(dataRows(), 3);
+        f.paint();
+        groupsAsked.clear();
+        // Widened again before the turn ends.
+        if (route == QLatin1String("popup")) {
+            QVERIFY(pickFilterValues(f.column(2), f.grid, {QStringLiteral("no")}));
+        } else if (route == QLatin1String("inactive")) {
+            filter->setActive(false);
+        } else if (route == QLatin1String("empty condition")) {
+            QVERIFY(filter->setCondition(new GridFilterGroupCondition(filter)));
+        } else if (route == QLatin1String("history")) {
+            filter->history()->setCurrentIndex(0);
+        } else if (route == QLatin1String("find panel")) {
+            f.view->findClear();
+        } else {
+            // Another command right after the first, which every job meets.
+            auto *wide = new GridFilterGroupCondition(filter);
+            wide->addValue(1, Qt::DisplayRole, 0.0, GridFilterCondition::FilterGreater);
+            QVERIFY(filter->setCondition(wide));
+            filter->setActive(true);
+        }
+        QCoreApplication::processEvents();
+        f.paint();
+        QCOMPARE(dataRows(), 12);
+
+        // The totals of the rows shown, from the model.
+        double total = 0.0;
+        QMap<QString, double> groupTotals;
+        int shown = 0;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const double weight = model.index(r, 1).data().toDouble();
+            total += weight;
+            groupTotals[model.index(r, 3).data().toString()] += weight;
+            ++shown;
+        }
+        const QLocale locale = numeric->locale();
+        const QString sum = QStringLiteral("SUM=") + locale.toString(total, 'f', 2);
+        QCOMPARE(footerAsked, sum);
+        // The receiver's answer for the current total is what is shown.
+        QCOMPARE(f.footerCell(1)->text(), QStringLiteral("Total ") + sum);
+        QCOMPARE(printedTexts(f.footerCell(1), f.view->getColumnFont(f.column(1))),
+                 QStringList{QStringLiteral("Total ") + sum});
+        QCOMPARE(f.footerCell(0)->text(), QString::number(shown));
+        if (grouped) {
+            QStringList expected;
+            for (auto it = groupTotals.cbegin(); it != groupTotals.cend(); ++it)
+                expected << QStringLiteral("SUM=") + locale.toString(it.value(), 'f', 2);
+            expected.sort();
+            const auto shownTexts = [&f](bool painted) {
+                QStringList texts;
+                for (GridSummaryCellPrimitive *cell : f.groupCells(1)) {
+                    if (painted)
+                        texts << printedTexts(cell, f.view->getColumnFont(f.column(1)));
+                    else
+                        texts << cell->text();
+                }
+                texts.sort();
+                return texts;
+            };
+            // A group cell the last layout gave another group shows its total at once, and asks
+            // its receivers after that paint.
+            QStringList painted = shownTexts(true);
+            for (QString &text : painted)
+                text.remove(QRegularExpression(QStringLiteral("^Group ")));
+            painted.sort();
+            QCOMPARE(painted, expected);
+            // No receiver is handed a total of the filter undone.
+            for (const QString &asked : std::as_const(groupsAsked))
+                QVERIFY2(expected.contains(asked), qPrintable(asked));
+            // The receivers' answers for the current totals are what is shown.
+            for (QString &text : expected)
+                text.prepend(QStringLiteral("Group "));
+            QTRY_COMPARE(shownTexts(false), expected);
+            f.paint();
+            QCOMPARE(shownTexts(true), expected);
+            for (const QString &asked : std::as_const(groupsAsked))
+                QVERIFY2(expected.contains(QStringLiteral("Group ") + asked), qPrintable(asked));
+        }
     }
 
     void averageOverNoRowsShowsNoNan()
@@ -582,6 +797,117 @@ private Q_SLOTS:
         QVERIFY(!first.isEmpty());
         for (GridSummaryCellPrimitive *cell : first)
             QCOMPARE(cell->showsCaption(), place == int(GridViewOptions::SummaryRow));
+    }
+
+    // Sum and Avg over numbers held as text, as an import fills a model, in
+    // the application's locale, and over a display text an application
+    // formats ("$12.50") whose edit role holds the number; a summary role the
+    // application set is read as it is set. Rows of group "a" come first,
+    // then those of "b".
+    void numbersHeldAsTextAreTotalled_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("held"); // "text", "formatted", "own role"
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<QStringList>("groups"); // sorted
+        const int sum = int(GridSummary::Sum);
+        const int avg = int(GridSummary::Avg);
+        QTest::newRow("import") << "en_US" << "text" << QStringList{"1", "2", "2", "2.5"} << sum
+                                << QStringLiteral("SUM=7.50") << QStringList{"SUM=3", "SUM=4.50"};
+        QTest::newRow("import, average") << "en_US" << "text" << QStringList{"0.5", "2", "2.25", "2"} << avg
+                                         << QStringLiteral("AVG=1.69") << QStringList{"AVG=1.25", "AVG=2.13"};
+        QTest::newRow("import, German") << "de_DE" << "text" << QStringList{"7,5", "0,25", "2", "1,5"} << sum
+                                        << QStringLiteral("SUM=11,25") << QStringList{"SUM=3,50", "SUM=7,75"};
+        QTest::newRow("import, C text under German") << "de_DE" << "text" << QStringList{"7.5", "0.25", "3", "1.75"}
+                                                     << sum << QStringLiteral("SUM=12,50")
+                                                     << QStringList{"SUM=4,75", "SUM=7,75"};
+        QTest::newRow("import, spaces and words") << "en_US" << "text" << QStringList{" 1.5 ", "2", "", "n/a"} << sum
+                                                  << QStringLiteral("SUM=3.50") << QStringList{"SUM=0", "SUM=3.50"};
+        QTest::newRow("whole numbers as text") << "en_US" << "text" << QStringList{"1", "2", "3", "4"} << sum
+                                               << QStringLiteral("SUM=10") << QStringList{"SUM=3", "SUM=7"};
+        QTest::newRow("formatted") << "en_US" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << sum
+                                   << QStringLiteral("SUM=21.75") << QStringList{"SUM=17.50", "SUM=4.25"};
+        QTest::newRow("formatted, average") << "en_US" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << avg
+                                            << QStringLiteral("AVG=5.44") << QStringList{"AVG=2.13", "AVG=8.75"};
+        QTest::newRow("formatted, German") << "de_DE" << "formatted" << QStringList{"12.5", "5", "1.25", "3"} << sum
+                                           << QStringLiteral("SUM=21,75") << QStringList{"SUM=17,50", "SUM=4,25"};
+        // A word in the role the application chose adds nothing, whatever the edit role holds.
+        QTest::newRow("own role") << "de_DE" << "own role" << QStringList{"1,5", "x", "2", "2"} << sum
+                                  << QStringLiteral("SUM=5,50") << QStringList{"SUM=1,50", "SUM=4"};
+    }
+
+    void numbersHeldAsTextAreTotalled()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, held);
+        QFETCH(QStringList, values);
+        QFETCH(int, type);
+        QFETCH(QString, footer);
+        QFETCH(QStringList, groups);
+        QLocale::setDefault(QLocale(locale));
+        const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        // Display text formatted from the number in the edit role.
+        class FormattedModel : public QStandardItemModel
+        {
+        public:
+            using QStandardItemModel::QStandardItemModel;
+            bool formatted = false;
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (formatted && index.column() == 1 && role == Qt::DisplayRole)
+                    return QStringLiteral("$%1").arg(QStandardItemModel::data(index, Qt::EditRole).toDouble(), 0, 'f', 2);
+                return QStandardItemModel::data(index, role);
+            }
+        };
+        FormattedModel model(0, 2);
+        model.formatted = held != QLatin1String("text");
+        model.setHorizontalHeaderLabels({QStringLiteral("group"), QStringLiteral("amount")});
+        for (int r = 0; r < values.size(); ++r) {
+            auto *amount = new QStandardItem;
+            if (held == QLatin1String("text")) {
+                amount->setText(values.at(r));
+            } else if (held == QLatin1String("formatted")) {
+                amount->setData(values.at(r).toDouble(), Qt::EditRole);
+            } else {
+                amount->setData(QStringLiteral("100"), Qt::EditRole);
+                amount->setData(values.at(r), Qt::UserRole);
+            }
+            model.appendRow({new QStandardItem(r < values.size() / 2 ? QStringLiteral("a") : QStringLiteral("b")),
+                             amount});
+        }
+        Fixture f;
+        f.view->setModel(&model);
+        QVERIFY(!dynamic_cast<GridNumericEditorRepository *>(f.column(1)->editorRepository()));
+        f.column(1)->setWidth(200);
+        if (held == QLatin1String("own role"))
+            f.column(1)->dataBinding()->setSummaryRole(Qt::UserRole);
+        f.column(1)->setFooterSummary(GridSummary::SummaryType(type));
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *binding = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(f.column(0)->dataBinding(), binding, binding->summaryRole(),
+                                     GridSummary::SummaryType(type));
+        QStringList footerAsked;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() == binding)
+                footerAsked << args->text();
+        });
+        f.paint();
+        QTRY_COMPARE(footerAsked, QStringList{footer});
+        QCOMPARE(f.footerCell(1)->text(), footer);
+        f.paint();
+        QCOMPARE(printedTexts(f.footerCell(1), f.view->getColumnFont(f.column(1))), QStringList{footer});
+        const auto groupTexts = [&f] {
+            QStringList texts;
+            for (GridSummaryCellPrimitive *cell : f.groupCells(1))
+                texts << cell->text();
+            texts.sort();
+            return texts;
+        };
+        QTRY_COMPARE(groupTexts(), groups);
     }
 
     // Sum and Avg over a column the grid chose from a first value that is an

@@ -4,12 +4,14 @@
 #include "gridcolumnfilterpopup.h"
 #include "gridfilter.h"
 #include "gridmodelcontroller.h"
+#include "gridsummary.h"
 #include "gridtreeview.h"
 #include "gridviewprimitivebase.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QSet>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtTest/QTest>
@@ -510,6 +512,60 @@ private Q_SLOTS:
                                                     : r.modelIndex(0).data().toString());
         }
         QCOMPARE(shown, expected);
+    }
+
+    // A tree grid's footer totals the rows the tree shows, its records being
+    // the expanded rows: three phases of four tasks, whose phases leave the
+    // days empty, total nothing collapsed and every task expanded.
+    void footerTotalsTheRowsShown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("tree") << int(TreeGrid::TreeView);
+        QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView);
+    }
+
+    void footerTotalsTheRowsShown()
+    {
+        QFETCH(int, type);
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("Task"), QStringLiteral("Days")});
+        double all = 0.0;
+        double firstPhase = 0.0;
+        for (int p = 0; p < 3; ++p) {
+            auto *phase = new QStandardItem(QStringLiteral("Phase %1").arg(p + 1));
+            for (int t = 0; t < 4; ++t) {
+                auto *days = new QStandardItem;
+                const double value = 0.5 + p * 4 + t;
+                days->setData(value, Qt::EditRole);
+                phase->appendRow({new QStandardItem(QStringLiteral("Task %1.%2").arg(p + 1).arg(t + 1)), days});
+                all += value;
+                if (p == 0)
+                    firstPhase += value;
+            }
+            model.appendRow({phase, new QStandardItem});
+        }
+        TreeGrid grid;
+        grid.resize(500, 500);
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setFooterSummaryVisible(true);
+        auto *days = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(days);
+        days->setFooterSummary(GridSummary::Sum);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridSummary *summary = view->modelController()->summary();
+        const auto total = [&] { return summary->getFooterSummaryValue(days->dataBinding()).value.toDouble(); };
+        QCOMPARE(total(), 0.0);
+        view->expandAll();
+        QCOMPARE(total(), all);
+        auto *tree = qobject_cast<GridTreeView *>(view);
+        if (tree)
+            tree->collapse(model.index(0, 0));
+        else
+            qobject_cast<GridBandedTreeView *>(view)->collapse(model.index(0, 0));
+        QCOMPARE(total(), all - firstPhase);
     }
 };
 
