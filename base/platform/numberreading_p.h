@@ -12,14 +12,12 @@
 #include <QtCore/QVariant>
 
 // A number as models, imports and users hand it over: what QVariant reads
-// itself (numbers, and text in the C form), else text written in the
-// application's default locale ("2,49" or "1.234,56" in German), trimmed.
-// Everything that reads a number held as text goes through here, so that
-// editors, paste, summaries and charts agree. *ok tells whether a number
-// was read; none reads 0. Inline, so that libraries that link nothing of
-// this one (the chart) read numbers by the same rule.
-// The same rule in a locale the reader was given (an editor's own), for
-// text that the C form does not read.
+// itself (numbers, and text in the C form), else text written in the given
+// locale ("2,49" or "1.234,56" in German), trimmed. Everything that reads a
+// number held as text goes through here, so that editors, paste, summaries
+// and charts agree. *ok tells whether a number was read; none reads 0.
+// Inline, so that libraries that link nothing of this one (the chart) read
+// numbers by the same rule.
 inline double orv_numberFromValue(const QVariant &value, const QLocale &locale, bool *ok = nullptr)
 {
     bool read = false;
@@ -35,6 +33,8 @@ inline double orv_numberFromValue(const QVariant &value, const QLocale &locale, 
     return read ? local : 0.0;
 }
 
+// The same in the application's default locale, which is what a reader
+// without a locale of its own (a summary, a chart) follows.
 inline double orv_numberFromValue(const QVariant &value, bool *ok = nullptr)
 {
     return orv_numberFromValue(value, QLocale(), ok);
