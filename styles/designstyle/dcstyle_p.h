@@ -346,6 +346,9 @@ public:
     // Off only to compare against every widget measuring its own instance.
     bool shareMeasures = true;
     mutable quint64 scrollBarFits = 0;
+    // Set while a size hint measures an editor's text part as the design
+    // lays it out, not grown to the editor's line.
+    mutable bool measuringEditLine = false;
     // The application's font before the style set the design's, and the one
     // it set (while applicationFontPut): leaving the application gives the
     // first back unless the application chose a font since.
