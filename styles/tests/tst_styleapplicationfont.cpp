@@ -1,19 +1,41 @@
 // The font an application sets, under every style and theme of the suite
-// and in every order of setting font and style: the engine's answer to
-// whether the application chose it, and every class's font; the editors'
-// text whole at any size and scale.
+// and in every order of setting font and style: every control's text drawn
+// in exactly that font, the ribbon's included, and every text whole, the
+// editors' at any size and scale.
 #include "commonstyle_p.h"
+#include "gridbase.h"
+#include "gridtableview.h"
 #include "legibilitysupport.h"
+#include "ribbonbackstageview.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+#include "ribbonstatusbar.h"
+#include "ribbonsystembutton.h"
 #include "textrecorder.h"
 
 #include <QtGui/QFontDatabase>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -127,6 +149,33 @@ int otherTheme(QStyle *style, int theme)
             return other;
     }
     return theme;
+}
+
+// Whether a text is an icon drawn from an icon font: characters of the
+// private use area alone.
+bool isIconGlyph(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_PrivateUse || c.isSurrogate();
+    });
+}
+
+// Whether a text is drawn in the font: the same family, style and weight,
+// at the same height on the device (within a twentieth of a pixel).
+QString fontDifference(const RecordedText &text, const QFont &font, double pixelSize)
+{
+    const QFontInfo drawn(text.font);
+    const QFontInfo expected(font);
+    QStringList differences;
+    if (drawn.family() != expected.family())
+        differences << QStringLiteral("family %1, not %2").arg(drawn.family(), expected.family());
+    if (std::abs(text.pixelSize - pixelSize) > 0.05)
+        differences << QStringLiteral("%1 px, not %2").arg(text.pixelSize, 0, 'f', 2).arg(pixelSize, 0, 'f', 2);
+    if (drawn.weight() != expected.weight())
+        differences << QStringLiteral("weight %1, not %2").arg(drawn.weight()).arg(expected.weight());
+    if (drawn.italic() != expected.italic())
+        differences << QStringLiteral("italic %1").arg(drawn.italic());
+    return differences.join(QStringLiteral(", "));
 }
 
 // Where a text's box leaves the control, or the clips it is drawn under
@@ -244,6 +293,96 @@ QStringList editorFaults(const QList<QWidget *> &editors, const QString &where)
     return faults;
 }
 
+// A window of every standard control with text, in a ribbon window with a
+// status bar and a backstage, and a grid.
+struct Form
+{
+    RibbonMainWindow window;
+    RibbonBar *bar = nullptr;
+    RibbonStatusBar *status = nullptr;
+    RibbonBackstageView *backstage = nullptr;
+    QMenuBar *menuBar = nullptr;
+    QStandardItemModel gridModel { 1, 2 };
+    QList<QWidget *> controls;
+    QList<QWidget *> editors;
+
+    // The grid costs a fifth of a row: one order of each style, theme and
+    // size has it.
+    explicit Form(bool withGrid)
+    {
+        bar = window.ribbonBar();
+        bar->addSystemButton(QStringLiteral("File"));
+        backstage = new RibbonBackstageView(&window);
+        bar->systemButton()->setBackstage(backstage);
+        backstage->addAction(QIcon(), QStringLiteral("Save gjpqy"));
+        RibbonPage *home = bar->addPage(QStringLiteral("Home gjpqy"));
+        RibbonGroup *group = home->addGroup(QStringLiteral("Clipboard gjpqy"));
+        group->addAction(QIcon(), QStringLiteral("Paste gjpqy"), Qt::ToolButtonTextUnderIcon);
+        group->addAction(QIcon(), QStringLiteral("Copy gjpqy"), Qt::ToolButtonTextBesideIcon);
+        status = new RibbonStatusBar;
+        status->addAction(QStringLiteral("Ready gjpqy"));
+        window.setStatusBar(status);
+
+        auto *central = new QWidget;
+        auto *layout = new QVBoxLayout(central);
+        menuBar = new QMenuBar;
+        menuBar->addMenu(QStringLiteral("Edit gjpqy"));
+        layout->setMenuBar(menuBar);
+        auto *combo = new QComboBox;
+        combo->addItem(sample);
+        auto *group2 = new QGroupBox(QStringLiteral("Group gjpqy \u00c4g"));
+        auto *inGroup = new QVBoxLayout(group2);
+        inGroup->addWidget(new QLabel(QStringLiteral("In a group")));
+        auto *tool = new QToolButton;
+        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tool->setText(QStringLiteral("Tool gjpqy"));
+        auto *tabs = new QTabWidget;
+        tabs->addTab(new QWidget, QStringLiteral("Tab gjpqy"));
+        tabs->addTab(new QWidget, QStringLiteral("\u00c4g"));
+        tabs->setFixedHeight(tabs->tabBar()->sizeHint().height() + 8);
+        auto *progress = new QProgressBar;
+        progress->setValue(40);
+        progress->setFormat(QStringLiteral("%p% gjpqy"));
+        auto *list = new QListWidget;
+        list->addItem(sample);
+        list->setFixedHeight(QFontMetrics(QApplication::font()).height() * 3);
+        auto *table = new QTableWidget(1, 2);
+        table->setHorizontalHeaderLabels({ QStringLiteral("Header gjpqy"), QStringLiteral("\u00c4g") });
+        table->setItem(0, 0, new QTableWidgetItem(sample));
+        // Sections as wide as their labels: a label wider than its section
+        // runs past it under Qt's own styles too.
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        controls = { new QLabel(QStringLiteral("Label ") + sample),
+                     new QPushButton(QStringLiteral("Push ") + sample),
+                     new QCheckBox(QStringLiteral("Check ") + sample),
+                     new QRadioButton(QStringLiteral("Radio ") + sample),
+                     combo,
+                     group2,
+                     tool,
+                     tabs,
+                     progress,
+                     list,
+                     table };
+        if (withGrid) {
+            gridModel.setHorizontalHeaderLabels({ QStringLiteral("Grid gjpqy"), QStringLiteral("\u00c4g") });
+            gridModel.setData(gridModel.index(0, 0), sample);
+            auto *grid = new Grid;
+            grid->setViewType(Grid::TableView);
+            static_cast<GridTableView *>(grid->rootView())->setModel(&gridModel);
+            grid->setMinimumHeight(QFontMetrics(QApplication::font()).height() * 5);
+            controls.append(grid);
+        }
+        editors = makeEditors();
+        for (QWidget *control : std::as_const(controls))
+            layout->addWidget(control);
+        for (QWidget *editor : std::as_const(editors)) {
+            layout->addWidget(editor);
+            controls.append(editor);
+        }
+        window.setCentralWidget(central);
+    }
+};
+
 // Sets the application's font and the style in the row's order: the row's
 // style last in its theme, another style of the suite before it where the
 // order has one. A style first sees a theme switch after the font.
@@ -311,6 +450,8 @@ private Q_SLOTS:
     void cleanup();
     void applicationFontRule_data();
     void applicationFontRule();
+    void fontFollowedInEveryOrder_data();
+    void fontFollowedInEveryOrder();
     void editorsHoldTheirLine_data();
     void editorsHoldTheirLine();
 };
@@ -401,6 +542,90 @@ void tst_StyleApplicationFont::applicationFontRule()
     // The font stays the application's after the style goes.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(QApplication::font(), chosen);
+}
+
+void tst_StyleApplicationFont::fontFollowedInEveryOrder_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("points");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get())) {
+            for (Order order : { FontFirst, StyleFirst, FontThenTwoStyles, StyleFontStyle }) {
+                for (int points : { 9, 14, 20 }) {
+                    QTest::addRow("%s, %s, %d pt", qPrintable(themeName(style.get(), theme)), orderName(order), points)
+                        << i << theme << int(order) << points;
+                }
+            }
+        }
+    }
+}
+
+// Every control of a form, the ribbon's bar, status bar and backstage among
+// them, is drawn in the font the application set, whichever order it set
+// font and style in, and no text leaves its control or is cut by a clip.
+void tst_StyleApplicationFont::fontFollowedInEveryOrder()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, order);
+    QFETCH(int, points);
+    startAfresh();
+    QFont chosen = systemFont();
+    chosen.setPointSize(points);
+    // At the system's own size the application chooses a typeface of its
+    // own, or it would not have set a font at all.
+    if (chosen == systemFont())
+        chosen.setFamilies({ QStringLiteral("DejaVu Serif") });
+    QVERIFY(chosen != systemFont());
+    setFontAndStyle(chosen, style, theme, Order(order));
+    QCOMPARE(QApplication::font(), chosen);
+
+    Form form(order == FontFirst);
+    form.window.resize(form.window.sizeHint().expandedTo(QSize(640, 200)));
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+
+    QStringList faults;
+    const TextRecorder device(&form.window);
+    const double pixelSize = device.pixelSizeOf(chosen);
+    // The ribbon's parts take the font as widgets.
+    for (QWidget *part : { static_cast<QWidget *>(&form.window), static_cast<QWidget *>(form.bar),
+                           static_cast<QWidget *>(form.status), static_cast<QWidget *>(form.backstage) }) {
+        const QFontInfo held(part->font());
+        const QFontInfo expected(chosen);
+        if (held.family() != expected.family() || held.pixelSize() != expected.pixelSize()
+            || held.weight() != expected.weight() || held.italic() != expected.italic())
+            faults << QStringLiteral("%1 holds %2").arg(QLatin1String(part->metaObject()->className()),
+                                                        part->font().toString());
+    }
+    QList<QWidget *> drawn = form.controls;
+    drawn << form.menuBar << form.bar << form.status;
+    for (QWidget *control : std::as_const(drawn)) {
+        const QString name = QLatin1String(control->metaObject()->className());
+        const QList<RecordedText> texts = TextRecorder::record(control);
+        if (std::all_of(texts.cbegin(), texts.cend(), [](const RecordedText &text) { return isIconGlyph(text.text); }))
+            faults << QStringLiteral("%1 draws no text").arg(name);
+        for (const RecordedText &text : texts) {
+            if (isIconGlyph(text.text))
+                continue;
+            const QString difference = fontDifference(text, chosen, pixelSize);
+            if (!difference.isEmpty())
+                faults << QStringLiteral("%1: \"%2\" in %3").arg(name, text.text, difference);
+            // The ribbon's own layout is measured by the ribbon's tests, the
+            // editors' texts below.
+            if (control == form.bar || control == form.status || form.editors.contains(control))
+                continue;
+            const QString where = cut(text, texts, QRectF(control->rect()));
+            if (!where.isEmpty())
+                faults << QStringLiteral("%1: \"%2\" %3").arg(name, text.text, where);
+        }
+    }
+    faults << editorFaults(form.editors, QStringLiteral("editor"));
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
 }
 
 void tst_StyleApplicationFont::editorsHoldTheirLine_data()
