@@ -308,6 +308,7 @@ void CommonStyle::polish(QApplication *application)
     CommonStylePrivate &d = orv_d();
     // A watcher left from an earlier switch that told no widget.
     delete d.styleSwitchWatcher.data();
+    d.noteApplicationFont();
     QProxyStyle::polish(application);
     d.installApplicationSettings();
     if (application != nullptr)
@@ -348,8 +349,10 @@ void CommonStyle::unpolish(QApplication *application)
     d.removeApplicationSettings();
     // The sizes laid out under this style outlast it until the next style
     // reaches the widgets.
-    if (leaving)
+    if (leaving) {
+        d.stopNotingApplicationFont();
         d.watchStyleSwitch(application);
+    }
 }
 
 void CommonStyle::unpolish(QWidget *widget)

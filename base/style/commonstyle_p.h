@@ -673,6 +673,27 @@ public:
     QHash<QByteArray, QFont> classFontsSet;
     // Whether the application set the class's font since this style did.
     bool isApplicationClassFont(const QByteArray &name) const;
+
+    // Whether the application has chosen a font of its own: its font
+    // differed from the system's general font when the application's style
+    // (one of the suite's) polished the application, or it changed while
+    // that style was installed. Every control is then drawn in exactly
+    // QApplication::font(): the style's own application font and per-class
+    // fonts (the ribbon's among them) give way to it. Under a style not of
+    // the suite, whether the application's font differs from the system's.
+    static bool applicationFontChosen();
+    // The same for this style, as the application's: false while it is not.
+    bool isApplicationFontChosen() const { return m_applicationFontChosen; }
+    // Called first by polish(QApplication*): on the way in, takes whether the
+    // application has chosen its font, and watches for a choice made while
+    // the style stays in. A refresh keeps what the way in took.
+    void noteApplicationFont();
+    // Puts a font of the style's own up as the application's, or gives one
+    // back; neither is the application's choice.
+    void setStyleApplicationFont(const QFont &font);
+    // The per-class fonts the style installs: getFontList(), none once the
+    // application has chosen its font.
+    QMap<QString, QFont> styleClassFonts() const;
     QColor stateColors[ImageStateCount];
     QList<OrvaneAnimation *> animations;
     QBasicTimer animationTimer;
@@ -708,6 +729,13 @@ private:
     // Stores a switch that decides which widgets the style draws, re-polishing
     // everything drawn with the style; nothing when the value is unchanged.
     void setSwitch(bool CommonStylePrivate::*flag, bool value);
+    // Ends the watch noteApplicationFont started, as the style goes out.
+    void stopNotingApplicationFont();
+    friend class CommonStyle;
+
+    bool m_applicationFontChosen = false;
+    bool m_settingApplicationFont = false;
+    QMetaObject::Connection m_applicationFontWatch;
 
 public:
     // Whether the base bodies of the metric hooks (145 to 148) may answer the

@@ -9,6 +9,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOption>
@@ -354,6 +355,54 @@ QMap<QString, QFont> CommonStylePrivate::getFontList() const
     return fonts;
 }
 
+bool CommonStylePrivate::applicationFontChosen()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+        return false;
+    QStyle *style = QApplication::style();
+    auto *common = qobject_cast<CommonStyle *>(style);
+    if (common == nullptr && style != nullptr && style->inherits("QStyleSheetStyle"))
+        common = style->findChild<CommonStyle *>();
+    if (common != nullptr && common->orv_d_ptr->m_applicationFontWatch)
+        return common->orv_d_ptr->m_applicationFontChosen;
+    return QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+void CommonStylePrivate::noteApplicationFont()
+{
+    if (m_applicationFontWatch || qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+        return;
+    // A font left from a style before this one went with it: what differs
+    // from the system's font now is the application's.
+    m_applicationFontChosen = QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    m_applicationFontWatch = connect(qApp, &QGuiApplication::fontChanged, this, [this] {
+        if (!m_settingApplicationFont)
+            m_applicationFontChosen = true;
+    });
+}
+
+void CommonStylePrivate::stopNotingApplicationFont()
+{
+    disconnect(m_applicationFontWatch);
+    m_applicationFontWatch = QMetaObject::Connection();
+    m_applicationFontChosen = false;
+}
+
+void CommonStylePrivate::setStyleApplicationFont(const QFont &font)
+{
+    const bool nested = m_settingApplicationFont;
+    m_settingApplicationFont = true;
+    QApplication::setFont(font);
+    m_settingApplicationFont = nested;
+}
+
+QMap<QString, QFont> CommonStylePrivate::styleClassFonts() const
+{
+    // Qt drops every per-class font as the application sets its font; none
+    // comes back while the style stays in.
+    return m_applicationFontChosen ? QMap<QString, QFont>() : getFontList();
+}
+
 namespace {
 // The application's palette before each installed style set its own, given
 // back when the application leaves that style.
@@ -374,7 +423,7 @@ void CommonStylePrivate::installApplicationSettings()
     applicationPalettePending = false;
     QApplication::setPalette(QPalette());
     applyingAppSettings = true;
-    const QMap<QString, QFont> fonts = getFontList();
+    const QMap<QString, QFont> fonts = styleClassFonts();
     if (refresh == nullptr) {
         classFontsSet.clear();
         for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
@@ -434,7 +483,7 @@ void CommonStylePrivate::removeApplicationSettings()
         // installApplicationSettings puts the new lists up straight away:
         // only the application palette is reset, and Qt told only the
         // windows of it, with no class list left to reset.
-        applicationRefresh->fontClasses = getFontList().keys();
+        applicationRefresh->fontClasses = styleClassFonts().keys();
         QApplicationPrivate::widgetPalettes.clear();
         QApplication::setPalette(q->QStyle::standardPalette());
         applyingAppSettings = false;
@@ -453,7 +502,7 @@ void CommonStylePrivate::removeApplicationSettings()
         for (QWidget *window : windows)
             QCoreApplication::postEvent(window, new QEvent(QEvent::ApplicationPaletteChange));
     }
-    const QMap<QString, QFont> fonts = getFontList();
+    const QMap<QString, QFont> fonts = styleClassFonts();
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
         const QByteArray name = it.key().toLatin1();
         if (!isApplicationClassFont(name))

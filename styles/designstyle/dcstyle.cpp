@@ -184,20 +184,19 @@ void DCStyle::polish(QPalette &palette)
 void DCStyle::polish(QApplication *application)
 {
     DCStylePrivate &d = orv_d();
+    d.noteApplicationFont();
     if (!d.applicationFontSaved) {
         d.applicationFontBefore = QApplication::font();
         d.applicationFontSaved = true;
-        d.applicationFontChosen = false;
-    } else if (QApplication::font() != d.applicationFontSeen) {
-        // The application chose a font since the style last polished it:
-        // it is the user's, and a theme switch keeps it.
-        d.applicationFontChosen = true;
+        d.applicationFontPut = false;
     }
-    if (!d.applicationFontChosen) {
+    // A font the application chose stands; otherwise the design's font is
+    // the application's, through every theme switch.
+    if (!d.isApplicationFontChosen()) {
         d.applicationFontSet = d.toPixelFont(d.resource->applicationFont(), nullptr);
-        QApplication::setFont(d.applicationFontSet);
+        d.applicationFontPut = true;
+        d.setStyleApplicationFont(d.applicationFontSet);
     }
-    d.applicationFontSeen = QApplication::font();
     CommonStyle::polish(application);
 }
 
@@ -210,8 +209,9 @@ void DCStyle::unpolish(QApplication *application)
     const bool leaving = d.applicationFontSaved && d.applicationRefresh == nullptr;
     if (leaving) {
         d.applicationFontSaved = false;
-        if (QApplication::font() == d.applicationFontSet)
-            QApplication::setFont(d.applicationFontBefore);
+        if (d.applicationFontPut && !d.isApplicationFontChosen() && QApplication::font() == d.applicationFontSet)
+            d.setStyleApplicationFont(d.applicationFontBefore);
+        d.applicationFontPut = false;
     }
     CommonStyle::unpolish(application);
     QToolTip::setPalette(QPalette());

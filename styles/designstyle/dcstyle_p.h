@@ -346,17 +346,16 @@ public:
     // Off only to compare against every widget measuring its own instance.
     bool shareMeasures = true;
     mutable quint64 scrollBarFits = 0;
+    // Set while a size hint measures an editor's text part as the design
+    // lays it out, not grown to the editor's line.
+    mutable bool measuringEditLine = false;
     // The application's font before the style set the design's, and the one
-    // it set: leaving the application gives the first back unless the
-    // application changed the font since.
+    // it set (while applicationFontPut): leaving the application gives the
+    // first back unless the application chose a font since.
     QFont applicationFontBefore;
     QFont applicationFontSet;
     bool applicationFontSaved = false;
-    // The application's font as the style last left it; one the application
-    // chose since is the user's: the design's fonts, the per-class ones too,
-    // give way to it.
-    QFont applicationFontSeen;
-    bool applicationFontChosen = false;
+    bool applicationFontPut = false;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

@@ -4,10 +4,12 @@
 
 #include "gridheaderstyleoption.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QRegion>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRubberBand>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
@@ -54,6 +56,93 @@ QRect closeButtonOverGlyph(const QRect &glyph, const QStyleOptionTab *tab, QStyl
     r.moveLeft(qBound(t.left(), r.left(), t.right() - r.width() + 1));
     r.moveTop(qBound(t.top(), r.top(), t.bottom() - r.height() + 1));
     return r;
+}
+
+// A design's text part of an editor, grown (about its middle, within the
+// editor) to a line of the editor's font where the editor is tall enough:
+// an editor laid out lower than its size hint, or a box's editor inside
+// the box's text part, still shows its line whole where it can.
+QRect holdingLine(const DCStylePrivate &d, const QRect &text, const QStyleOption *option)
+{
+    if (option == nullptr || !text.isValid() || d.measuringEditLine)
+        return text;
+    const int line = option->fontMetrics.lineSpacing();
+    if (text.height() >= line)
+        return text;
+    const QRect &bounds = option->rect;
+    const int height = qMin(line, bounds.height());
+    if (height <= text.height())
+        return text;
+    const int top = qBound(bounds.top(), text.top() - (height - text.height()) / 2, bounds.bottom() + 1 - height);
+    return QRect(text.left(), top, text.width(), height);
+}
+
+// The rectangle an editor of the kind draws its text in, at the size: a
+// line edit's contents, or within a box's edit field the contents of the
+// editor the box lays there (a box without one draws its text in the field).
+QRect editTextRect(const QStyle *style, QStyle::ContentsType type, const QStyleOption *option, const QSize &size,
+                   const QWidget *widget)
+{
+    const QRect rect(QPoint(0, 0), size);
+    QRect field;
+    if (type == QStyle::CT_LineEdit) {
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            QStyleOptionFrame copy = *frame;
+            copy.rect = rect;
+            return style->subElementRect(QStyle::SE_LineEditContents, &copy, widget);
+        }
+        return QRect();
+    }
+    if (type == QStyle::CT_SpinBox) {
+        if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
+            QStyleOptionSpinBox copy = *spin;
+            copy.rect = rect;
+            field = style->subControlRect(QStyle::CC_SpinBox, &copy, QStyle::SC_SpinBoxEditField, widget);
+        }
+    } else if (type == QStyle::CT_ComboBox) {
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            QStyleOptionComboBox copy = *combo;
+            copy.rect = rect;
+            field = style->subControlRect(QStyle::CC_ComboBox, &copy, QStyle::SC_ComboBoxEditField, widget);
+        }
+    }
+    const auto *editor = widget != nullptr && field.isValid()
+        ? widget->findChild<const QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)
+        : nullptr;
+    if (editor == nullptr)
+        return field;
+    // The box's editor draws no frame.
+    QStyleOptionFrame frame;
+    frame.initFrom(editor);
+    frame.rect = QRect(QPoint(0, 0), field.size());
+    frame.lineWidth = 0;
+    frame.midLineWidth = 0;
+    return editor->style()->subElementRect(QStyle::SE_LineEditContents, &frame, editor).translated(field.topLeft());
+}
+
+// A design lays an editor's text inside margins of its own, a box's text
+// inside its editor's too, and a spin box at the design's size whatever
+// its text: the size grows until the text rectangle holds a line of the
+// editor's font, descenders and accents whole, at any font size, and a
+// box's text as wide as the box measured it, with the editor's margins.
+QSize holdEditLine(const DCStylePrivate &d, const QStyle *style, QStyle::ContentsType type, const QStyleOption *option,
+                   const QSize &contentsSize, QSize size, const QWidget *widget)
+{
+    if (option == nullptr)
+        return size;
+    const int line = option->fontMetrics.lineSpacing();
+    const int width = type == QStyle::CT_LineEdit ? 0 : contentsSize.width() + 4;
+    // The design's own text part: the hint gives it the room.
+    const QScopedValueRollback<bool> measuring(d.measuringEditLine, true);
+    // The design's parts may round: a few steps settle it.
+    for (int step = 0; step < 4; ++step) {
+        const QRect text = editTextRect(style, type, option, size, widget);
+        if (!text.isValid() || (text.height() >= line && text.width() >= width))
+            break;
+        size.rheight() += qMax(0, line - text.height());
+        size.rwidth() += qMax(0, width - text.width());
+    }
+    return size;
 }
 
 } // namespace
@@ -382,9 +471,6 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         text = measure(static_cast<const QStyleOptionToolButton *>(option)->text,
                        widget != nullptr && widget->property("wordWrap").toBool(), true);
         break;
-    case CT_ComboBox:
-        size.setHeight(size.height() - 2);
-        break;
     case CT_ProgressBar: {
         const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
         text = bar->textVisible ? measure(bar->text, false) : QSizeF(0, 0);
@@ -412,7 +498,9 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         }
         break;
     case CT_LineEdit:
-        size = QSizeF(contentsSize) - QSizeF(4, 2);
+        // The editor's margins beside its text; those above and below are
+        // the room its line needs.
+        size.setWidth(size.width() - 4);
         break;
     case CT_HeaderSection:
         if (option != nullptr && option->type == GridHeaderStyleOption::Type)
@@ -490,6 +578,8 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     // and its room for the sort arrow: the design's measure hugs the text.
     if (uint(type) == CT_HeaderSection && option != nullptr && option->type != GridHeaderStyleOption::Type)
         return d.toPixelSize(turned, widget).expandedTo(engine());
+    if (uint(type) == CT_LineEdit || uint(type) == CT_SpinBox || uint(type) == CT_ComboBox)
+        return holdEditLine(d, proxy(), type, option, contentsSize, d.toPixelSize(turned, widget), widget);
     return d.toPixelSize(turned, widget);
 }
 
@@ -792,7 +882,10 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     }
     if (!listed || isMarker(r))
         return QRect();
-    return alignedPart(d, request.transform, r, option, widget, true);
+    const QRect placed = alignedPart(d, request.transform, r, option, widget, true);
+    if ((control == CC_SpinBox && sc == SC_SpinBoxEditField) || (control == CC_ComboBox && sc == SC_ComboBoxEditField))
+        return holdingLine(d, placed, option);
+    return placed;
 }
 
 QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
@@ -957,6 +1050,8 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     if (isMarker(r) || !r.isValid())
         return engine();
     const QRect placed = alignedPart(d, resolved.transform, r, option, widget, false);
+    if (element == SE_LineEditContents)
+        return holdingLine(d, placed, option);
     if (element == SE_TabBarTabLeftButton || element == SE_TabBarTabRightButton) {
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
             return closeButtonOverGlyph(placed, tab, element);

@@ -177,6 +177,8 @@ QFont DCStyleDesign::partFont(const QFont &chosen, const QFont &part, qreal desi
     // Drawn under the component's transform: outlines, as the design's own.
     font.setHintingPreference(part.hintingPreference());
     font.setStyleStrategy(part.styleStrategy());
+    if (designTextSize < 0)
+        return font;
     if (chosen.weight() == QFont::Normal)
         font.setWeight(part.weight());
     const qreal partSize = fontSize(part);

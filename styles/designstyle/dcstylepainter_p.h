@@ -123,8 +123,12 @@ ORVANE_STYLE_AUTOTEST_EXPORT void applyComponentState(dc::StyleComponent *compon
 ORVANE_STYLE_AUTOTEST_EXPORT void applyDrawRequest(const DCStyleDrawRequest &request, bool applyState);
 // The font a text part is drawn and measured in: the widget's, with the
 // design's emphasis of the part kept (its weight where the widget's is the
-// regular one, and its size relative to the design's body text).
+// regular one, and its size relative to the design's body text). A design
+// text size below 0 (ApplicationFontWhole) keeps the widget's font as it is.
 ORVANE_STYLE_AUTOTEST_EXPORT QFont partFont(const QFont &chosen, const QFont &part, qreal designTextSize);
+// The design text size that stands for a font the application chose: the
+// user's font is drawn as chosen, the parts' own weights and sizes giving way.
+constexpr qreal ApplicationFontWhole = -1;
 // The size of a font in its own unit (points or pixels).
 ORVANE_STYLE_AUTOTEST_EXPORT qreal fontSize(const QFont &font);
 } // namespace DCStyleDesign

@@ -69,7 +69,7 @@ bool DCStylePrivate::isOrvaneStyle() const
 QMap<QString, QFont> DCStylePrivate::getFontList() const
 {
     QMap<QString, QFont> fonts = CommonStylePrivate::getFontList();
-    if (resource == nullptr || resource->designTree() == nullptr || applicationFontChosen)
+    if (resource == nullptr || resource->designTree() == nullptr)
         return fonts;
     static const char *const table[][2] = {
         { "Qt / Tab", "QTabBar" },
@@ -444,6 +444,8 @@ qreal DCStylePrivate::designTextSize() const
 {
     if (resource == nullptr)
         return 0;
+    if (isApplicationFontChosen())
+        return DCStyleDesign::ApplicationFontWhole;
     // A design without an application font answers a default font, which
     // sets nothing: it has no size of body text to keep parts relative to.
     const QFont font = resource->applicationFont();

@@ -941,9 +941,9 @@ void tst_StyleLegibility::applicationFontKept_data()
     addStyleRows(false);
 }
 
-// A font the application chose stays through a style install (a design
-// style gives its own font when installed, and the application chooses
-// again) and ten theme switches, and so does a font it set on a class.
+// A font the application chose before the style was installed stays, and
+// so does one it chooses while the style is in, through ten theme
+// switches, and so does a font it set on a class.
 void tst_StyleLegibility::applicationFontKept()
 {
     QFETCH(int, style);
@@ -957,9 +957,7 @@ void tst_StyleLegibility::applicationFontKept()
     first.setPointSizeF(13);
     QApplication::setFont(first);
     QStyle *installed = installRow(style, -1);
-    const bool design = qobject_cast<DCStyle *>(installed) != nullptr;
-    if (!design)
-        QCOMPARE(QApplication::font().pointSizeF(), 13.0);
+    QCOMPARE(QApplication::font().pointSizeF(), 13.0);
     QApplication::setFont(chosen);
     QApplication::setFont(edit, "QLineEdit");
     QWidget window;
