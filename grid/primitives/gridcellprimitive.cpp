@@ -111,9 +111,7 @@ void GridTableCellPrimitiveAbstract::paintBackground(QPainter &painter, const Gr
     if (m_view->options().focusFrameEnabled() && (option.state & QStyle::State_HasFocus) && ctrl
         && ctrl->hasFocus() && !m_view->isEditing()
         && (!newRowEditing || (m_item && m_item->kind() == GridRowLayoutItem::NewRowKind))) {
-        const QPalette::ColorRole role =
-            (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        orv_drawFocusFrame(&painter, option.palette.brush(role).color(), option.rect, ctrl);
+        orv_drawFocusFrame(&painter, orv_cellGround(option), option.rect, ctrl);
     }
 }
 

@@ -173,6 +173,17 @@ QIcon orv_getIcon(GridThemeManager::IconKind kind, const QSize &size, GridBase *
     return manager ? manager->getIcon(kind) : QIcon();
 }
 
+QColor orv_cellGround(const QStyleOptionViewItem &option)
+{
+    if (option.backgroundBrush.style() != Qt::NoBrush && option.backgroundBrush.color().alpha() == 255)
+        return option.backgroundBrush.color();
+    if (option.state & QStyle::State_Selected)
+        return option.palette.color(QPalette::Highlight);
+    if (option.features & QStyleOptionViewItem::Alternate)
+        return option.palette.color(QPalette::AlternateBase);
+    return option.palette.color(QPalette::Base);
+}
+
 void orv_initCellStyleOption(GridViewBase *view, GridEditorStyleOption *option, GridModelDataBinding *binding,
                              const GridRow &row, int column, bool focusByColumn, bool selected, bool enabled,
                              bool, bool mouseOver, const QRect &rect, int alignment)
@@ -197,11 +208,21 @@ void orv_initCellStyleOption(GridViewBase *view, GridEditorStyleOption *option, 
     GridViewPrimitiveBase *layout = view->layout();
     if (!focusByColumn && layout && layout->isAlternateRow(row))
         option->features |= QStyleOptionViewItem::Alternate;
-    bool hasFocus;
-    if (focusByColumn)
-        hasFocus = controller && column == controller->focusedColumnIndex();
-    else
-        hasFocus = controller && controller->isCellFocused(row, column);
+    // As in Qt's item views, the focused cell shows the focus only while the
+    // grid has the keyboard. A focused row without a focused column yet (a
+    // fresh grid's) shows it on its first column, where the first key acts.
+    bool hasFocus = false;
+    if (controller && grid && grid->hasFocus()) {
+        if (focusByColumn) {
+            hasFocus = column == controller->focusedColumnIndex();
+        } else if (controller->isCellFocused(row, column)) {
+            hasFocus = true;
+        } else if (column >= 0 && row.isValid() && controller->focusedColumnIndex() == -1
+                   && controller->focusedRowIndex() == row.rowIndex()) {
+            const GridColumn *first = view->getFirstColumn();
+            hasFocus = first && first->index() == column;
+        }
+    }
     if (hasFocus)
         option->state |= QStyle::State_HasFocus;
     else

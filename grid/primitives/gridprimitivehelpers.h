@@ -11,6 +11,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 
 #include <cmath>
 
@@ -78,6 +79,10 @@ ORVANE_GRID_EXPORT void orv_initCellStyleOption(GridViewBase *view, GridEditorSt
                                                 GridModelDataBinding *binding, const GridRow &row, int column,
                                                 bool focusByColumn, bool selected, bool enabled, bool focusedRow,
                                                 bool mouseOver, const QRect &rect, int alignment);
+
+// The colour a cell drawn from option lies on: its own background, the
+// selection's, the alternate rows' or the base.
+ORVANE_GRID_EXPORT QColor orv_cellGround(const QStyleOptionViewItem &option);
 
 ORVANE_GRID_EXPORT void orv_paintRemoveButton(QPainter *painter, const QRect &rect, bool hovered, bool pressed,
                                               const QWidget *widget);

@@ -414,7 +414,7 @@ void GridGroupRowPrimitive::paintEvent(QPainter &painter)
         painter.restore();
     }
     if (options.focusFrameEnabled() && m_item->isFocusedRow() && control() && control()->hasFocus())
-        orv_drawFocusFrame(&painter, text.color(), rect, control());
+        orv_drawFocusFrame(&painter, orv_cellGround(option), rect, control());
 }
 
 void GridGroupRowPrimitive::mouseMoveEvent(const QPoint &, QMouseEvent *)

@@ -5,11 +5,13 @@
 #include "gridnativedragobject.h"
 #include "gridprimitivehelpers.h"
 #include "gridviewbase.h"
+#include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 
 GridViewport::GridViewport(QWidget *parent)
     : GraphicControl(parent)
@@ -57,6 +59,36 @@ void GridViewport::ensureLayout()
         layout->ensureRowsLayout();
 }
 
+bool GridViewport::showsKeyboardRing() const
+{
+    // As the suite's styles ring a control the keyboard reached; a grid with
+    // a focused row shows the focus on its cell or row instead.
+    QStyleOption option;
+    option.initFrom(this);
+    const QStyle::State needed = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
+    if ((option.state & needed) != needed)
+        return false;
+    if (!m_rootView || !rootPrimitive())
+        return true;
+    return m_rootView->options().focusFrameEnabled() && !m_rootView->focusedRow().isValid()
+        && !m_rootView->isNewRowEditing() && !m_rootView->isEditing();
+}
+
+void GridViewport::paintRing()
+{
+    const bool ring = showsKeyboardRing();
+    if (ring) {
+        QPainter painter(this);
+        orv_drawKeyboardFocusRing(&painter, rect(), palette());
+    }
+    // The ring lies along the whole edge: coming or going, all of it is
+    // drawn again, whatever part a change asked for.
+    if (ring != m_ringShown) {
+        m_ringShown = ring;
+        update();
+    }
+}
+
 void GridViewport::paintEvent(QPaintEvent *e)
 {
     // Others may have changed the style's animation property or the selection since the last pass.
@@ -64,6 +96,7 @@ void GridViewport::paintEvent(QPaintEvent *e)
     if (rootPrimitive()) {
         GraphicControl::paintEvent(e);
         orv_endPaintPass();
+        paintRing();
         return;
     }
     orv_endPaintPass();
@@ -87,4 +120,6 @@ void GridViewport::paintEvent(QPaintEvent *e)
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
     painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), frame);
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), frame);
+    painter.end();
+    paintRing();
 }

@@ -25,7 +25,13 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    // True while the grid has the keyboard, reached by it, with no focused
+    // cell or row to show it: the grid itself is ringed.
+    bool showsKeyboardRing() const;
+    void paintRing();
+
     GridViewBase *m_rootView = nullptr;
+    bool m_ringShown = false;
 };
 
 #endif // GRIDVIEWPORT_H

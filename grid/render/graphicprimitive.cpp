@@ -3,6 +3,7 @@
 #include "graphiccontrol.h"
 #include "graphiccontrol_p.h"
 #include "griddragdropobject.h"
+#include "paintinghelpers_p.h"
 #include "scrollablegraphicprimitive.h"
 
 #include <algorithm>
@@ -905,6 +906,22 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, const QPen &pen, c
     painter.setPen(saved);
 }
 
+namespace {
+
+// An unbroken frame of one logical pixel just inside rect. Filled rather than
+// stroked, so that it covers the rectangle's edge pixels at any device ratio.
+void fillFrame(QPainter *painter, const QRect &r, const QColor &color)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
+} // namespace
+
 void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect &rect, const QWidget *widget)
 {
     if (!painter || !widget)
@@ -915,6 +932,33 @@ void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect
     option.backgroundColor = background;
     option.rect = rect;
     widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, widget);
+    // Whatever the style draws (some draw a faint or dotted frame), the
+    // frame's edge is a line that stands out from the ground at 3:1: the
+    // highlight colour where it does, else the text's.
+    const QPalette &palette = option.palette;
+    const QColor ground = background.isValid() ? background : palette.color(QPalette::Base);
+    const QColor line = legibleTextColor(palette.color(QPalette::Highlight), ground,
+                                         { palette.color(QPalette::Text), palette.color(QPalette::WindowText) }, 3.0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    fillFrame(painter, rect, line);
+    painter->restore();
+}
+
+void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette)
+{
+    if (!painter || rect.width() < 6 || rect.height() < 6)
+        return;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor outer = colorContrast(window, Qt::black) >= colorContrast(window, Qt::white) ? QColor(Qt::black)
+                                                                                             : QColor(Qt::white);
+    const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    fillFrame(painter, rect, outer);
+    fillFrame(painter, rect.adjusted(1, 1, -1, -1), inner);
+    fillFrame(painter, rect.adjusted(2, 2, -2, -2), outer);
+    painter->restore();
 }
 
 void orv_printPrimitive(QPainter *painter, GraphicPrimitive *primitive)

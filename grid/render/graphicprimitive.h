@@ -24,6 +24,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
+class QPalette;
 class QWheelEvent;
 QT_END_NAMESPACE
 
@@ -266,8 +267,14 @@ private:
     std::weak_ptr<const void> m_life;
 };
 
+// The style's focus frame of a cell or row on the given ground, its edge a
+// line that reads at 3:1 on that ground under any style.
 ORVANE_GRID_EXPORT void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect &rect,
                                            const QWidget *widget);
+// The ring the suite's styles draw round a control that the keyboard reached:
+// three unbroken lines just inside rect, the outer and inner in black or
+// white, whichever stands out from the window, the middle one in the other.
+ORVANE_GRID_EXPORT void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette);
 ORVANE_GRID_EXPORT void orv_printPrimitive(QPainter *painter, GraphicPrimitive *primitive);
 ORVANE_GRID_EXPORT void orv_printPrimitiveImage(QPainter *painter, GraphicPrimitive *primitive);
 

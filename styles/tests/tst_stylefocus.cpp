@@ -5,6 +5,12 @@
 // and at a quarter more.
 #include "legibilitysupport.h"
 
+#ifdef ORV_STYLEFOCUS_GRID
+#include "gridbase.h"
+#include "gridviewbase.h"
+#endif
+
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDial>
@@ -66,9 +72,16 @@ QRect caretIn(QWidget *control, const QImage &picture)
 // the next that a cue beside one never reaches another.
 struct FocusWindow
 {
+    // The grids' data, kept until the window and its grids are gone.
+    QStandardItemModel rows { 3, 2 };
+    QStandardItemModel branches { 0, 2 };
+    QStandardItemModel empty { 0, 2 };
     QWidget window;
     QWidget *sink = nullptr;
     QList<QWidget *> controls;
+    // The suite's own components, which draw their focus themselves: they
+    // show it at 3:1 under Qt's own style too.
+    QList<QWidget *> suiteDrawn;
 
     FocusWindow()
     {
@@ -132,6 +145,43 @@ struct FocusWindow
                      tree,
                      table,
                      tabs };
+#ifdef ORV_STYLEFOCUS_GRID
+        // The suite's data grid in each kind of view, and one with no rows:
+        // a grid reached by Tab shows where the keyboard is whatever it holds.
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column)
+                rows.setData(rows.index(row, column), QStringLiteral("Cell %1").arg(row));
+        }
+        for (const QString &name : { QStringLiteral("First item"), QStringLiteral("Second item") }) {
+            QList<QStandardItem *> parent { new QStandardItem(name), new QStandardItem(QStringLiteral("1")) };
+            parent.first()->appendRow({ new QStandardItem(QStringLiteral("Child")), new QStandardItem(QStringLiteral("2")) });
+            branches.appendRow(parent);
+        }
+        const auto addGrid = [&](GridBase *grid, QAbstractItemModel *model, const QString &name, int height) {
+            grid->rootView()->setModel(model);
+            grid->setObjectName(name);
+            grid->setFixedHeight(height);
+            controls << grid;
+            suiteDrawn << grid;
+        };
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        addGrid(grid, &rows, QStringLiteral("table Grid"), 96);
+        // One whose focused cell was set before the grid had the keyboard.
+        auto *focusedCell = new Grid;
+        focusedCell->setViewType(Grid::TableView);
+        addGrid(focusedCell, &rows, QStringLiteral("table Grid with a focused cell"), 96);
+        focusedCell->rootView()->setCellFocus(1, 1);
+        auto *emptyGrid = new Grid;
+        emptyGrid->setViewType(Grid::TableView);
+        addGrid(emptyGrid, &empty, QStringLiteral("empty table Grid"), 96);
+        auto *cards = new CardGrid;
+        cards->setViewType(CardGrid::CardView);
+        addGrid(cards, &rows, QStringLiteral("CardGrid"), 140);
+        auto *treeGrid = new TreeGrid;
+        treeGrid->setViewType(TreeGrid::TreeView);
+        addGrid(treeGrid, &branches, QStringLiteral("TreeGrid"), 96);
+#endif
         const int perColumn = 8;
         for (int i = 0; i < controls.size(); ++i) {
             QWidget *control = controls.at(i);
@@ -143,7 +193,7 @@ struct FocusWindow
         }
         for (QAbstractItemView *view : std::initializer_list<QAbstractItemView *>{ list, tree, table })
             view->setFixedHeight(96);
-        window.resize(620, 900);
+        window.resize(900, 900);
     }
 };
 
@@ -212,11 +262,12 @@ void tst_StyleFocus::keyboardFocusSeen()
     QTest::keyClick(w.sink, Qt::Key_Tab);
     QVERIFY(w.window.testAttribute(Qt::WA_KeyboardFocusChange));
     const int length = qRound(QFontMetricsF(w.window.font()).height() * 0.75 * ratio);
-    // The suite's styles show it at 3:1; plain Fusion, Qt's own, is only
-    // checked to show it, which tells that the pictures catch a cue.
-    const double minimum = style < 0 ? 1.15 : 3.0;
     QStringList faults;
     for (QWidget *control : std::as_const(w.controls)) {
+        // The suite's styles and components show it at 3:1; plain Fusion,
+        // Qt's own, is only checked to show it on standard controls, which
+        // tells that the pictures catch a cue.
+        const double minimum = style < 0 && !w.suiteDrawn.contains(control) ? 1.15 : 3.0;
         w.sink->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w.sink->hasFocus());
         const QImage unfocused = pictureAround(control, ratio);

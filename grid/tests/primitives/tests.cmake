@@ -29,6 +29,10 @@ orvane_add_test(tst_gridbandedprinting
 orvane_add_test(tst_gridfieldchooser
     SOURCES primitives/tst_gridfieldchooser.cpp primitives/primitivestestsupport.h primitives/columndragfixture.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Where a grid shows the keyboard's focus, and only while it has it.
+orvane_add_test(tst_gridfocuscue
+    SOURCES primitives/tst_gridfocuscue.cpp
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 orvane_add_test(tst_gridcolumnscustomization
     SOURCES primitives/tst_gridcolumnscustomization.cpp primitives/primitivestestsupport.h primitives/columndragfixture.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
