@@ -271,21 +271,7 @@ void CommonStylePrivate::drawKeyboardFocusRing(FocusRingKind kind, uint element,
     const QRect r = option->rect;
     if (!ringed || r.width() < 6 || r.height() < 6)
         return;
-    const QColor window = option->palette.color(QPalette::Window);
-    const QColor outer = colorContrast(window, Qt::black) >= colorContrast(window, Qt::white) ? QColor(Qt::black)
-                                                                                             : QColor(Qt::white);
-    const QColor inner = colorContrast(outer, Qt::black) >= colorContrast(outer, Qt::white) ? QColor(Qt::black)
-                                                                                           : QColor(Qt::white);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(outer, 0));
-    painter->drawRect(r.adjusted(0, 0, -1, -1));
-    painter->setPen(QPen(inner, 0));
-    painter->drawRect(r.adjusted(1, 1, -2, -2));
-    painter->setPen(QPen(outer, 0));
-    painter->drawRect(r.adjusted(2, 2, -3, -3));
-    painter->restore();
+    orv_drawKeyboardFocusRing(painter, r, option->palette);
 }
 
 bool CommonStylePrivate::drawFrameMenu(const QStyleOption *, QPainter *, const QWidget *widget) const

@@ -49,5 +49,10 @@ ORVANE_BASE_EXPORT QColor legibleTextColor(const QColor &text, const QColor &bac
 // lighter or darker shade of its hue that does, else black or white,
 // whichever reads better on the first ground.
 ORVANE_BASE_EXPORT QColor legibleShadeOn(const QColor &color, const QList<QColor> &grounds, double minimum = 4.5);
+// The suite's keyboard focus ring just inside rect: three unbroken lines one
+// logical pixel wide, black, white, black or the reverse as reads better on
+// the window colour, so that one of them stands out on any border or fill
+// (filled, not stroked, so that no line falls between device pixels).
+ORVANE_BASE_EXPORT void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette);
 
 #endif // PAINTINGHELPERS_P_H

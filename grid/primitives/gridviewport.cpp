@@ -7,6 +7,7 @@
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
+#include "paintinghelpers_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>

@@ -945,22 +945,6 @@ void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect
     painter->restore();
 }
 
-void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette)
-{
-    if (!painter || rect.width() < 6 || rect.height() < 6)
-        return;
-    const QColor window = palette.color(QPalette::Window);
-    const QColor outer = colorContrast(window, Qt::black) >= colorContrast(window, Qt::white) ? QColor(Qt::black)
-                                                                                             : QColor(Qt::white);
-    const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    fillFrame(painter, rect, outer);
-    fillFrame(painter, rect.adjusted(1, 1, -1, -1), inner);
-    fillFrame(painter, rect.adjusted(2, 2, -2, -2), outer);
-    painter->restore();
-}
-
 void orv_printPrimitive(QPainter *painter, GraphicPrimitive *primitive)
 {
     if (!painter || !primitive)

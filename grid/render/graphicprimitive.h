@@ -271,10 +271,6 @@ private:
 // line that reads at 3:1 on that ground under any style.
 ORVANE_GRID_EXPORT void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect &rect,
                                            const QWidget *widget);
-// The ring the suite's styles draw round a control that the keyboard reached:
-// three unbroken lines just inside rect, the outer and inner in black or
-// white, whichever stands out from the window, the middle one in the other.
-ORVANE_GRID_EXPORT void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette);
 ORVANE_GRID_EXPORT void orv_printPrimitive(QPainter *painter, GraphicPrimitive *primitive);
 ORVANE_GRID_EXPORT void orv_printPrimitiveImage(QPainter *painter, GraphicPrimitive *primitive);
 
