@@ -64,6 +64,7 @@ private Q_SLOTS:
     void barTipsKeepClearOfEachOther();
 
     void altShowsAndHides();
+    void roundsKeepNothing();
     void tipsAtTabsJustAdded();
     void altWithOtherKey();
     void disabled();
@@ -343,6 +344,80 @@ void tst_RibbonKeyTips::altShowsAndHides()
     QCOMPARE(showed.count(), 2);
     QVERIFY(controllerOf(k.w.bar)->keyTips().isEmpty());
     QTRY_VERIFY(k.editor->hasFocus());
+}
+
+namespace {
+
+// QObject::receivers is protected: reached through a pointer to it taken
+// in a class derived from QObject, which is allowed to name it.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *object, const char *signal)
+    {
+        int (QObject::*receivers)(const char *) const = &ReceiverCount::receivers;
+        return (object->*receivers)(signal);
+    }
+};
+
+} // namespace
+
+void tst_RibbonKeyTips::roundsKeepNothing()
+{
+    // Alt shows the tips, Escape hides them, over and over as a user does
+    // it all day: what a round creates goes with it. Counted after a few
+    // rounds, when whatever is made once has been made: the widgets alive,
+    // the objects under the bar, and the connections to each element that
+    // had a tip (the tabs, a quick access button, the application button).
+    KeyWindow k;
+    k.w.bar->addSystemButton(QStringLiteral("File"));
+    QAction *undo = k.w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Undo"));
+    k.w.bar->updateLayout();
+    QTRY_VERIFY(k.w.bar->systemButton()->isVisible() && k.w.bar->quickAccessBar()->isVisible());
+    const auto round = [&k] {
+        k.alt();
+        QVERIFY(k.w.bar->isKeyTipsShowing());
+        k.type(Qt::Key_Escape, 0);
+        QVERIFY(!k.w.bar->isKeyTipsShowing());
+        // As the event loop does between the user's keys.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QList<QPointer<QObject>> owners;
+    const auto kept = [&] {
+        QStringList counts;
+        counts << QStringLiteral("widgets %1").arg(QApplication::allWidgets().size())
+               << QStringLiteral("objects under the bar %1").arg(k.w.bar->findChildren<QObject *>().size());
+        for (const QPointer<QObject> &owner : std::as_const(owners)) {
+            counts << QStringLiteral("%1 %2").arg(owner->objectName().isEmpty() ? QLatin1String(owner->metaObject()->className())
+                                                                                 : owner->objectName())
+                          .arg(ReceiverCount::of(owner, SIGNAL(destroyed(QObject*))));
+        }
+        return counts.join(QStringLiteral(", "));
+    };
+    k.alt();
+    for (RibbonKeyTip *tip : controllerOf(k.w.bar)->keyTips())
+        owners.append(tip->owner());
+    k.type(Qt::Key_Escape, 0);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    // Every kind of element had its tip.
+    bool quickAccess = false;
+    bool tab = false;
+    bool application = false;
+    for (const QPointer<QObject> &owner : std::as_const(owners)) {
+        auto *button = qobject_cast<QToolButton *>(owner.data());
+        quickAccess |= button != nullptr && button->defaultAction() == undo;
+        tab |= qobject_cast<RibbonTab *>(owner.data()) != nullptr;
+        application |= owner == k.w.bar->systemButton();
+    }
+    QVERIFY(quickAccess);
+    QVERIFY(tab);
+    QVERIFY(application);
+    for (int i = 0; i < 10; ++i)
+        round();
+    const QString before = kept();
+    for (int i = 0; i < 100; ++i)
+        round();
+    QCOMPARE(kept(), before);
 }
 
 void tst_RibbonKeyTips::tipsAtTabsJustAdded()
