@@ -3,6 +3,7 @@
 
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
+#include "ribbonfontfollow_p.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
 
@@ -405,6 +406,7 @@ void RibbonBackstageViewPrivate::init()
         parent->installEventFilter(&q);
         m_filteredParent = parent;
     }
+    m_fontBefore = q.font();
     m_menu = new RibbonBackstageViewMenu(&q);
     m_vScrollBar = new QScrollBar(Qt::Vertical, &q);
     m_vScrollBar->setGeometry(QRect());
@@ -643,6 +645,30 @@ void RibbonBackstageViewPrivate::relayout()
     layoutView();
     updateScrollBars();
     syncPageText();
+}
+
+void RibbonBackstageViewPrivate::followFont()
+{
+    RibbonBackstageView &q = orv_p();
+    const QFont before = m_fontBefore;
+    m_fontBefore = q.font();
+    // The pages were given the view's font as they were added: they follow
+    // it as long as they have it, and the widgets on them in turn.
+    for (const QPointer<QWidget> &page : std::as_const(m_pageWidgets)) {
+        if (page == nullptr)
+            continue;
+        if (page->parentWidget() == &q && page->font() == before)
+            RibbonFontFollow::setFont(page, q.font());
+        m_pageSizes.insert(page, page->sizeHint());
+    }
+    RibbonFontFollow::handDown(&q);
+    m_menu->setDirty();
+    m_menu->update();
+    // Laid out once the change is over: a font change comes amid the
+    // application's walk over every widget, which a back arrow taken away
+    // by the layout would leave pointing at a deleted one.
+    if (q.isVisible())
+        QMetaObject::invokeMethod(this, [this] { if (orv_p().isVisible()) relayout(); }, Qt::QueuedConnection);
 }
 
 void RibbonBackstageViewPrivate::syncPageText()
@@ -921,6 +947,12 @@ bool RibbonBackstageView::event(QEvent *event)
         const bool result = QWidget::event(event);
         if (d != nullptr)
             d->syncPageText();
+        return result;
+    }
+    case QEvent::FontChange: {
+        const bool result = QWidget::event(event);
+        if (d != nullptr)
+            d->followFont();
         return result;
     }
     case QEvent::ParentAboutToChange:

@@ -85,6 +85,8 @@ public:
     void applyScroll();
     void relayout();
     void syncPageText();
+    // The pages and the widgets on them take the view's new font.
+    void followFont();
     int verticalLimit() const;
     void setVerticalOffset(int offset);
     bool isPageAction(const QAction *action) const;
@@ -122,6 +124,8 @@ public:
     QPointer<QWidget> m_filteredParent;
     // Where the user was typing when the view opened; it gets the focus back.
     QPointer<QWidget> m_focusBefore;
+    // The view's font its pages were last handed.
+    QFont m_fontBefore;
 };
 
 #endif // RIBBONBACKSTAGEVIEW_P_H
