@@ -43,6 +43,8 @@ public:
     void initItemOption(QStyleOptionMenuItem *option, const QAction *action) const;
     void setHoveredAction(QAction *action);
     void updateCloseButton();
+    // The back arrow at the column's start edge.
+    void placeCloseButton();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
