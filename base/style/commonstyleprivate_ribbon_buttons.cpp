@@ -397,8 +397,11 @@ bool CommonStylePrivate::drawRibbonGalleryItem(const QStyleOption *option, QPain
     // The caption's shade of the window colour reads on the row's ground in
     // dark themes too.
     captionPalette.setColor(QPalette::WindowText, legibleShadeOn(textGalleryItem(palette), { palette.color(QPalette::Base) }));
-    q->proxy()->drawItemText(painter, r.translated(10, 0), Qt::AlignVCenter | Qt::TextSingleLine, captionPalette,
-                             true, item->text, QPalette::WindowText);
+    // Indented from the start edge, the right one right to left.
+    const QRect caption = QStyle::visualRect(option->direction, r, r.adjusted(10, 0, 0, 0));
+    q->proxy()->drawItemText(painter, caption,
+                             Qt::AlignVCenter | Qt::TextSingleLine | QStyle::visualAlignment(option->direction, Qt::AlignLeft),
+                             captionPalette, true, item->text, QPalette::WindowText);
     painter->setFont(savedFont);
     return true;
 }

@@ -352,16 +352,22 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option,
     const QPalette &palette = option->palette;
     const bool focused = option->state & QStyle::State_HasFocus;
     const bool enabled = option->state & QStyle::State_Enabled;
+    // Laid out from the start edge: right to left, mirrored in the entry.
+    const auto visual = [option, &r](const QRect &logical) {
+        return QStyle::visualRect(option->direction, r, logical);
+    };
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
-        drawMenuSeparator(painter, palette, r.x() + style->pixelMetric(QStyle::PM_ToolBarIconSize, option, widget) + 2,
-                          r.x() + r.width() - 4, r.y() + r.height() / 2);
+        const QRect line = visual(QRect(QPoint(r.x() + style->pixelMetric(QStyle::PM_ToolBarIconSize, option, widget) + 2,
+                                               r.y()),
+                                        QPoint(r.x() + r.width() - 4, r.bottom())));
+        drawMenuSeparator(painter, palette, line.left(), line.right(), r.y() + r.height() / 2);
         return true;
     }
     if (enabled && (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
-        painter->fillRect(r.adjusted(1, 0, -2, 0), buttonHighlightColor(palette, focused, false, widget));
+        painter->fillRect(visual(r.adjusted(1, 0, -2, 0)), buttonHighlightColor(palette, focused, false, widget));
         const QPen saved = painter->pen();
         painter->setPen(buttonHighlightColor(palette, focused, true, widget));
-        painter->drawRect(r.adjusted(1, 0, -2, -1));
+        painter->drawRect(visual(r.adjusted(1, 0, -2, -1)));
         painter->setPen(saved);
     }
     const int subMenuIndent = item->menuItemType == QStyleOptionMenuItem::SubMenu ? 6 : 0;
@@ -372,15 +378,17 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option,
     if (!item->icon.isNull()) {
         const QPixmap pixmap =
             preparePixmap(item->icon, QSize(b, b), enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off, widget);
-        painter->drawPixmap(QRect(r.x() + 15 + subMenuIndent, (r.top() + r.bottom() - b) / 2, b, b), pixmap);
+        painter->drawPixmap(visual(QRect(r.x() + 15 + subMenuIndent, (r.top() + r.bottom() - b) / 2, b, b)), pixmap);
         textLeft += b + 7;
     }
-    const QRect textRect(textLeft, r.y(), r.right() - textLeft + 1, qMax(r.height(), b));
+    // Aligned to the start edge, the right one right to left.
+    const QRect textRect = visual(QRect(textLeft, r.y(), r.right() - textLeft + 1, qMax(r.height(), b)));
     // An ampersand with a space after it marks a real mnemonic; any other
     // ampersand is hidden.
     const int ampersand = item->text.indexOf(QLatin1Char('&'));
     const bool mnemonic = ampersand >= 0 && item->text.indexOf(QLatin1Char(' '), ampersand + 1) >= 0;
-    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | (mnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | (mnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic)
+        | QStyle::visualAlignment(option->direction, Qt::AlignLeft);
     // The command reads on the menu's ground, whatever text colour the
     // theme gives the menu.
     QPalette legible = palette;

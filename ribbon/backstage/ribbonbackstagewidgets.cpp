@@ -4,7 +4,10 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtCore/QtMath>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextOption>
@@ -29,6 +32,8 @@ public:
     bool m_tabStyle = false;
     bool m_dirty = true;
     QTextDocument *m_document;
+    // The caption's size as measured for the size hint.
+    QSize m_measured;
 };
 
 void RibbonBackstageButtonPrivate::updateDocument()
@@ -47,12 +52,33 @@ void RibbonBackstageButtonPrivate::updateDocument()
     m_document->setDefaultTextOption(textOption);
     m_document->setDocumentMargin(0);
     m_dirty = false;
+    m_measured = QSize();
 }
 
 QSize RibbonBackstageButtonPrivate::textSize()
 {
     updateDocument();
-    return m_document->size().toSize();
+    if (m_measured.isValid())
+        return m_measured;
+    // Measured at a width of its own, not at the one the last painting
+    // left (the button's, less the style's margins): a caption measured
+    // there comes out that wide again, and the button never gets the room
+    // its longest word needs. The caption takes two lines where that makes
+    // it narrower, and no line is narrower than its longest word.
+    const qreal painted = m_document->textWidth();
+    const QFontMetricsF fm(m_document->defaultFont());
+    qreal longest = 0;
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QStringList words = m_document->toPlainText().split(spaces, Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        longest = qMax(longest, fm.horizontalAdvance(word));
+    m_document->setTextWidth(-1);
+    const qreal ideal = m_document->idealWidth();
+    m_document->setTextWidth(qCeil(qMax(longest, ideal / 2)));
+    const QSizeF size = m_document->size();
+    m_measured = QSize(qCeil(qMax(size.width(), longest)), qCeil(size.height()));
+    m_document->setTextWidth(painted);
+    return m_measured;
 }
 
 int RibbonBackstageButtonPrivate::lineCount()
@@ -103,6 +129,8 @@ QSize RibbonBackstageButton::sizeHint() const
     // A one-line caption keeps room for a second line.
     if (d.lineCount() == 1)
         text.rheight() *= 2;
+    // The style draws the caption inside a margin at either side.
+    text.rwidth() += 2 * CommonStylePrivate::dpiScaled(2, this);
     if (buttonStyle == Qt::ToolButtonTextUnderIcon) {
         const int icon = d.iconExtent(option);
         return QSize(qMax(icon, text.width()), option.fontMetrics.height() / 2 + text.height() + icon);

@@ -1,5 +1,6 @@
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
+#include "ribbonfontfollow_p.h"
 
 #include "ribbonbutton.h"
 #include "ribboncontrols.h"
@@ -36,11 +37,10 @@
 namespace {
 
 // Setting an equal font still walks every child; the layout pass sets fonts
-// on each run.
+// on each run. The children follow under a style sheet as well.
 void setFontIfChanged(QWidget *widget, const QFont &font)
 {
-    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
-        widget->setFont(font);
+    RibbonFontFollow::setFont(widget, font);
 }
 
 int customMetric(int metric, const QWidget *widget, const QStyleOption *option = nullptr)
@@ -109,6 +109,13 @@ void RibbonBarPrivate::updateGroupTitleHeight()
     // Taken on every pass: groups and their fonts change without making the
     // other metrics dirty.
     RibbonBar *q = orv_q_ptr;
+    // Under a style sheet a widget polished since the last pass took the
+    // font its parent had then, and keeps it: the ribbon's is handed down.
+    if (q->testAttribute(Qt::WA_StyleSheet)) {
+        RibbonFontFollow::handDown(q);
+        for (int i = 0; i < m_tabBar->count(); ++i)
+            RibbonFontFollow::handDown(q->page(i));
+    }
     if (m_simplifiedMode) {
         m_groupTitleHeight = 0;
         return;
@@ -713,6 +720,8 @@ bool RibbonBar::event(QEvent *event)
         d.updateWindowTitleBar();
         Q_FALLTHROUGH();
     case QEvent::FontChange:
+        if (event->type() == QEvent::FontChange)
+            RibbonFontFollow::handDown(this);
         d.m_metricsDirty = true;
         d.m_sizeHint = QSize();
         if (isVisible())

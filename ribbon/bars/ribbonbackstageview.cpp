@@ -3,6 +3,7 @@
 
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
+#include "ribbonfontfollow_p.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
 
@@ -28,6 +29,22 @@ const int WheelNotch = 120;
 QStyle::StyleHint coversRibbonHint()
 {
     return QStyle::StyleHint(CommonStyle::SH_RibbonBackstageHideTabs);
+}
+
+// The frame with the menu column's ground, which styles draw at the left
+// edge: right to left it is drawn mirrored, the column at the right. It
+// holds no text.
+void drawMirroredFrame(QPainter *painter, QStyleOption *option, const QWidget *widget, int width)
+{
+    painter->save();
+    if (option->direction == Qt::RightToLeft) {
+        painter->translate(width, 0);
+        painter->scale(-1, 1);
+        option->direction = Qt::LeftToRight;
+    }
+    widget->style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), option, painter,
+                                   widget);
+    painter->restore();
 }
 
 } // namespace
@@ -115,7 +132,8 @@ void RibbonBackstageCloseButton::paintEvent(QPaintEvent *)
         }
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), glyph);
+    // Right to left the arrow points back to the right.
+    painter.drawImage(QPoint(0, 0), isRightToLeft() ? glyph.mirrored(true, false) : glyph);
 }
 
 // --- RibbonBackstageViewMenu ---
@@ -148,14 +166,22 @@ void RibbonBackstageViewMenu::updateCloseButton()
         auto *action = new QAction(this);
         action->setIcon(QIcon(QStringLiteral(":/res/ribbonbackstageback_icon.png")));
         m_closeButton->setDefaultAction(action);
-        const QSize hint = m_closeButton->sizeHint();
-        m_closeButton->setGeometry(QRect(QPoint(hint.width() / 2, hint.height()), hint));
+        placeCloseButton();
         m_closeButton->show();
         connect(m_closeButton, &QAbstractButton::pressed, m_view,
                 [view = m_view] { RibbonBackstageViewPrivate::get(view)->close(); });
     }
     m_dirty = true;
     update();
+}
+
+void RibbonBackstageViewMenu::placeCloseButton()
+{
+    if (m_closeButton == nullptr)
+        return;
+    const QSize hint = m_closeButton->sizeHint();
+    const QRect place(QPoint(hint.width() / 2, hint.height()), hint);
+    m_closeButton->setGeometry(QStyle::visualRect(layoutDirection(), QRect(0, 0, m_width + 1, 1), place));
 }
 
 void RibbonBackstageViewMenu::updateEntries()
@@ -208,6 +234,14 @@ void RibbonBackstageViewMenu::updateEntries()
         } else {
             m_rects[i] = QRect(QPoint(6, y), QPoint(m_width - 6, y + entryHeight));
             y += entryHeight + 2;
+        }
+    }
+    // Right to left the entries are mirrored in the column.
+    if (layoutDirection() == Qt::RightToLeft) {
+        const QRect column(0, 0, m_width + 1, 1);
+        for (QRect &r : m_rects) {
+            if (!r.isNull())
+                r = QStyle::visualRect(Qt::RightToLeft, column, r);
         }
     }
     m_contentHeight = y + m_offset;
@@ -360,7 +394,7 @@ void RibbonBackstageViewMenu::paintEvent(QPaintEvent *event)
         option.initFrom(m_view);
     }
     option.index = m_width;
-    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter, m_view);
+    drawMirroredFrame(&painter, &option, m_view, width());
     const QList<QAction *> actions = m_view->actions();
     for (int i = 0; i < actions.size() && i < m_rects.size(); ++i) {
         const QRect &r = m_rects.at(i);
@@ -405,6 +439,7 @@ void RibbonBackstageViewPrivate::init()
         parent->installEventFilter(&q);
         m_filteredParent = parent;
     }
+    m_fontBefore = q.font();
     m_menu = new RibbonBackstageViewMenu(&q);
     m_vScrollBar = new QScrollBar(Qt::Vertical, &q);
     m_vScrollBar->setGeometry(QRect());
@@ -553,11 +588,6 @@ void RibbonBackstageViewPrivate::layoutView()
     const QRect area = q.parentWidget() != nullptr ? q.parentWidget()->rect() : q.rect();
     const int menuLeft = area.left() - m_horizontalOffset;
     const int menuWidth = m_menu->sizeHint().width();
-    m_menu->setGeometry(QRect(QPoint(menuLeft, area.top()), QPoint(menuLeft + menuWidth, area.bottom())));
-    m_menu->raise();
-    if (m_menu->m_closeButton != nullptr)
-        m_menu->m_closeButton->raise();
-
     const bool covers = coversRibbon();
     QRect viewRect = area;
     if (!covers)
@@ -566,13 +596,23 @@ void RibbonBackstageViewPrivate::layoutView()
     if (q.parentWidget() != nullptr)
         q.setGeometry(viewRect);
 
+    // Laid out left to right and mirrored right to left, as a layout
+    // mirrors: the menu column at the right, the page at its left.
+    const Qt::LayoutDirection direction = q.layoutDirection();
+    const QRect menu(QPoint(menuLeft, area.top()), QPoint(menuLeft + menuWidth, area.bottom()));
+    m_menu->setGeometry(QStyle::visualRect(direction, q.rect(), menu));
+    m_menu->placeCloseButton();
+    m_menu->raise();
+    if (m_menu->m_closeButton != nullptr)
+        m_menu->m_closeButton->raise();
+
     if (QWidget *page = m_activePage) {
         m_contentHeight = 0;
         const int top = covers ? ribbonTopOffset() : 2;
         QRect r(QPoint(menuWidth, top - m_verticalOffset), QPoint(q.rect().right(), q.rect().bottom()));
         r.setRight(qMax(r.right(), r.left() + page->minimumSize().width()));
         r.setBottom(qMax(r.bottom(), r.top() + page->minimumSize().height()));
-        page->setGeometry(r);
+        page->setGeometry(QStyle::visualRect(direction, q.rect(), r));
         m_activePageSize = m_pageSizes.value(page, QSize());
     }
     m_contentHeight = qMax(m_contentHeight, m_menu->m_contentHeight);
@@ -592,7 +632,7 @@ void RibbonBackstageViewPrivate::updateScrollBars()
     if (contentHeight > r.height()) {
         vShown = true;
         const int h = contentWidth > r.width() ? r.height() - extent : r.height();
-        m_vScrollBar->setGeometry(QRect(r.right() - extent, r.top(), extent, h));
+        m_vScrollBar->setGeometry(QStyle::visualRect(q.layoutDirection(), r, QRect(r.right() - extent, r.top(), extent, h)));
         m_vScrollBar->show();
         m_vScrollBar->raise();
         m_vScrollBar->setRange(0, contentHeight - r.height());
@@ -605,7 +645,7 @@ void RibbonBackstageViewPrivate::updateScrollBars()
     }
     if (contentWidth > r.width()) {
         const int w = vShown ? r.width() - extent : r.width();
-        m_hScrollBar->setGeometry(QRect(r.left(), r.bottom() + 1 - extent, w, extent));
+        m_hScrollBar->setGeometry(QStyle::visualRect(q.layoutDirection(), r, QRect(r.left(), r.bottom() + 1 - extent, w, extent)));
         m_hScrollBar->show();
         m_hScrollBar->raise();
         m_hScrollBar->setRange(0, contentWidth - r.width());
@@ -643,6 +683,30 @@ void RibbonBackstageViewPrivate::relayout()
     layoutView();
     updateScrollBars();
     syncPageText();
+}
+
+void RibbonBackstageViewPrivate::followFont()
+{
+    RibbonBackstageView &q = orv_p();
+    const QFont before = m_fontBefore;
+    m_fontBefore = q.font();
+    // The pages were given the view's font as they were added: they follow
+    // it as long as they have it, and the widgets on them in turn.
+    for (const QPointer<QWidget> &page : std::as_const(m_pageWidgets)) {
+        if (page == nullptr)
+            continue;
+        if (page->parentWidget() == &q && page->font() == before)
+            RibbonFontFollow::setFont(page, q.font());
+        m_pageSizes.insert(page, page->sizeHint());
+    }
+    RibbonFontFollow::handDown(&q);
+    m_menu->setDirty();
+    m_menu->update();
+    // Laid out once the change is over: a font change comes amid the
+    // application's walk over every widget, which a back arrow taken away
+    // by the layout would leave pointing at a deleted one.
+    if (q.isVisible())
+        QMetaObject::invokeMethod(this, [this] { if (orv_p().isVisible()) relayout(); }, Qt::QueuedConnection);
 }
 
 void RibbonBackstageViewPrivate::syncPageText()
@@ -923,6 +987,18 @@ bool RibbonBackstageView::event(QEvent *event)
             d->syncPageText();
         return result;
     }
+    case QEvent::FontChange: {
+        const bool result = QWidget::event(event);
+        if (d != nullptr)
+            d->followFont();
+        return result;
+    }
+    case QEvent::LayoutDirectionChange: {
+        const bool result = QWidget::event(event);
+        if (d != nullptr)
+            d->relayout();
+        return result;
+    }
     case QEvent::ParentAboutToChange:
         if (d != nullptr && d->m_filteredParent != nullptr) {
             d->m_filteredParent->removeEventFilter(this);
@@ -996,7 +1072,7 @@ void RibbonBackstageView::paintEvent(QPaintEvent *)
     RibbonBackstageStyleOption option;
     option.initFrom(this);
     option.index = orv_d().m_menu->m_width;
-    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter, this);
+    drawMirroredFrame(&painter, &option, this, width());
 }
 
 void RibbonBackstageView::resizeEvent(QResizeEvent *event)

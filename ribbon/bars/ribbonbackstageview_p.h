@@ -43,6 +43,8 @@ public:
     void initItemOption(QStyleOptionMenuItem *option, const QAction *action) const;
     void setHoveredAction(QAction *action);
     void updateCloseButton();
+    // The back arrow at the column's start edge.
+    void placeCloseButton();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -85,6 +87,8 @@ public:
     void applyScroll();
     void relayout();
     void syncPageText();
+    // The pages and the widgets on them take the view's new font.
+    void followFont();
     int verticalLimit() const;
     void setVerticalOffset(int offset);
     bool isPageAction(const QAction *action) const;
@@ -122,6 +126,8 @@ public:
     QPointer<QWidget> m_filteredParent;
     // Where the user was typing when the view opened; it gets the focus back.
     QPointer<QWidget> m_focusBefore;
+    // The view's font its pages were last handed.
+    QFont m_fontBefore;
 };
 
 #endif // RIBBONBACKSTAGEVIEW_P_H

@@ -1,6 +1,7 @@
 #include "ribbonstatusbar.h"
 
 #include "ribbonclickfocus_p.h"
+#include "ribbonfontfollow_p.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QActionEvent>
@@ -188,6 +189,9 @@ bool RibbonStatusBar::event(QEvent *event)
         break;
     case QEvent::Show:
         orv_d().rebuild();
+        break;
+    case QEvent::FontChange:
+        RibbonFontFollow::handDown(this);
         break;
     default:
         break;

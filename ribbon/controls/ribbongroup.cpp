@@ -636,18 +636,24 @@ void RibbonGroup::setTitle(const QString &title)
 
 QFont RibbonGroup::titleFont() const
 {
+    // What the title font leaves unset follows the group's font, which the
+    // application may change at any time: a font kept whole from an earlier
+    // moment would leave the caption at the size of then.
     const RibbonGroupPrivate &d = orv_d();
-    return d.m_titleFont == QFont() ? font() : d.m_titleFont;
+    return d.m_titleFont.resolveMask() == 0 ? font() : d.m_titleFont.resolve(font());
 }
 
 void RibbonGroup::setTitleFont(const QFont &font)
 {
     RibbonGroupPrivate &d = orv_d();
-    if (d.m_titleFont == font)
+    // A font that sets nothing (QFont()) has the title follow the group's.
+    const bool follows = font.resolveMask() == 0;
+    if (follows ? d.m_titleFont.resolveMask() == 0
+                : d.m_titleFont == font && d.m_titleFont.resolveMask() == font.resolveMask())
         return;
-    d.m_titleFont = QFont(font, this);
+    d.m_titleFont = follows ? QFont() : QFont(font, this);
     d.requestLayout();
-    Q_EMIT titleFontChanged(d.m_titleFont);
+    Q_EMIT titleFontChanged(titleFont());
 }
 
 const QColor &RibbonGroup::titleColor() const { return orv_d().m_titleColor; }

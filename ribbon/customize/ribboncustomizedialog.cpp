@@ -6,6 +6,7 @@
 
 #include "dpihelpers.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFrame>
@@ -24,6 +25,25 @@ void tellPage(QWidget *page, const char *slot)
 }
 
 } // namespace
+
+RibbonCustomizeListWidget::RibbonCustomizeListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    // The entries' widths make this list's: a layout asks again as they change.
+    QAbstractItemModel *entries = model();
+    const auto remeasure = [this] { updateGeometry(); };
+    connect(entries, &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(entries, &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(entries, &QAbstractItemModel::modelReset, this, remeasure);
+}
+
+void RibbonCustomizeListWidget::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
+}
 
 QSize RibbonCustomizeListWidget::sizeHint() const
 {

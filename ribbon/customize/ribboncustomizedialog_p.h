@@ -14,12 +14,16 @@ class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
 
-class RibbonCustomizeListWidget : public QListWidget
+// A list at least as wide as its entries, whatever their texts and font.
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonCustomizeListWidget : public QListWidget
 {
 public:
-    explicit RibbonCustomizeListWidget(QWidget *parent) : QListWidget(parent) {}
+    explicit RibbonCustomizeListWidget(QWidget *parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 class RibbonCustomizePageWidget;

@@ -1,6 +1,8 @@
 #include "ribboncustomizeforms_p.h"
+#include "ribboncustomizedialog_p.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -8,6 +10,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -54,6 +57,55 @@ void nameForm(QWidget *widget, const char *name)
     if (widget->objectName().isEmpty())
         widget->setObjectName(QString::fromLatin1(name));
 }
+
+// Keeps a page's minimum size at the larger of the form's least size and
+// what its layout needs: at a large font, or in a language with longer
+// words, the page's texts need more than the least size. The minimum is
+// an explicit one, which the page's layout would otherwise never raise.
+class FormMinimum : public QObject
+{
+public:
+    FormMinimum(QWidget *page, const QSize &least)
+        : QObject(page)
+        , m_page(page)
+        , m_least(least)
+    {
+        page->installEventFilter(this);
+        update();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page) {
+            switch (event->type()) {
+            case QEvent::LayoutRequest:
+            case QEvent::ChildPolished:
+            case QEvent::Polish:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::LanguageChange:
+            case QEvent::Show:
+                update();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void update()
+    {
+        const QLayout *layout = m_page->layout();
+        const QSize wanted = layout != nullptr ? m_least.expandedTo(layout->totalMinimumSize()) : m_least;
+        if (m_page->minimumSize() != wanted)
+            m_page->setMinimumSize(wanted);
+    }
+
+private:
+    QWidget *m_page;
+    QSize m_least;
+};
 
 } // namespace
 
@@ -149,6 +201,7 @@ void RibbonBarCustomizePageForm::setupUi(QWidget *page)
 #endif
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
+    new FormMinimum(page, QSize(600, 380));
 }
 
 void RibbonBarCustomizePageForm::retranslateUi(QWidget *page)
@@ -191,7 +244,7 @@ void RibbonQuickAccessBarCustomizePageForm::setupUi(QWidget *page)
     labelCommands = named<QLabel>(page, "labelCommands");
     labelCommands->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     verticalLayout_3->addWidget(labelCommands);
-    commandsList = named<QListWidget>(page, "commandsList");
+    commandsList = named<RibbonCustomizeListWidget>(page, "commandsList");
     verticalLayout_3->addWidget(commandsList);
     checkBoxQATOn = named<QCheckBox>(page, "checkBoxQATOn");
     verticalLayout_3->addWidget(checkBoxQATOn);
@@ -214,7 +267,7 @@ void RibbonQuickAccessBarCustomizePageForm::setupUi(QWidget *page)
     horizontalLayout->addLayout(verticalLayout);
 
     verticalLayout_2 = namedLayout<QVBoxLayout>("verticalLayout_2");
-    quickAccessBarList = named<QListWidget>(page, "quickAccessBarList");
+    quickAccessBarList = named<RibbonCustomizeListWidget>(page, "quickAccessBarList");
     verticalLayout_2->addWidget(quickAccessBarList);
     pushButtonReset = named<QPushButton>(page, "pushButtonReset");
     setPolicy(pushButtonReset, QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -245,6 +298,7 @@ void RibbonQuickAccessBarCustomizePageForm::setupUi(QWidget *page)
 #endif
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
+    new FormMinimum(page, QSize(600, 380));
 }
 
 void RibbonQuickAccessBarCustomizePageForm::retranslateUi(QWidget *page)
@@ -298,6 +352,11 @@ void RibbonRenameDialogForm::setupUi(QDialog *dialog)
     label->setBuddy(lineEditName);
 #endif
     retranslateUi(dialog);
+    // At a larger font or in a longer language the texts need more room
+    // than the form's size: the dialog opens as wide as its layout asks,
+    // and no lower than its layout needs.
+    dialog->resize(dialog->size().expandedTo(
+        QSize(dialog->sizeHint().width(), dialog->minimumSizeHint().height())));
     QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));
     QObject::connect(buttonBox, SIGNAL(rejected()), dialog, SLOT(reject()));
     QMetaObject::connectSlotsByName(dialog);

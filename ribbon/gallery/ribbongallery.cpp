@@ -4,6 +4,7 @@
 #include "officepopupmenu.h"
 #include "ribbongallerygroup.h"
 #include "ribbongallerygroup_p.h"
+#include "ribbonbar.h"
 
 #include "commonstyle.h"
 #include "dpihelpers.h"
@@ -74,6 +75,40 @@ int RibbonGalleryPrivate::labelHeight() const
     return m_labelHeight;
 }
 
+int RibbonGalleryPrivate::labelWidth() const
+{
+    if (labelHeight() == 0 || m_group == nullptr)
+        return 0;
+    // Items added at the end are measured as they come; any other change
+    // of the items lays them out, and measures them, from the start.
+    const int count = m_group->itemCount();
+    if (m_labelWidthItems > count) {
+        m_labelWidth = 0;
+        m_labelWidthItems = 0;
+    }
+    if (m_labelWidthItems == count)
+        return m_labelWidth;
+    const RibbonGallery *q = orv_q_ptr;
+    const QFontMetrics fm(q->font());
+    for (int i = m_labelWidthItems; i < count; ++i) {
+        const RibbonGalleryItem *item = m_group->item(i);
+        if (item == nullptr || item->isSeparator() || !item->isVisible())
+            continue;
+        QString text = item->data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            text = RibbonBar::tr_compatible("Item %1").arg(i);
+        m_labelWidth = qMax(m_labelWidth, fm.horizontalAdvance(text) + 2 * orv_DPIScaled(2, q));
+    }
+    m_labelWidthItems = count;
+    return m_labelWidth;
+}
+
+QRect RibbonGalleryPrivate::visualRect(const QRect &logical) const
+{
+    const RibbonGallery *q = orv_q_ptr;
+    return QStyle::visualRect(q->layoutDirection(), q->viewport()->rect(), logical);
+}
+
 void RibbonGalleryPrivate::setShortRow(int itemHeight, int buttonWidth)
 {
     itemHeight = qMax(0, itemHeight);
@@ -122,6 +157,10 @@ void RibbonGalleryPrivate::layoutItemsFrom(int first)
 {
     RibbonGallery *q = orv_q_ptr;
     m_labelHeight = -1;
+    if (first <= 0) {
+        m_labelWidth = 0;
+        m_labelWidthItems = 0;
+    }
     QRect r = q->getItemsRect();
     const QSize hint = q->itemSizeHint();
     if (m_autoWidth && m_group != nullptr && m_group->itemCount() > 0 && m_columns != -1) {
@@ -199,9 +238,9 @@ void RibbonGalleryPrivate::layoutScrollButtons()
         // they would be a few pixels high.
         const int w = m_shortRowButtonWidth;
         const QRect up(q->width() - 3 * w, 0, w, q->height());
-        m_scrollUp->setGeometry(up);
-        m_scrollDown->setGeometry(up.translated(w, 0));
-        m_popupButton->setGeometry(up.translated(2 * w, 0));
+        m_scrollUp->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), up));
+        m_scrollDown->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), up.translated(w, 0)));
+        m_popupButton->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), up.translated(2 * w, 0)));
         return;
     }
     QRect b = q->rect();
@@ -210,9 +249,10 @@ void RibbonGalleryPrivate::layoutScrollButtons()
     const QRect up(QPoint(b.left(), b.top()), QPoint(b.right(), b.top() + t));
     const QRect down(QPoint(b.left(), up.bottom() + 1), QPoint(b.right(), up.bottom() + t));
     const QRect popup(QPoint(b.left(), down.bottom() + 1), QPoint(b.right(), b.bottom()));
-    m_scrollUp->setGeometry(up);
-    m_scrollDown->setGeometry(down);
-    m_popupButton->setGeometry(popup);
+    // At the end edge: right to left, at the left.
+    m_scrollUp->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), up));
+    m_scrollDown->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), down));
+    m_popupButton->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), popup));
 }
 
 void RibbonGalleryPrivate::updateScrollButtons()
@@ -434,6 +474,8 @@ QSize RibbonGallery::itemSizeHint() const
     const RibbonGalleryPrivate &d = orv_d();
     QSize s(orv_DPIScaled(d.m_itemSize.width(), this), orv_DPIScaled(d.m_itemSize.height(), this));
     s.setHeight(s.height() + d.labelHeight());
+    if (s.width() > 0)
+        s.setWidth(qMax(s.width(), d.labelWidth()));
     if (d.isShortRow() && s.height() > 0) {
         const QMargins m = margins();
         const int h = qMax(1, d.m_shortRowHeight - m.top() - m.bottom());
@@ -718,7 +760,7 @@ int RibbonGallery::hitTestItem(QPoint point, QRect *rect) const
         const RibbonGalleryPrivate::Entry &entry = d.m_entries.at(i);
         if (!entry.item->isEnabled() || !entry.item->isVisible())
             continue;
-        const QRect r = entry.rect.translated(0, -offset);
+        const QRect r = d.visualRect(entry.rect.translated(0, -offset));
         if (r.top() >= items.bottom())
             break;
         if (r.contains(point)) {
@@ -735,7 +777,8 @@ QRect RibbonGallery::getDrawItemRect(int index)
     RibbonGalleryPrivate &d = orv_d();
     if (index < 0 || index >= d.m_entries.size())
         return QRect(0, 0, 0, 0);
-    return d.m_entries.at(index).rect.translated(0, -d.verticalOffset()).intersected(getItemsRect());
+    return d.visualRect(d.m_entries.at(index).rect.translated(0, -d.verticalOffset()))
+        .intersected(d.visualRect(getItemsRect()));
 }
 
 bool RibbonGallery::isScrollAnimated() const { return orv_d().m_scrollAnimated; }
@@ -870,7 +913,7 @@ QMimeData *RibbonGallery::mimeData(RibbonGalleryItem *)
 
 bool RibbonGallery::event(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && orv_d_ptr != nullptr)
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) && orv_d_ptr != nullptr)
         updateLayout();
     return RibbonScrollArea::event(event);
 }
@@ -1013,17 +1056,12 @@ void RibbonGallery::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    case Qt::Key_Left: {
-        const int index = qMax(d.m_selected - 1, 0);
-        if (index != d.m_selected) {
-            event->accept();
-            setSelectedItem(index);
-            return;
-        }
-        break;
-    }
+    case Qt::Key_Left:
     case Qt::Key_Right: {
-        const int index = qMin(d.m_selected + 1, itemCount() - 1);
+        // Towards the start or the end of the items, which run from the
+        // right right to left.
+        const bool forward = (event->key() == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+        const int index = forward ? qMin(d.m_selected + 1, itemCount() - 1) : qMax(d.m_selected - 1, 0);
         if (index != d.m_selected) {
             event->accept();
             setSelectedItem(index);
@@ -1072,7 +1110,7 @@ void RibbonGallery::paintEvent(QPaintEvent *event)
         frame.features |= QStyleOptionFrame::Flat;
     style()->drawPrimitive(static_cast<QStyle::PrimitiveElement>(CommonStyle::PE_RibbonFrameGallery), &frame,
                            &painter, this);
-    if (d.m_group == nullptr || !event->region().intersects(getItemsRect()))
+    if (d.m_group == nullptr || !event->region().intersects(d.visualRect(getItemsRect())))
         return;
     const int offset = d.verticalOffset();
     const int checked = checkedIndex();
@@ -1081,7 +1119,7 @@ void RibbonGallery::paintEvent(QPaintEvent *event)
         const RibbonGalleryPrivate::Entry &entry = d.m_entries.at(i);
         if (entry.rect.isEmpty() || !entry.item->isVisible())
             continue;
-        const QRect r = entry.rect.translated(0, -offset);
+        const QRect r = d.visualRect(entry.rect.translated(0, -offset));
         if (r.bottom() < 0)
             continue;
         if (r.top() > viewport()->height())

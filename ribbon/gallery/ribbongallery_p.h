@@ -29,6 +29,12 @@ public:
     };
 
     int labelHeight() const;
+    // The widest label under the items (none when labels are not shown):
+    // an item is never narrower, so that no label is cut.
+    int labelWidth() const;
+    // An entry's place as shown: the entries are laid out left to right,
+    // and right to left they are mirrored within the viewport.
+    QRect visualRect(const QRect &logical) const;
     // A gallery shown in one short row (the simplified ribbon's row or its
     // overflow menu): its items scaled to the row's height, its buttons side
     // by side at a usable width. A height of 0 gives the usual layout.
@@ -92,6 +98,9 @@ public:
     QSize m_itemSize = QSize(64, 48);
     QMargins m_itemMargins = QMargins(4, 4, 4, 4);
     mutable int m_labelHeight = -1;
+    // The widest label of the first m_labelWidthItems items.
+    mutable int m_labelWidth = 0;
+    mutable int m_labelWidthItems = 0;
     bool m_borderVisible = false;
     bool m_labelsVisible = false;
     bool m_transparent = false;

@@ -355,9 +355,11 @@ RibbonKeyTip *RibbonKeyTipController::addTip(QWidget *owner, const QString &capt
     if (isExplicit)
         tip->setStringTip(caption.toUpper());
     m_keyTips.append(tip);
-    // The application may take the element away while its tip shows.
+    // The application may take the element away while its tip shows. One
+    // connection an element: the tips come and go with every Alt, the
+    // element stays.
     if (owner != nullptr)
-        connect(owner, &QObject::destroyed, this, &RibbonKeyTipController::ownerGone);
+        connect(owner, &QObject::destroyed, this, &RibbonKeyTipController::ownerGone, Qt::UniqueConnection);
     return tip;
 }
 

@@ -10,6 +10,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include "cuttextfinder.h"
 #include "ribbontestutils.h"
 #include <QtCore/QPointer>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +144,8 @@ private Q_SLOTS:
     void geometryByStyleHint_data();
     void geometryByStyleHint();
     void menuColumnWidth();
+    void mirroredRightToLeft_data();
+    void mirroredRightToLeft();
     void firstEnabledPageActive();
     void hiddenPageAction();
     void commandEntries();
@@ -217,6 +222,77 @@ void tst_RibbonBackstage::menuColumnWidth()
     f.view->close();
     f.view->open();
     QCOMPARE(f.view->menuGeometry().width(), grown);
+}
+
+void tst_RibbonBackstage::mirroredRightToLeft_data()
+{
+    geometryByStyleHint_data();
+}
+
+// Right to left the view mirrors as a layout does: the menu column at the
+// right edge with the back arrow at its right, the page at its left, each
+// entry's text at the entry's right, whole, clear of the edge.
+void tst_RibbonBackstage::mirroredRightToLeft()
+{
+    QFETCH(bool, covers);
+    CoverStyle style(covers);
+    BackstageFixture f;
+    f.w.window.setLayoutDirection(Qt::RightToLeft);
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    auto *info = new TallPage(QStringLiteral("Info"), 100);
+    auto *options = new TallPage(QStringLiteral("Optionen"), 100);
+    QAction *infoEntry = f.view->addPage(info);
+    QAction *optionsEntry = f.view->addPage(options);
+    f.view->addSeparator();
+    QAction *save = f.view->addAction(QIcon(), QStringLiteral("Speichern"));
+    f.w.show();
+    f.view->open();
+    QTRY_VERIFY(f.view->isVisible() && info->isVisible());
+    const QRect menu = f.view->menuGeometry();
+    QCOMPARE(menu.right(), f.view->rect().right());
+    QVERIFY2(info->geometry().right() <= menu.left() && info->geometry().left() == 0,
+             qPrintable(QStringLiteral("page %1..%2, column %3..%4")
+                            .arg(info->geometry().left())
+                            .arg(info->geometry().right())
+                            .arg(menu.left())
+                            .arg(menu.right())));
+    if (covers) {
+        auto *back = f.menu()->findChild<QToolButton *>();
+        QVERIFY(back != nullptr);
+        QVERIFY(back->geometry().center().x() > menu.width() / 2);
+    }
+    const QList<CutTextFinder::Run> runs = CutTextFinder::runsOf(&f.w.window);
+    for (QAction *entry : { infoEntry, optionsEntry, save }) {
+        const QRect rect = f.view->actionGeometry(entry).translated(f.menu()->mapTo(&f.w.window, QPoint(0, 0)));
+        const auto run = std::find_if(runs.cbegin(), runs.cend(), [&](const CutTextFinder::Run &candidate) {
+            return candidate.text == entry->text() && rect.contains(candidate.box.center().toPoint());
+        });
+        QVERIFY2(run != runs.cend(), qPrintable(entry->text()));
+        const QRectF box = run->box;
+        QVERIFY2(!run->cut && !run->elided, qPrintable(entry->text()));
+        QVERIFY2(box.left() >= rect.left() && box.right() <= rect.right() - 4,
+                 qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5")
+                                .arg(entry->text())
+                                .arg(box.left())
+                                .arg(box.right())
+                                .arg(rect.left())
+                                .arg(rect.right())));
+        // Nearer the entry's right edge than its left.
+        QVERIFY2(rect.right() - box.right() < box.left() - rect.left(),
+                 qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5")
+                                .arg(entry->text())
+                                .arg(box.left())
+                                .arg(box.right())
+                                .arg(rect.left())
+                                .arg(rect.right())));
+    }
+    // The mirrored entries answer the mouse where they are drawn.
+    QTest::mouseClick(f.menu(), Qt::LeftButton, Qt::NoModifier, f.view->actionGeometry(optionsEntry).center());
+    QTRY_COMPARE(f.view->activePage(), options);
+    QVERIFY(options->geometry().right() <= menu.left());
+    f.view->close();
 }
 
 void tst_RibbonBackstage::firstEnabledPageActive()

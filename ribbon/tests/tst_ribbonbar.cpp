@@ -15,6 +15,7 @@
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
 #include "ribbonquickaccessbar.h"
+#include "ribbonstatusbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
 #include "ribbontitlebarwidget_p.h"
@@ -25,6 +26,7 @@
 #include <QtCore/QPointer>
 
 #include <memory>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProxyStyle>
 
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void mainWindowForeignMenuWidget();
     void version();
     void tabSizeFollowsTitleAndFont();
+    void controlsFollowTheFontUnderASheet();
     void tabStripAfterBatchOfPages();
     void pagesAddedOneCallEach_data();
     void pagesAddedOneCallEach();
@@ -1257,6 +1260,55 @@ void tst_RibbonBar::tabSizeFollowsTitleAndFont()
     QTRY_VERIFY(tabs->tabAt(0)->sizeHint().width() > before.width());
     w.bar->addPage(longer);
     QCOMPARE(tabs->tabAt(0)->sizeHint(), tabs->tabAt(3)->sizeHint());
+}
+
+void tst_RibbonBar::controlsFollowTheFontUnderASheet()
+{
+    // Under a style sheet Qt hands a later font to no child: the ribbon
+    // hands its own down, to its controls and the application's widgets in
+    // its groups and status bar, as it changes. A widget the application
+    // gave a font of its own keeps it.
+    const QFont system = QApplication::font();
+    const auto restore = qScopeGuard([&system] {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(system);
+    });
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px; }"));
+    RibbonMainWindow window;
+    RibbonBar *bar = window.ribbonBar();
+    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Font"));
+    auto *combo = new QComboBox;
+    combo->addItem(QStringLiteral("Calibri"));
+    group->addWidget(combo);
+    auto *label = new QLabel(QStringLiteral("Size"));
+    group->addWidget(label);
+    auto *own = new QLabel(QStringLiteral("Own"));
+    group->addWidget(own);
+    QFont ownFont = system;
+    ownFont.setPointSize(system.pointSize() + 1);
+    own->setFont(ownFont);
+    auto *statusBar = new RibbonStatusBar;
+    auto *status = new QLabel(QStringLiteral("Ready"));
+    statusBar->addWidget(status);
+    window.setStatusBar(statusBar);
+    window.setCentralWidget(new QWidget);
+    window.resize(900, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(combo->isVisible() && status->isVisible());
+    QFont larger = system;
+    larger.setPointSize(system.pointSize() + 7);
+    QApplication::setFont(larger);
+    for (const char *name : { "RibbonBar", "RibbonStatusBar" })
+        QApplication::setFont(larger, name);
+    QTRY_COMPARE(bar->font().pointSize(), larger.pointSize());
+    QTRY_COMPARE(combo->font().pointSize(), larger.pointSize());
+    QCOMPARE(label->font().pointSize(), larger.pointSize());
+    QCOMPARE(group->titleFont().pointSize(), larger.pointSize());
+    QTRY_COMPARE(status->font().pointSize(), larger.pointSize());
+    QCOMPARE(own->font().pointSize(), ownFont.pointSize());
+    // The controls are laid out for it: the combo box is as tall as it asks.
+    QTRY_VERIFY(combo->height() >= combo->sizeHint().height());
 }
 
 void tst_RibbonBar::tabStripAfterBatchOfPages()

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "cuttextfinder.h"
 #include "ribbontestutils.h"
 
 #include "officepopupmenu.h"
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void groupDeletedUnderGallery();
 
     void flowLayout();
+    void mirroredWithWholeLabels_data();
+    void mirroredWithWholeLabels();
     void separatorsAndHiddenItems();
     void separatorCaptionLegible_data();
     void separatorCaptionLegible();
@@ -375,6 +378,71 @@ void tst_RibbonGallery::flowLayout()
     f.gallery->setItemSize(QSize(100, 40));
     QCOMPARE(f.gallery->itemMargins(), QMargins(5, 5, 5, 5));
     QCOMPARE(f.rectOf(1), QRect(100, 0, 100, 40));
+}
+
+void tst_RibbonGallery::mirroredWithWholeLabels_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("popupButtons");
+    QTest::newRow("left to right") << int(Qt::LeftToRight) << false;
+    QTest::newRow("right to left") << int(Qt::RightToLeft) << false;
+    QTest::newRow("right to left, popup buttons") << int(Qt::RightToLeft) << true;
+}
+
+// The items run from the start edge, the right one right to left, where
+// clicks and the arrow keys find them, the buttons and the scroll bar at
+// the end edge; each label under a picture is whole, the item as wide as
+// its label asks.
+void tst_RibbonGallery::mirroredWithWholeLabels()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, popupButtons);
+    GalleryFixture f(0, 420, 150);
+    const QStringList labels = { QStringLiteral("Normal"), QStringLiteral("Emphasis"), QStringLiteral("Intense Quote"),
+                                 QStringLiteral("Title"), QStringLiteral("Heading") };
+    for (const QString &label : labels)
+        f.group->addItem(label, testIcon());
+    QFont larger = f.gallery->font();
+    larger.setPointSize(larger.pointSize() + 5);
+    f.gallery->setFont(larger);
+    f.gallery->setLabelsVisible(true);
+    if (popupButtons)
+        f.gallery->setPopupMenu(new OfficePopupMenu(f.gallery));
+    f.window.setLayoutDirection(Qt::LayoutDirection(direction));
+    QTRY_COMPARE(f.gallery->layoutDirection(), Qt::LayoutDirection(direction));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QFontMetrics fm(larger);
+    for (const QString &label : labels)
+        QVERIFY2(f.gallery->itemSizeHint().width() >= fm.horizontalAdvance(label), qPrintable(label));
+    const QStringList cut = CutTextFinder::cutTexts(&f.window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+    const bool mirrored = direction == Qt::RightToLeft;
+    const QRect first = f.gallery->getDrawItemRect(0);
+    const QRect second = f.gallery->getDrawItemRect(1);
+    QVERIFY(!first.isEmpty() && first.top() == second.top());
+    QCOMPARE(first.left() > second.left(), mirrored);
+    QWidget *viewport = f.gallery->viewport();
+    const QRect items = QStyle::visualRect(f.gallery->layoutDirection(), viewport->rect(), f.gallery->getItemsRect());
+    QCOMPARE(mirrored ? first.right() : first.left(), mirrored ? items.right() : items.left());
+    // The buttons, or the scroll bar, at the end edge.
+    RibbonGalleryPrivate *d = RibbonGalleryPrivate::get(f.gallery);
+    QWidget *endWidget = popupButtons ? static_cast<QWidget *>(d->m_scrollUp) : f.gallery->verticalScrollBar();
+    const QRect end(endWidget->mapTo(f.gallery, QPoint(0, 0)), endWidget->size());
+    QVERIFY(!end.isEmpty());
+    QCOMPARE(end.center().x() < f.gallery->width() / 2, mirrored);
+    QVERIFY(!end.intersects(first.translated(viewport->pos())));
+
+    QSignalSpy clicked(f.gallery, &RibbonGallery::itemClicked);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first.center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<RibbonGalleryItem *>(), f.gallery->item(0));
+    // The arrow towards the end edge goes to the next item.
+    f.gallery->setSelectedItem(0);
+    QTest::keyClick(f.gallery, mirrored ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(f.gallery->selectedItem(), 1);
+    QTest::keyClick(f.gallery, mirrored ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(f.gallery->selectedItem(), 0);
 }
 
 void tst_RibbonGallery::separatorsAndHiddenItems()

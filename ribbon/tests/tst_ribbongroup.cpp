@@ -62,6 +62,7 @@ private Q_SLOTS:
     void addWidgetStretch();
     void optionButton();
     void titleFontDefault();
+    void titleFollowsTheApplicationsFont();
     void sizeDefinitionAlwaysKeepsLargeAndSimplified();
 
     void pageBasics();
@@ -732,6 +733,34 @@ void tst_RibbonGroup::titleFontDefault()
     group.setTitle(QStringLiteral("x"));
     group.setTitle(QStringLiteral("x"));
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_RibbonGroup::titleFollowsTheApplicationsFont()
+{
+    // The group is made at one application font and the application sets
+    // another: a title with no font of its own is drawn, and measured, in
+    // the group's font of now; one given a weight keeps it at the new size.
+    const QFont system = QApplication::font();
+    const auto restore = qScopeGuard([&system] { QApplication::setFont(system); });
+    RibbonGroup group;
+    RibbonGroup bold;
+    QFont weight;
+    weight.setWeight(QFont::Bold);
+    bold.setTitleFont(weight);
+    QFont larger = system;
+    larger.setPointSize(system.pointSize() + 6);
+    QApplication::setFont(larger);
+    QTRY_COMPARE(group.font().pointSize(), larger.pointSize());
+    QCOMPARE(group.titleFont(), group.font());
+    QCOMPARE(bold.titleFont().pointSize(), larger.pointSize());
+    QCOMPARE(bold.titleFont().weight(), QFont::Bold);
+    // Given back to the group's font.
+    QSignalSpy changed(&bold, &RibbonGroup::titleFontChanged);
+    bold.setTitleFont(QFont());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(bold.titleFont(), bold.font());
+    bold.setTitleFont(QFont());
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_RibbonGroup::sizeDefinitionAlwaysKeepsLargeAndSimplified()

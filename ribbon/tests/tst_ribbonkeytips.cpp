@@ -14,17 +14,14 @@
 #include "ribbonsystemmenu.h"
 #include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonwidgetcontrols.h"
-#include "ribbontooltipmanager_p.h"
 #include "officepopupmenu.h"
 
-#include "tooltip.h"
 #include "ribbontabbar_p.h"
 #include "ribbongroup_p.h"
 #include "ribbonpopups_p.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QDialog>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLineEdit>
@@ -64,6 +61,7 @@ private Q_SLOTS:
     void barTipsKeepClearOfEachOther();
 
     void altShowsAndHides();
+    void roundsKeepNothing();
     void tipsAtTabsJustAdded();
     void altWithOtherKey();
     void disabled();
@@ -96,10 +94,6 @@ private Q_SLOTS:
     void galleryTipGivesKeyboard();
     void recentFileDigitAfterTips_data();
     void recentFileDigitAfterTips();
-    void toolTipUnderPage();
-    void toolTipOfGalleryItem();
-    void toolTipScope_data();
-    void toolTipScope();
 };
 
 void tst_RibbonKeyTips::init()
@@ -343,6 +337,80 @@ void tst_RibbonKeyTips::altShowsAndHides()
     QCOMPARE(showed.count(), 2);
     QVERIFY(controllerOf(k.w.bar)->keyTips().isEmpty());
     QTRY_VERIFY(k.editor->hasFocus());
+}
+
+namespace {
+
+// QObject::receivers is protected: reached through a pointer to it taken
+// in a class derived from QObject, which is allowed to name it.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *object, const char *signal)
+    {
+        int (QObject::*receivers)(const char *) const = &ReceiverCount::receivers;
+        return (object->*receivers)(signal);
+    }
+};
+
+} // namespace
+
+void tst_RibbonKeyTips::roundsKeepNothing()
+{
+    // Alt shows the tips, Escape hides them, over and over as a user does
+    // it all day: what a round creates goes with it. Counted after a few
+    // rounds, when whatever is made once has been made: the widgets alive,
+    // the objects under the bar, and the connections to each element that
+    // had a tip (the tabs, a quick access button, the application button).
+    KeyWindow k;
+    k.w.bar->addSystemButton(QStringLiteral("File"));
+    QAction *undo = k.w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Undo"));
+    k.w.bar->updateLayout();
+    QTRY_VERIFY(k.w.bar->systemButton()->isVisible() && k.w.bar->quickAccessBar()->isVisible());
+    const auto round = [&k] {
+        k.alt();
+        QVERIFY(k.w.bar->isKeyTipsShowing());
+        k.type(Qt::Key_Escape, 0);
+        QVERIFY(!k.w.bar->isKeyTipsShowing());
+        // As the event loop does between the user's keys.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QList<QPointer<QObject>> owners;
+    const auto kept = [&] {
+        QStringList counts;
+        counts << QStringLiteral("widgets %1").arg(QApplication::allWidgets().size())
+               << QStringLiteral("objects under the bar %1").arg(k.w.bar->findChildren<QObject *>().size());
+        for (const QPointer<QObject> &owner : std::as_const(owners)) {
+            counts << QStringLiteral("%1 %2").arg(owner->objectName().isEmpty() ? QLatin1String(owner->metaObject()->className())
+                                                                                 : owner->objectName())
+                          .arg(ReceiverCount::of(owner, SIGNAL(destroyed(QObject*))));
+        }
+        return counts.join(QStringLiteral(", "));
+    };
+    k.alt();
+    for (RibbonKeyTip *tip : controllerOf(k.w.bar)->keyTips())
+        owners.append(tip->owner());
+    k.type(Qt::Key_Escape, 0);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    // Every kind of element had its tip.
+    bool quickAccess = false;
+    bool tab = false;
+    bool application = false;
+    for (const QPointer<QObject> &owner : std::as_const(owners)) {
+        auto *button = qobject_cast<QToolButton *>(owner.data());
+        quickAccess |= button != nullptr && button->defaultAction() == undo;
+        tab |= qobject_cast<RibbonTab *>(owner.data()) != nullptr;
+        application |= owner == k.w.bar->systemButton();
+    }
+    QVERIFY(quickAccess);
+    QVERIFY(tab);
+    QVERIFY(application);
+    for (int i = 0; i < 10; ++i)
+        round();
+    const QString before = kept();
+    for (int i = 0; i < 100; ++i)
+        round();
+    QCOMPARE(kept(), before);
 }
 
 void tst_RibbonKeyTips::tipsAtTabsJustAdded()
@@ -723,136 +791,7 @@ struct DocumentWindow
     }
 };
 
-RibbonToolTipManager *toolTipsOf(RibbonBar *bar)
-{
-    return RibbonBarPrivate::get(bar)->m_toolTipManager;
-}
-
-QRect globalRect(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
 } // namespace
-
-void tst_RibbonKeyTips::toolTipUnderPage()
-{
-    RibbonWindow w;
-    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
-    RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
-    group->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
-    QAction *paste = group->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextBesideIcon);
-    paste->setToolTip(QStringLiteral("Paste from the clipboard"));
-    paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    w.show();
-    QWidget *button = group->controlByAction(paste)->findChild<QToolButton *>();
-    if (button == nullptr)
-        button = qobject_cast<QWidget *>(group->controlByAction(paste));
-    QVERIFY(qobject_cast<QToolButton *>(button) != nullptr);
-    QWidget *holder = button;
-    while (holder->parentWidget() != group)
-        holder = holder->parentWidget();
-
-    QPoint position;
-    QString title;
-    QString text;
-    QIcon icon;
-    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(5, 5), button, &position, &title, &text, &icon));
-    QCOMPARE(title, QStringLiteral("Paste (Ctrl+V)"));
-    QCOMPARE(text, QStringLiteral("Paste from the clipboard"));
-    QVERIFY(!icon.isNull());
-    QCOMPARE(position.x(), globalRect(holder).left());
-    QCOMPARE(position.y(), globalRect(page).bottom() + 2);
-
-    // The help event shows the suite's tooltip there instead of Qt's.
-    const QPoint local = button->rect().center();
-    QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
-    QApplication::sendEvent(button, &help);
-    QVERIFY(ToolTip::isToolTipVisible());
-    QCOMPARE(ToolTip::instance()->title(), title);
-    ToolTip::hideToolTip();
-}
-
-void tst_RibbonKeyTips::toolTipOfGalleryItem()
-{
-    // Over a gallery the tooltip is the highlighted item's, at that item's
-    // left edge under the page.
-    RibbonWindow w;
-    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
-    RibbonGroup *group = page->addGroup(QStringLiteral("Styles"));
-    auto *control = new RibbonGalleryControl;
-    RibbonGallery *gallery = control->widget();
-    auto *items = new RibbonGalleryGroup(control);
-    items->setSize(QSize(40, 30));
-    for (int i = 0; i < 6; ++i)
-        items->addItem(QStringLiteral("Style %1").arg(i), testIcon())->setToolTip(QStringLiteral("Tip %1").arg(i));
-    gallery->setGalleryGroup(items);
-    gallery->setToolTip(QStringLiteral("Styles"));
-    group->addControl(control);
-    w.show(1200);
-    QPoint position;
-    QString title;
-    QString text;
-    QIcon icon;
-    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
-    QCOMPARE(text, QStringLiteral("Styles"));
-    gallery->setSelectedItem(2);
-    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
-    QCOMPARE(text, QStringLiteral("Tip 2"));
-    QVERIFY(title.isEmpty());
-    QCOMPARE(position.x(), gallery->mapToGlobal(gallery->getDrawItemRect(2).topLeft()).x());
-    QCOMPARE(position.y(), globalRect(page).bottom() + 2);
-}
-
-void tst_RibbonKeyTips::toolTipScope_data()
-{
-    QTest::addColumn<QString>("where");
-    QTest::addColumn<bool>("handled");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("quick access bar") << QStringLiteral("quick") << true << true;
-    QTest::newRow("application menu") << QStringLiteral("system") << true << false;
-    QTest::newRow("dialog of the bar") << QStringLiteral("dialog") << false << false;
-    QTest::newRow("outside the ribbon") << QStringLiteral("central") << false << false;
-}
-
-void tst_RibbonKeyTips::toolTipScope()
-{
-    // The ribbon's tooltip is shown over its own parts; inside the
-    // application menu there is none at all, and dialogs and other widgets
-    // keep Qt's.
-    QFETCH(QString, where);
-    QFETCH(bool, handled);
-    QFETCH(bool, shown);
-    RibbonWindow w;
-    w.bar->addPage(QStringLiteral("Home"));
-    w.bar->addSystemButton(QStringLiteral("File"));
-    QAction *save = w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
-    w.show();
-    QWidget *target = nullptr;
-    QDialog dialog(w.bar);
-    if (where == QLatin1String("quick")) {
-        w.bar->updateLayout();
-        for (QToolButton *button : w.bar->quickAccessBar()->findChildren<QToolButton *>()) {
-            if (button->defaultAction() == save)
-                target = button;
-        }
-    } else if (where == QLatin1String("system")) {
-        target = new QToolButton(w.bar->systemButton()->defaultAction()->menu<QMenu *>());
-    } else if (where == QLatin1String("dialog")) {
-        target = new QToolButton(&dialog);
-    } else {
-        target = new QToolButton(w.window.centralWidget());
-    }
-    QVERIFY(target != nullptr);
-    if (auto *button = qobject_cast<QToolButton *>(target); button != nullptr && button->text().isEmpty()) {
-        button->setText(QStringLiteral("Run"));
-        button->setToolTip(QStringLiteral("Runs it"));
-    }
-    ToolTip::hideToolTip();
-    QCOMPARE(toolTipsOf(w.bar)->showRibbonToolTip(QPoint(10, 10), target), handled);
-    QCOMPARE(ToolTip::isToolTipVisible(), shown);
-    ToolTip::hideToolTip();
-}
 
 void tst_RibbonKeyTips::focusGoesBack_data()
 {
