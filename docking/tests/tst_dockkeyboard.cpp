@@ -291,6 +291,33 @@ QAbstractButton *tabCloseButton(DockWidgetPanel *document)
     return nullptr;
 }
 
+// Counts the focus taken by widgets outside one panel.
+class FocusWatch : public QObject
+{
+public:
+    explicit FocusWatch(QWidget *inside)
+        : m_inside(inside)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FocusWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (m_inside.isNull() || (widget != m_inside && !m_inside->isAncestorOf(widget)))
+                outside.append(describe(widget));
+        }
+        return false;
+    }
+
+    QStringList outside;
+
+private:
+    QPointer<QWidget> m_inside;
+};
+
 } // namespace
 
 class tst_DockKeyboard : public QObject
@@ -311,6 +338,8 @@ private Q_SLOTS:
     void closingPinnedAndFloatingPanels() { closingWhatHasTheKeyboard(); }
     void closingDocuments_data() { closingRows({ "document" }); }
     void closingDocuments() { closingWhatHasTheKeyboard(); }
+    void documentsGetTheirKeyboardBack_data();
+    void documentsGetTheirKeyboardBack();
 
 private:
     void closingRows(std::initializer_list<const char *> kinds);
@@ -493,6 +522,98 @@ void tst_DockKeyboard::closingWhatHasTheKeyboard()
     // A current panel the application hid is not the tree's own state.
     if (route != QLatin1String("hide()"))
         DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::documentsGetTheirKeyboardBack_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("route");
+    for (const char *layout : { "documents only", "beside a docked line edit", "beside a panel at the left" }) {
+        for (const char *route : { "tab click", "showDockPanel", "activate" })
+            QTest::addRow("%s, %s", layout, route) << QString::fromLatin1(layout) << QString::fromLatin1(route);
+    }
+}
+
+// Two queries, each an editor over its result table. The user works in the
+// second one's table, goes to the first, and comes back: the keyboard is in
+// the table again, and no widget outside the query took the focus on the way.
+void tst_DockKeyboard::documentsGetTheirKeyboardBack()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, route);
+    DockMainWindow main;
+    main.setWindowTitle(QStringLiteral("Queries"));
+    DockPanelManager *m = main.dockPanelManager();
+    QLineEdit *filter = nullptr;
+    if (layout == QLatin1String("beside a docked line edit")) {
+        DockWidgetPanel *panel = m->addDockPanel(QStringLiteral("Filter"), QSize(300, 60), Orvane::BottomDockPanelArea);
+        filter = new QLineEdit;
+        panel->setWidget(filter);
+    } else if (layout == QLatin1String("beside a panel at the left")) {
+        DockWidgetPanel *panel = m->addDockPanel(QStringLiteral("Project"), QSize(180, 200), Orvane::LeftDockPanelArea);
+        panel->setWidget(new QPlainTextEdit);
+    }
+    struct Query
+    {
+        DockDocumentPanel *panel;
+        QPlainTextEdit *editor;
+        QTableWidget *table;
+    };
+    QList<Query> queries;
+    for (const char *name : { "customers.sql", "orders.sql" }) {
+        Query q;
+        q.panel = m->addDocumentPanel(QString::fromLatin1(name));
+        auto *splitter = new QSplitter(Qt::Vertical);
+        q.editor = new QPlainTextEdit;
+        q.table = new QTableWidget(3, 2);
+        splitter->addWidget(q.editor);
+        splitter->addWidget(q.table);
+        q.panel->setWidget(splitter);
+        queries.append(q);
+    }
+    main.setGeometry(40, 40, 800, 560);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main, patience()));
+    X11_WAIT_FOR_SETTLED(&main);
+    if (filter != nullptr)
+        QVERIFY(workIn(filter));
+    const Query &first = queries.at(0);
+    const Query &second = queries.at(1);
+    second.panel->activate();
+    QTRY_VERIFY(second.panel->isVisible());
+    QVERIFY(workIn(second.table));
+    first.panel->activate();
+    QTRY_VERIFY(first.panel->isVisible() && !second.panel->isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr && first.panel->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(workIn(first.editor));
+
+    FocusWatch watch(second.panel);
+    if (route == QLatin1String("tab click")) {
+        auto *group = qobject_cast<DockTabbedLayoutPanel *>(second.panel->parentPanel());
+        QVERIFY(group != nullptr);
+        QTabBar *tabs = group->tabBar();
+        int index = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabData(i).value<QObject *>() == second.panel)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        QVERIFY(click(tabs, tabs->tabRect(index).center()));
+    } else if (route == QLatin1String("showDockPanel")) {
+        m->showDockPanel(second.panel, true);
+    } else {
+        second.panel->activate();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(second.panel->isVisible(), patience());
+    QVERIFY2(QTest::qWaitFor([&] { return QApplication::focusWidget() == second.table; }, patience()),
+             qPrintable(QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget()))));
+    // What the window system still had to deliver changes nothing.
+    QTest::qWait(onX11() ? 300 : 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), second.table);
+    QVERIFY2(watch.outside.isEmpty(), qPrintable(watch.outside.join(QStringLiteral("; "))));
+    QTRY_COMPARE(m->activeDockPanel(), second.panel);
+    DOCK_CHECK(*m);
 }
 
 #ifdef ORVANE_DOCK_X11
