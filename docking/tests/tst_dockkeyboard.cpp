@@ -291,6 +291,41 @@ QAbstractButton *tabCloseButton(DockWidgetPanel *document)
     return nullptr;
 }
 
+const QRegularExpression &focusedAttribute()
+{
+    static const QRegularExpression re(QStringLiteral("ID=\"([^\"]+)\"[^>]*Focused=\"True\""));
+    return re;
+}
+
+QString focusedIn(const QByteArray &document)
+{
+    const QRegularExpressionMatch match = focusedAttribute().match(QString::fromUtf8(document));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+struct SavedState
+{
+    QByteArray bars;
+    QByteArray panels;
+};
+
+SavedState save(DockMainWindow &window)
+{
+    QBuffer bars, panels;
+    bars.open(QIODevice::WriteOnly);
+    panels.open(QIODevice::WriteOnly);
+    window.saveStateToDevice(&bars, &panels);
+    return { bars.data(), panels.data() };
+}
+
+bool load(DockMainWindow &window, SavedState state)
+{
+    QBuffer bars(&state.bars), panels(&state.panels);
+    bars.open(QIODevice::ReadOnly);
+    panels.open(QIODevice::ReadOnly);
+    return window.loadStateFromDevice(&bars, &panels);
+}
+
 // Counts the focus taken by widgets outside one panel.
 class FocusWatch : public QObject
 {
@@ -338,6 +373,8 @@ private Q_SLOTS:
     void closingPinnedAndFloatingPanels() { closingWhatHasTheKeyboard(); }
     void closingDocuments_data() { closingRows({ "document" }); }
     void closingDocuments() { closingWhatHasTheKeyboard(); }
+    void layoutsLoadedBack_data();
+    void layoutsLoadedBack();
     void documentsGetTheirKeyboardBack_data();
     void documentsGetTheirKeyboardBack();
 
@@ -522,6 +559,106 @@ void tst_DockKeyboard::closingWhatHasTheKeyboard()
     // A current panel the application hid is not the tree's own state.
     if (route != QLatin1String("hide()"))
         DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::layoutsLoadedBack_data()
+{
+    QTest::addColumn<QString>("id");
+    // Where the keyboard was when the layout was saved.
+    QTest::addColumn<QString>("editor");
+    // The next start knows nothing of the widget last focused inside a
+    // content: the first of its chain takes the keys.
+    QTest::addColumn<QString>("editorAtNextStart");
+    const struct
+    {
+        const char *name;
+        const char *id;
+        const char *editor;
+        const char *editorAtNextStart;
+    } cases[] = {
+        { "docked alone", "find", "find", "find" },
+        { "tabbed, behind another", "layers", "layers", "layers" },
+        { "auto-hidden, slid out", "console", "console", "console" },
+        { "floating alone", "output", "output", "output" },
+        { "floating, tabbed", "locals", "locals", "locals" },
+        { "document", "elevation.dwg", "elevation sketch", "elevation sketch" },
+        { "document, below its sketch", "plan.dwg", "plan notes", "plan sketch" },
+    };
+    for (const auto &c : cases) {
+        for (const char *when : { "at once", "at the next start" }) {
+            QTest::addRow("%s, %s", c.name, when)
+                << QString::fromLatin1(c.id) << QString::fromLatin1(c.editor)
+                << QString::fromLatin1(QByteArray(when) == "at once" ? c.editor : c.editorAtNextStart);
+        }
+    }
+}
+
+// The keyboard in a panel when the layout is saved is there again when it is
+// loaded, into the same window at once or into a new one at the next start;
+// and the save that follows names the same panel, start after start.
+void tst_DockKeyboard::layoutsLoadedBack()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, editor);
+    QFETCH(QString, editorAtNextStart);
+    const bool atOnce = QByteArray(QTest::currentDataTag()).endsWith("at once");
+    auto tool = std::make_unique<Drafting>();
+    showTool(*tool);
+    if (QTest::currentTestFailed())
+        return;
+    // The user worked in the plan, then in the panel.
+    tool->panel(QStringLiteral("plan.dwg"))->activate();
+    QVERIFY(typeIn(tool->editor(QStringLiteral("plan notes"))));
+    tool->panel(id)->activate();
+    QVERIFY(typeIn(tool->editor(editor)));
+    QTRY_COMPARE(tool->manager()->activeDockPanel(), tool->panel(id));
+    SavedState state = save(tool->main);
+    QCOMPARE(focusedIn(state.panels), id);
+
+    for (int round = 1; round <= 2; ++round) {
+        if (atOnce) {
+            // The user works elsewhere, then takes the workspace back.
+            QVERIFY(typeIn(tool->editor(QStringLiteral("properties"))));
+            QVERIFY(load(tool->main, state));
+        } else {
+            tool.reset();
+            tool = std::make_unique<Drafting>();
+            QVERIFY(load(tool->main, state));
+            tool->main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tool->main, patience()));
+            X11_WAIT_FOR_SETTLED(&tool->main);
+        }
+        // The floating windows come back with the layout.
+        for (const char *floating : { "output", "watch" }) {
+            QWidget *window = tool->windowOf(QString::fromLatin1(floating));
+            QVERIFY(window != nullptr);
+            // Shown from the event loop.
+            QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), patience());
+            QVERIFY(QTest::qWaitForWindowExposed(window, patience()));
+            X11_WAIT_FOR_SETTLED(window);
+        }
+        const QString wanted = atOnce ? editor : editorAtNextStart;
+        QWidget *target = tool->editor(wanted);
+        QVERIFY(target != nullptr);
+        const auto holds = [target] {
+            return QApplication::focusWidget() == target && QApplication::activeWindow() == target->window();
+        };
+        const auto where = [round] {
+            return QStringLiteral("round %1: the focus is on %2")
+                .arg(round)
+                .arg(describe(QApplication::focusWidget()));
+        };
+        QVERIFY2(QTest::qWaitFor(holds, patience()), qPrintable(where()));
+        // What the window system still had to deliver changes nothing.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(holds(), qPrintable(where()));
+        QCOMPARE(letterLands(*tool, QLatin1Char('q')), wanted);
+        QTRY_COMPARE(tool->manager()->activeDockPanel(), tool->panel(id));
+        state = save(tool->main);
+        QCOMPARE(focusedIn(state.panels), id);
+        DOCK_CHECK(*tool->manager());
+    }
 }
 
 void tst_DockKeyboard::documentsGetTheirKeyboardBack_data()
