@@ -91,6 +91,9 @@ public:
     // is not in leaving (its window is gone, and the keyboard with it).
     void passKeyboard(QWidget *leaving, bool always = false);
     QWidget *keyboardSuccessor(QWidget *leaving) const;
+    // Tells the groups and floating windows that the focus moved to
+    // newWidget, which activates the panel holding it.
+    void followFocus(QWidget *oldWidget, QWidget *newWidget);
 
     // Makes the floating window of a float operation.
     virtual DockWindowBase *createDockWindow(DockPanelBase *panel, const QRect &rect);

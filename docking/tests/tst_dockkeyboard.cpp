@@ -377,6 +377,8 @@ private Q_SLOTS:
     void layoutsLoadedBack();
     void documentsGetTheirKeyboardBack_data();
     void documentsGetTheirKeyboardBack();
+    void movedPanelsKeepTheKeyboard_data();
+    void movedPanelsKeepTheKeyboard();
 
 private:
     void closingRows(std::initializer_list<const char *> kinds);
@@ -750,6 +752,65 @@ void tst_DockKeyboard::documentsGetTheirKeyboardBack()
     QCOMPARE(QApplication::focusWidget(), second.table);
     QVERIFY2(watch.outside.isEmpty(), qPrintable(watch.outside.join(QStringLiteral("; "))));
     QTRY_COMPARE(m->activeDockPanel(), second.panel);
+    DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::movedPanelsKeepTheKeyboard_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("move");
+    QTest::newRow("document floated") << QStringLiteral("elevation.dwg") << QStringLiteral("elevation notes")
+                                      << QStringLiteral("float");
+    QTest::newRow("panel docked alone, floated") << QStringLiteral("find") << QStringLiteral("find")
+                                                 << QStringLiteral("float");
+    QTest::newRow("tabbed panel, floated with its group")
+        << QStringLiteral("properties") << QStringLiteral("properties") << QStringLiteral("float");
+    QTest::newRow("floating panel, docked") << QStringLiteral("output") << QStringLiteral("output")
+                                            << QStringLiteral("dock");
+    QTest::newRow("floating panel in a group, docked") << QStringLiteral("locals") << QStringLiteral("locals")
+                                                       << QStringLiteral("dock");
+    QTest::newRow("auto-hidden panel, slid out, docked") << QStringLiteral("console") << QStringLiteral("console")
+                                                         << QStringLiteral("dock");
+}
+
+// The application floats or docks the panel the user types in (as its
+// Float and Dock commands do): the keyboard goes along into the panel's
+// window, where it was in the panel, and the panel stays the active one.
+void tst_DockKeyboard::movedPanelsKeepTheKeyboard()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, editor);
+    QFETCH(QString, move);
+    Drafting tool;
+    showTool(tool);
+    if (QTest::currentTestFailed())
+        return;
+    DockPanelManager *m = tool.manager();
+    tool.panel(QStringLiteral("plan.dwg"))->activate();
+    QVERIFY(typeIn(tool.editor(QStringLiteral("plan notes"))));
+    QPointer<DockWidgetPanel> panel = tool.panel(id);
+    panel->activate();
+    QTRY_VERIFY(panel->isVisible());
+    if (auto *slide = qobject_cast<DockAutoHideWindow *>(panel->topDockWindow()))
+        QTRY_VERIFY_WITH_TIMEOUT(!slide->isAnimating(), patience());
+    QWidget *target = tool.editor(editor);
+    QVERIFY(typeIn(target));
+    QTRY_COMPARE(m->activeDockPanel(), panel.data());
+
+    m->setDockPanelFloat(panel, move == QLatin1String("float"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), patience());
+    QCOMPARE(panel->isFloat(), move == QLatin1String("float"));
+    QWidget *window = panel->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window, patience()));
+    X11_WAIT_FOR_SETTLED(window);
+    // The window's own focus is in the panel, wherever the keyboard is.
+    QTRY_COMPARE(window->focusWidget(), target);
+    QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == window && QApplication::focusWidget() == target; },
+                             patience()),
+             qPrintable(QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget()))));
+    QCOMPARE(letterLands(tool, QLatin1Char('q')), editor);
+    QTRY_COMPARE(m->activeDockPanel(), panel.data());
     DOCK_CHECK(*m);
 }
 
