@@ -178,6 +178,45 @@ public:
     QHash<QString, QPointer<DockWidgetPanel>> panels;
 };
 
+// The keys the framework leaves to the application, wired as the README
+// shows.
+void wireKeys(DockMainWindow &window, DockWidgetPanel *findPanel, DockWidgetPanel *outputPanel)
+{
+    DockPanelManager *manager = window.dockPanelManager();
+    const auto switchDocument = [manager](int step) {
+        const QList<DockDocumentPanel *> documents = manager->documentPanelList();
+        if (documents.isEmpty())
+            return;
+        auto *current = qobject_cast<DockDocumentPanel *>(manager->activeDockPanel());
+        qsizetype at = documents.indexOf(current);
+        for (qsizetype i = 0; at < 0 && i < documents.size(); ++i) {
+            if (documents.at(i)->isActive() && documents.at(i)->isVisible())
+                at = i;
+        }
+        const qsizetype n = documents.size();
+        documents.at(((at < 0 ? 0 : at) + step + n) % n)->activate();
+    };
+    auto *next = new QAction(QObject::tr("Next Document"), &window);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    QObject::connect(next, &QAction::triggered, &window, [switchDocument] { switchDocument(1); });
+    auto *previous = new QAction(QObject::tr("Previous Document"), &window);
+    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    QObject::connect(previous, &QAction::triggered, &window, [switchDocument] { switchDocument(-1); });
+
+    auto *goToFind = new QAction(QObject::tr("Find"), &window);
+    goToFind->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QObject::connect(goToFind, &QAction::triggered, findPanel, &DockWidgetPanel::activate);
+    outputPanel->visibleAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+
+    auto *closePanel = new QAction(QObject::tr("Close"), &window);
+    closePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QObject::connect(closePanel, &QAction::triggered, manager, [manager] {
+        if (DockWidgetPanel *panel = manager->activeDockPanel())
+            manager->closeDockPanel(panel);
+    });
+    window.addActions({ next, previous, goToFind, outputPanel->visibleAction(), closePanel });
+}
+
 // Shows the tool with its floating windows, each settled where the window
 // manager put it.
 void showTool(Drafting &tool)
@@ -326,6 +365,32 @@ bool load(DockMainWindow &window, SavedState state)
     return window.loadStateFromDevice(&bars, &panels);
 }
 
+// Sees a key reach the application, whatever takes it (a widget, a
+// shortcut).
+class KeySeen : public QObject
+{
+public:
+    explicit KeySeen(int key)
+        : m_key(key)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeySeen() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+            && static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    int m_key;
+};
+
 // Counts the focus taken by widgets outside one panel.
 class FocusWatch : public QObject
 {
@@ -379,6 +444,8 @@ private Q_SLOTS:
     void documentsGetTheirKeyboardBack();
     void movedPanelsKeepTheKeyboard_data();
     void movedPanelsKeepTheKeyboard();
+    void keysTheApplicationGives_data();
+    void keysTheApplicationGives();
 
 private:
     void closingRows(std::initializer_list<const char *> kinds);
@@ -812,6 +879,71 @@ void tst_DockKeyboard::movedPanelsKeepTheKeyboard()
     QCOMPARE(letterLands(tool, QLatin1Char('q')), editor);
     QTRY_COMPARE(m->activeDockPanel(), panel.data());
     DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::keysTheApplicationGives_data()
+{
+    QTest::addColumn<QString>("keys");
+    // The panel whose editor has the keyboard first; "" for the plan.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("next document") << QStringLiteral("ctrl+Tab") << QString() << QStringLiteral("elevation sketch");
+    QTest::newRow("next document, round to the first")
+        << QStringLiteral("ctrl+Tab ctrl+Tab") << QString() << QStringLiteral("plan notes");
+    QTest::newRow("previous document") << QStringLiteral("ctrl+shift+Tab") << QString()
+                                       << QStringLiteral("elevation sketch");
+    QTest::newRow("next document from a tool panel")
+        << QStringLiteral("ctrl+Tab") << QStringLiteral("properties") << QStringLiteral("elevation sketch");
+    QTest::newRow("a panel brought forward") << QStringLiteral("ctrl+shift+f") << QString() << QStringLiteral("find");
+    QTest::newRow("a panel shown by its View entry's key")
+        << QStringLiteral("ctrl+alt+o ctrl+alt+o") << QString() << QStringLiteral("output");
+    QTest::newRow("the panel worked in, closed") << QStringLiteral("ctrl+F4") << QStringLiteral("find")
+                                                 << QStringLiteral("plan notes");
+    QTest::newRow("the document worked in, closed")
+        << QStringLiteral("ctrl+Tab ctrl+F4") << QString() << QStringLiteral("plan notes");
+}
+
+// Document switching and the panel commands on the keys the README wires
+// them to: the keyboard lands where the command sends it.
+void tst_DockKeyboard::keysTheApplicationGives()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, from);
+    QFETCH(QString, expected);
+    Drafting tool;
+    wireKeys(tool.main, tool.panel(QStringLiteral("find")), tool.panel(QStringLiteral("output")));
+    showTool(tool);
+    if (QTest::currentTestFailed())
+        return;
+    tool.panel(QStringLiteral("plan.dwg"))->activate();
+    QVERIFY(typeIn(tool.editor(QStringLiteral("plan notes"))));
+    if (!from.isEmpty()) {
+        tool.panel(from)->activate();
+        QVERIFY(typeIn(tool.editor(from)));
+    }
+    for (const QString &name : keys.split(QLatin1Char(' '))) {
+        Key key{ nullptr, 0, Qt::NoModifier, QString() };
+        const QByteArray x11 = name.toLatin1();
+        key.x11 = x11.constData();
+        key.modifiers.setFlag(Qt::ControlModifier, name.contains(QLatin1String("ctrl+")));
+        key.modifiers.setFlag(Qt::ShiftModifier, name.contains(QLatin1String("shift+")));
+        key.modifiers.setFlag(Qt::AltModifier, name.contains(QLatin1String("alt+")));
+        const QString last = name.section(QLatin1Char('+'), -1);
+        if (last == QLatin1String("Tab"))
+            key.key = key.modifiers.testFlag(Qt::ShiftModifier) ? Qt::Key_Backtab : Qt::Key_Tab;
+        else if (last == QLatin1String("F4"))
+            key.key = Qt::Key_F4;
+        else
+            key.key = Qt::Key_A + (last.at(0).unicode() - 'a');
+        KeySeen seen(key.key);
+        QVERIFY(press(key));
+        // Each key's command has run before the next is pressed.
+        QVERIFY2(QTest::qWaitFor([&seen] { return seen.count > 0; }, patience()),
+                 qPrintable(QStringLiteral("%1 did not arrive").arg(name)));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(letterLands(tool, QLatin1Char('q')), expected);
+    DOCK_CHECK(*tool.manager());
 }
 
 #ifdef ORVANE_DOCK_X11
