@@ -1065,13 +1065,13 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     if (self.isNull())
         return true;
     releaseRestoredFocus();
-    // The panel that had the focus has it again, when it is shown docked or
-    // floating (an auto-hidden one would slide out).
+    // The panel that had the focus has it again, docked, floating or slid
+    // out from its edge.
     for (const DockLayoutDocument::Panel &entry : document.panels) {
         if (entry.code != -1 || !entry.focused || layoutEngine != engine)
             continue;
         auto *panel = qobject_cast<DockWidgetPanel *>(engine->findPanel(entry.id));
-        if (panel != nullptr && panel->parentPanel() != nullptr && !panel->isAutoHide()) {
+        if (panel != nullptr && panel->parentPanel() != nullptr) {
             // A receiver of the showing may delete the panel or the manager.
             const QPointer<DockWidgetPanel> shown(panel);
             owner->showDockPanel(panel, true);
@@ -1194,8 +1194,7 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
     }
     auto *panel = qobject_cast<DockWidgetPanel *>(target);
     if (layoutEngine == nullptr
-        || (panel != nullptr
-            && (!layoutEngine->panels.contains(panel) || panel->parentPanel() == nullptr || panel->isAutoHide()))) {
+        || (panel != nullptr && (!layoutEngine->panels.contains(panel) || panel->parentPanel() == nullptr))) {
         releaseRestoredFocus();
         return;
     }
@@ -1217,6 +1216,12 @@ void DockPanelManagerPrivate::reclaimRestoredFocus()
         const QPointer<DockPanelManagerPrivate> self(this);
         if (!holdsRestoredFocus(QApplication::focusWidget())) {
             // Receivers of the focus may delete the panel or the manager.
+            // An auto-hidden panel slid back while the window was not yet
+            // active (its keyboard elsewhere) slides out again.
+            if (panel->isAutoHide() && panel->parentPanel()->dockWindow() == nullptr)
+                owner->showDockPanel(panel, false);
+            if (self.isNull() || restoredFocus != panel)
+                return;
             panel->orv_d().focusContent();
             if (self.isNull() || restoredFocus != panel)
                 return;

@@ -486,7 +486,12 @@ void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidge
         DockWidgetPanelPrivate::noteFocus(newWidget);
     if (oldWidget == nullptr || newWidget == nullptr || layoutEngine == nullptr)
         return;
-    if (newWidget == focusWidget)
+    followFocus(oldWidget, newWidget);
+}
+
+void DockPanelManagerPrivate::followFocus(QWidget *oldWidget, QWidget *newWidget)
+{
+    if (newWidget == nullptr || layoutEngine == nullptr || newWidget == focusWidget)
         return;
     focusWidget = newWidget;
     // The activation handlers reached from here may delete the widgets, the
@@ -850,6 +855,16 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
         // Given from another window (a floating one, or another top-level
         // window), the keyboard follows the panel into its window.
         panel->orv_d().focusContent(true);
+        if (guard.isNull() || self.isNull())
+            return;
+        // No widget has the keyboard (the window that had it was hidden or
+        // closed first, as a floating window docked by a drag is): the
+        // focus reaches the panel from nowhere once its window is active,
+        // which is not told as a change. The panel is the active one now.
+        QWidget *given = panel->window()->focusWidget();
+        if (QApplication::focusWidget() == nullptr && given != nullptr
+            && (given == panel || panel->isAncestorOf(given)))
+            d.followFocus(nullptr, given);
     }
 }
 
@@ -1004,11 +1019,19 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
         if (panel->parentPanel() != nullptr && qobject_cast<DockDocumentPanel *>(panel) == nullptr)
             subject = panel->parentPanel();
     }
-    // The handlers asked about floating may delete this manager.
+    // The keyboard in the panel goes along into its window, onto the widget
+    // it was on (not the first of the new window's chain, its tab strip).
+    QWidget *focus = QApplication::focusWidget();
+    const bool withKeyboard = focus != nullptr && (focus == panel || panel->isAncestorOf(focus));
+    // The handlers asked about floating may delete this manager or the panel.
     const QPointer<DockPanelManager> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
     addDockWindow(subject, rect);
-    if (!self.isNull())
-        d.focusWidget = nullptr;
+    if (self.isNull())
+        return;
+    d.focusWidget = nullptr;
+    if (withKeyboard && !guard.isNull() && panel->isFloat())
+        panel->orv_d().focusContent(true);
 }
 
 void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)

@@ -82,6 +82,19 @@ public:
     bool joinAutoHideGroup(DockAutoHideLayoutPanel *autoHidePanel, DockPanelBase *group);
     QRect previewRect(QWidget *dragged, Orvane::DockPanelArea area, QObject *target);
 
+    // Hands the keyboard on when leaving (a panel, a group, a floating
+    // window) closes or hides with it and no panel of its group comes to the
+    // front in its place: to the document at hand where it was last typed
+    // in, else to the next widget of the window's Tab chain; never to the
+    // bare host window. The target's window becomes the active one when the
+    // keyboard was in the window left. With always, also when the keyboard
+    // is not in leaving (its window is gone, and the keyboard with it).
+    void passKeyboard(QWidget *leaving, bool always = false);
+    QWidget *keyboardSuccessor(QWidget *leaving) const;
+    // Tells the groups and floating windows that the focus moved to
+    // newWidget, which activates the panel holding it.
+    void followFocus(QWidget *oldWidget, QWidget *newWidget);
+
     // Makes the floating window of a float operation.
     virtual DockWindowBase *createDockWindow(DockPanelBase *panel, const QRect &rect);
 

@@ -404,12 +404,16 @@ void DockAutoHideLayoutPanel::insertChildPanel(DockPanelBase *panel)
     d.panels.append(panel);
     auto *group = qobject_cast<DockLayoutPanel *>(panel);
     if (group != nullptr && group->layoutType() == Tabbed) {
-        QWidget *focus = QApplication::focusWidget();
-        const DockPanelManager *m = dockManager();
-        if (focus != nullptr && (focus == group || group->isAncestorOf(focus)) && m != nullptr
-            && m->managedWidget() != nullptr)
-            m->managedWidget()->setFocus(Qt::OtherFocusReason);
-        group->hide();
+        // The group hides in the strip: the keyboard it has goes on, and
+        // what is told of that may delete the group or this strip.
+        const QPointer<DockPanelBase> self(this);
+        const QPointer<DockLayoutPanel> guard(group);
+        if (DockPanelManager *m = dockManager())
+            m->orv_d().passKeyboard(group);
+        if (self.isNull())
+            return;
+        if (!guard.isNull())
+            group->hide();
     }
     d.rebuildBar();
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
 namespace {
@@ -190,6 +191,8 @@ void DockDocumentTabbedLayoutPanelPrivate::placePanels(const QRect &rect, const 
     const QList<QPointer<DockPanelBase>> children(which.cbegin(), which.cend());
     // The current panel first: the focus moves to it before the others hide.
     for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && !moveFocusToCurrent(children))
+            return;
         for (const QPointer<DockPanelBase> &child : children) {
             if (self.isNull())
                 return;
@@ -205,6 +208,28 @@ void DockDocumentTabbedLayoutPanelPrivate::placePanels(const QRect &rect, const 
                 panel->setVisible(!given.isEmpty());
         }
     }
+}
+
+bool DockDocumentTabbedLayoutPanelPrivate::moveFocusToCurrent(const QList<QPointer<DockPanelBase>> &children)
+{
+    // A document hidden with the keyboard would have Qt pass it along the
+    // window's Tab chain (the tab strip, another panel's editor, the next
+    // document's first editor) before the current one takes it back, and
+    // that one would then remember the wrong widget.
+    QWidget *focus = QApplication::focusWidget();
+    DockWidgetPanel *current = currentPanel;
+    if (focus == nullptr || current == nullptr || current->isHidden() || focus == current
+        || current->isAncestorOf(focus))
+        return true;
+    for (const QPointer<DockPanelBase> &child : children) {
+        if (child.isNull() || child == current || (focus != child && !child->isAncestorOf(focus)))
+            continue;
+        // Receivers of the focus may delete this group.
+        const QPointer<DockPanelBase> self(owner);
+        current->orv_d().focusContent();
+        return !self.isNull();
+    }
+    return true;
 }
 
 void DockDocumentTabbedLayoutPanelPrivate::closePanel(int index)

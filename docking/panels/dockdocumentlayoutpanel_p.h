@@ -7,6 +7,8 @@
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
 
+#include <QtCore/QPointer>
+
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockDocumentLayoutPanelPrivate : public DockSplitLayoutPanelPrivate
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     void placePanels(const QRect &rect, const QList<DockPanelBase *> &which) override;
     QTabBar *createTabBar() override;
     void configureTabBar() override;
+    // Before the others hide: false when this group went meanwhile.
+    bool moveFocusToCurrent(const QList<QPointer<DockPanelBase>> &children);
 
 public Q_SLOTS:
     void closePanel(int index);

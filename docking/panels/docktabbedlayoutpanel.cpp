@@ -481,8 +481,13 @@ void DockTabbedLayoutPanelPrivate::slotAutoHideDockPanel()
     if (m == nullptr || currentPanel == nullptr)
         return;
     if (!isAutoHide()) {
-        if (owner->parentWidget() != nullptr)
-            owner->parentWidget()->setFocus(Qt::OtherFocusReason);
+        // Pinned, the group slides away with the keyboard; what is told of
+        // the focus may delete this group or the manager.
+        const QPointer<DockPanelBase> self(owner);
+        const QPointer<DockPanelManager> guard(m);
+        m->orv_d().passKeyboard(owner);
+        if (self.isNull() || guard.isNull() || currentPanel == nullptr)
+            return;
         const int side = engine->autoHideSide(owner);
         const bool horizontal = side == 1 || side == 2;
         const int length = horizontal ? owner->width() : owner->height();
@@ -913,8 +918,9 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
     const QPointer<DockPanelBase> left(panel);
     const QPointer<DockPanelManager> m(dockManager());
     if (wasActive && !m.isNull()) {
-        if (m->managedWidget() != nullptr)
-            m->managedWidget()->setFocus(Qt::OtherFocusReason);
+        // No panel of this group comes to the front in its place.
+        if (!left.isNull())
+            m->orv_d().passKeyboard(left.data());
         if (!m.isNull() && !left.isNull())
             m->orv_d().setActivePanel(qobject_cast<DockWidgetPanel *>(left.data()), false);
         if (self.isNull())

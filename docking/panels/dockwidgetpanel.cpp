@@ -903,6 +903,13 @@ void DockWidgetPanel::initStyleOption(QStyleOptionFrame *option) const
 
 bool DockWidgetPanel::event(QEvent *event)
 {
+    // Hidden by the application where it stays placed, the panel hands the
+    // keyboard on before Qt passes it along the window's Tab chain (to
+    // another panel's editor, a tab strip).
+    if (event->type() == QEvent::Hide && isHidden() && parentPanel() != nullptr) {
+        if (DockPanelManager *m = dockManager())
+            m->orv_d().passKeyboard(this);
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         // Told from the event loop: Qt shows and hides the panel inside
         // setParent and layout changes, which a receiver of the action's

@@ -524,23 +524,28 @@ void DockWindowPrivate::closeDockPanel()
     }
 }
 
-void DockWindowPrivate::closeFromFrame()
+void DockWindowPrivate::closeFromFrame(bool withKeyboard)
 {
     const QPointer<DockWindow> self(window);
+    const QPointer<DockPanelManager> m(window->dockManager());
     closingFromFrame = true;
     closeDockPanel();
     if (self.isNull())
         return;
     closingFromFrame = false;
-    if (layoutPanel.isNull() || rootReportsEmpty())
-        return;
-    // A panel refused or cannot close: the window stays with it.
-    for (DockPanelBase *p : layoutPanel->findPanels("DockWidgetPanel", false)) {
-        if (static_cast<DockWidgetPanel *>(p)->parentPanel() != nullptr) {
-            window->show();
-            return;
+    if (!layoutPanel.isNull() && !rootReportsEmpty()) {
+        // A panel refused or cannot close: the window stays with it.
+        for (DockPanelBase *p : layoutPanel->findPanels("DockWidgetPanel", false)) {
+            if (static_cast<DockWidgetPanel *>(p)->parentPanel() != nullptr) {
+                window->show();
+                return;
+            }
         }
     }
+    // The keyboard went with the window as the frame hid it, before its
+    // panels closed: it goes where closing them would have sent it.
+    if (withKeyboard && !m.isNull())
+        m->orv_d().passKeyboard(window, true);
 }
 
 // --- Window ---
@@ -768,11 +773,12 @@ void DockWindow::closeEvent(QCloseEvent *event)
     if (d == nullptr || d->layoutPanel.isNull())
         return;
     const QPointer<DockWindow> guard(this);
+    const bool withKeyboard = QApplication::activeWindow() == this;
     QMetaObject::invokeMethod(
         this,
-        [guard] {
+        [guard, withKeyboard] {
             if (!guard.isNull() && guard->orv_d_ptr != nullptr)
-                guard->orv_d_ptr->closeFromFrame();
+                guard->orv_d_ptr->closeFromFrame(withKeyboard);
         },
         Qt::QueuedConnection);
 }

@@ -103,8 +103,9 @@ public:
 
     // Closes what a close of the window frame closes: every panel that can
     // close, each asked as its own close button asks it. Shows the window
-    // again when one of them stays.
-    void closeFromFrame();
+    // again when one of them stays. withKeyboard: the window was the active
+    // one as it closed.
+    void closeFromFrame(bool withKeyboard);
 
 public Q_SLOTS:
     void closeDockPanel();

@@ -14,6 +14,7 @@
 #include "dockwidgetdragdrop_p.h"
 #include "dockwindow.h"
 #include "nativewindowhelpers_p.h"
+#include "windowtitlebar.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -567,31 +568,42 @@ void tst_DockDragDrop::dropActivePanelWithDeactivationHandler_data()
     QTest::newRow("host") << QStringLiteral("host");
 }
 
-// The active panel B is dropped beside A; its group leaves with it and the
-// focus with them, and the handler told that B is no longer active deletes
-// B, the manager or the host.
+// The user works in A and drops the floating B beside it by its window's
+// caption; the drop gives B the keyboard, and the handler told that A is no
+// longer active deletes B, the manager or the host.
 void tst_DockDragDrop::dropActivePanelWithDeactivationHandler()
 {
     QFETCH(QString, victim);
     makeHost(true);
+    m_manager->setDockPanelFloat(m_b, true);
+    auto *window = qobject_cast<DockWindow *>(m_b->topDockWindow());
+    QVERIFY(window != nullptr);
+    // Clear of the host, so that the press lands on the window alone.
+    window->setGeometry(1100, 150, 300, 240);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->geometry().topLeft(), QPoint(1100, 150));
     m_host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_b->widget()->setFocus();
-    QTRY_COMPARE(m_manager->activeDockPanel(), m_b.data());
+    m_a->widget()->setFocus();
+    QTRY_COMPARE(m_manager->activeDockPanel(), m_a.data());
     QCoreApplication::processEvents();
     int calls = 0;
     connect(m_manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *panel) {
         if (calls++ > 0)
             return;
+        QCOMPARE(panel, m_a.data());
         if (victim == QLatin1String("dragged"))
-            delete panel;
+            delete m_b.data();
         else if (victim == QLatin1String("manager"))
             delete m_manager.data();
         else
             m_host.reset();
     });
     QPointer<QWidget> target = m_a->parentPanel();
-    dragCaption(m_b, [&] {
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    const QPoint caption = window->mapToGlobal(QPoint(60, qMax(12, frame->titleHeight() / 2)));
+    dragFrom(window, caption, { caption + QPoint(12, 12) }, [&] {
         QVERIFY(moveTo(globalRect(target).center()));
         DockGuideDiamond *guide = nullptr;
         QTRY_VERIFY((guide = visibleGuide(dragDrop(), true, 0)) != nullptr);

@@ -53,6 +53,15 @@ QStyle::SubControl frameHit(QWidget *window, const QPoint &local)
     return window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, local, window);
 }
 
+// A letter the window system hands to window, which has the keyboard.
+void typeLetter(QWidget *window, char letter)
+{
+    const QString text = QString(QLatin1Char(letter));
+    const int code = Qt::Key_A + (letter - 'a');
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, code, Qt::NoModifier, text, false, 1);
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, code, Qt::NoModifier, text, false, 1);
+}
+
 QRect frameButton(QWidget *window, QStyle::SubControl control)
 {
     const WindowTitleBar *frame = WindowTitleBar::find(window);
@@ -75,6 +84,8 @@ private Q_SLOTS:
 
     void oneGroupDocksByTheFrameCaption_data();
     void oneGroupDocksByTheFrameCaption();
+    void droppedPanelKeepsTheKeyboard_data();
+    void droppedPanelKeepsTheKeyboard();
     void captionFollowsTheGroupCount();
     void escapeLeavesTheTreeUnchanged_data();
     void escapeLeavesTheTreeUnchanged();
@@ -192,6 +203,49 @@ void tst_DockFrameDrag::oneGroupDocksByTheFrameCaption()
     DOCK_CHECK(*m_manager);
     QVERIFY(dragDrop()->phantom.isNull());
     QVERIFY(dragDrop()->guides.isEmpty());
+}
+
+void tst_DockFrameDrag::droppedPanelKeepsTheKeyboard_data()
+{
+    oneGroupDocksByTheFrameCaption_data();
+}
+
+// The user types in the floating panel, drags its window onto the host and
+// types on: the panel docked is the active one, with the keyboard in it.
+void tst_DockFrameDrag::droppedPanelKeepsTheKeyboard()
+{
+    QFETCH(bool, tracking);
+    QFETCH(int, subControl);
+    QFETCH(QString, expected);
+    makeHost(tracking);
+    auto *editor = qobject_cast<QTextEdit *>(m_b->widget());
+    QVERIFY(editor != nullptr);
+    floatingWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(floatingWindow()));
+    editor->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    QTRY_COMPARE(m_manager->activeDockPanel(), m_b.data());
+    typeLetter(floatingWindow(), 'a');
+    QTRY_COMPARE(editor->toPlainText(), QStringLiteral("a"));
+    bool hit = false;
+    dragFrameCaption([&] {
+        const QPoint arrow = toArrow(subControl);
+        QVERIFY(arrow != QPoint(-1, -1));
+        hit = true;
+        mouse(m_host.get(), QEvent::MouseButtonRelease, arrow);
+    });
+    QVERIFY(hit);
+    QTRY_COMPARE(DockTest::dump(*m_manager), expected);
+    QTRY_COMPARE(QApplication::activeWindow(), m_host.get());
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    QTRY_COMPARE(m_manager->activeDockPanel(), m_b.data());
+    // Still so once what the drop set off has run.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_manager->activeDockPanel(), m_b.data());
+    QVERIFY(static_cast<DockTabbedLayoutPanel *>(m_b->parentPanel())->isActive());
+    typeLetter(m_host.get(), 'b');
+    QTRY_COMPARE(editor->toPlainText(), QStringLiteral("ab"));
+    DOCK_CHECK(*m_manager);
 }
 
 // With two groups the window shows its own title bar, which docks it, and

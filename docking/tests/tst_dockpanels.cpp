@@ -910,7 +910,9 @@ void tst_DockPanels::lastPanelLeavingActiveGroup()
     // Told once the focus change is over.
     QCOMPARE(deactivated.count(), 0);
     QTRY_COMPARE(deactivated.count(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), m_host);
+    // The keyboard goes on to the next widget of the window's Tab chain
+    // that types, not to the bare host.
+    QTRY_COMPARE(QApplication::focusWidget(), central);
 }
 
 void tst_DockPanels::groupCopyTakesPanels()

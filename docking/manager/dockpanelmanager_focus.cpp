@@ -1,0 +1,139 @@
+// Where the keyboard goes when what has it closes or hides and no panel of
+// its group comes to the front in its place.
+#include "dockpanelmanager_p.h"
+
+#include "dockdocumentpanel.h"
+#include "docklayoutengine_p.h"
+#include "docklayoutpanel.h"
+#include "docktitlebar.h"
+#include "dockwidgetpanel_p.h"
+#include "dockwindowbase.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+bool within(const QWidget *widget, const QWidget *leaving)
+{
+    return widget == leaving || (leaving != nullptr && leaving->isAncestorOf(widget));
+}
+
+// The docking's own chrome (the panels themselves, their title bars, the tab
+// strips of groups and auto-hide edges) takes no typing: the keyboard passes
+// over it to what does.
+bool isChrome(const QWidget *widget)
+{
+    if (qobject_cast<const DockPanelBase *>(widget) != nullptr)
+        return true;
+    if (qobject_cast<const QTabBar *>(widget) != nullptr
+        && qobject_cast<const DockLayoutPanel *>(widget->parentWidget()) != nullptr)
+        return true;
+    for (const QWidget *w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const DockTitleBar *>(w) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QWidget *DockPanelManagerPrivate::keyboardSuccessor(QWidget *leaving) const
+{
+    if (layoutEngine == nullptr || leaving == nullptr)
+        return nullptr;
+    QWidget *host = owner->managedWidget();
+    const auto shown = [leaving](const DockWidgetPanel *panel) {
+        return panel != nullptr && panel->parentPanel() != nullptr && panel->isVisible()
+            && !panel->window()->isMinimized() && !within(panel, leaving);
+    };
+    // The document at hand: the one last active, else one shown, those of
+    // the application's own window first.
+    DockWidgetPanel *document = nullptr;
+    if (activeDocument != nullptr && layoutEngine->panels.contains(activeDocument) && shown(activeDocument))
+        document = activeDocument;
+    for (int pass = 0; pass < 2 && document == nullptr; ++pass) {
+        for (DockPanelBase *panel : std::as_const(layoutEngine->panels)) {
+            auto *candidate = qobject_cast<DockDocumentPanel *>(panel);
+            const bool inHost = candidate != nullptr && host != nullptr && candidate->window() == host->window();
+            if (shown(candidate) && (pass == 1 || inHost)) {
+                document = candidate;
+                break;
+            }
+        }
+    }
+    if (document != nullptr)
+        return document->orv_d().focusTarget();
+
+    // Else the next widget of the window's Tab chain; a floating window left
+    // without a panel to show goes, and the application's window takes over.
+    QWidget *window = leaving->window();
+    if (auto *floating = qobject_cast<DockWindowBase *>(window); floating != nullptr) {
+        bool others = false;
+        if (DockLayoutPanel *root = floating->layoutPanel()) {
+            const QList<DockPanelBase *> panels = root->findPanels("DockWidgetPanel", false);
+            others = std::any_of(panels.cbegin(), panels.cend(), [&shown](DockPanelBase *p) {
+                return shown(static_cast<DockWidgetPanel *>(p));
+            });
+        }
+        if (!others || floating == leaving)
+            window = host != nullptr ? host->window() : nullptr;
+    }
+    if (window == nullptr)
+        return nullptr;
+    QWidget *start = leaving->window() == window ? leaving : window;
+    for (QWidget *w = start->nextInFocusChain(); w != nullptr && w != start; w = w->nextInFocusChain()) {
+        if (w->isWindow() || w->window() != window || within(w, leaving) || (w->focusPolicy() & Qt::TabFocus) == 0
+            || !w->isEnabled() || !w->isVisible() || isChrome(w))
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+void DockPanelManagerPrivate::passKeyboard(QWidget *leaving, bool always)
+{
+    if (leaving == nullptr || layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    const QWidget *active = QApplication::activeWindow();
+    if (!always && (focus == nullptr || !within(focus, leaving)))
+        return;
+    QWidget *target = keyboardSuccessor(leaving);
+    if (target == nullptr) {
+        // Nothing else takes typing: better no widget than a hidden one.
+        if (focus != nullptr && within(focus, leaving))
+            focus->clearFocus();
+        return;
+    }
+    // Receivers of the focus may delete the target, what is left or this
+    // manager.
+    const QPointer<QWidget> guard(target);
+    const QPointer<QWidget> left(leaving);
+    target->setFocus(Qt::OtherFocusReason);
+    if (guard.isNull())
+        return;
+    // Given in another window, the focus moves there only as that window
+    // becomes active: what is left holds none meanwhile.
+    QWidget *still = QApplication::focusWidget();
+    if (!left.isNull() && still != nullptr && within(still, leaving)) {
+        still->clearFocus();
+        if (guard.isNull() || left.isNull())
+            return;
+    }
+    // The window the keyboard was in keeps it unless it was the one left:
+    // then the target's window takes it, as the keyboard's next place.
+    QWidget *window = target->window();
+    const bool keyboardLeft = active == nullptr || left.isNull() || active == leaving->window() || within(active, leaving);
+    if (!keyboardLeft || QApplication::activeWindow() == window)
+        return;
+    // A modal dialog of the application keeps the keyboard until it closes.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->window() != window)
+        return;
+    if (window->isVisible() && !window->isMinimized())
+        window->activateWindow();
+}
