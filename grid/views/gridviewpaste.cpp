@@ -5,6 +5,7 @@
 #include "gridcolumn.h"
 #include "griddragdrop.h"
 #include "grideditorkinds_p.h"
+#include "grideditorrepository_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 #include "gridviews_p.h"
@@ -327,6 +328,16 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
     }
     default:
         break;
+    }
+    // An enumeration without names is written as its number, as its editor edits it.
+    if (type.flags().testFlag(QMetaType::IsEnumeration) && !orv_hasEnumNames(type)) {
+        const std::optional<WholeNumber> number = wholeNumber(value);
+        if (!number || number->beyond)
+            return std::nullopt;
+        QVariant enumerator = number->negative ? QVariant(number->below) : QVariant(number->above);
+        if (!enumerator.convert(type))
+            return std::nullopt;
+        return enumerator;
     }
     if (!value.convert(type))
         return std::nullopt;
