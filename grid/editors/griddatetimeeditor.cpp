@@ -10,11 +10,7 @@
 
 #include <utility>
 
-namespace {
-
-// The format with each year section of two digits ("yy", not inside quotes)
-// widened to four.
-QString withFourDigitYears(const QString &format)
+QString orv_withFourDigitYears(const QString &format)
 {
     QString widened;
     widened.reserve(format.size() + 2);
@@ -37,6 +33,8 @@ QString withFourDigitYears(const QString &format)
     return widened;
 }
 
+namespace {
+
 // The format the editor's widget edits in: the display format, with a
 // two-digit year widened while it is the locale's short format, so that a
 // year typed in full is taken in full ("17.03.2025" in German); a format the
@@ -50,7 +48,7 @@ QString editingFormat(const GridDateTimeEditorRepository *repository)
     const QString shortFormat = qobject_cast<const GridDateEditorRepository *>(repository)
                                     ? locale.dateFormat(QLocale::ShortFormat)
                                     : locale.dateTimeFormat(QLocale::ShortFormat);
-    return format == shortFormat ? withFourDigitYears(format) : format;
+    return format == shortFormat ? orv_withFourDigitYears(format) : format;
 }
 
 } // namespace

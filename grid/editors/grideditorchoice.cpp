@@ -160,6 +160,16 @@ GridEditorChoice::Decision byType(GridEditor::Type type)
 
 } // namespace
 
+QVariant orv_valueToChooseBy(const QVariant &held, const QVariant &declared)
+{
+    if (!declared.isValid())
+        return held;
+    if (!held.isValid() || held.isNull() || declaresNarrowerWholeNumbers(declared, held)
+        || declaresDatesHeldAsText(declared, held))
+        return declared;
+    return held;
+}
+
 GridEditorChoice::Decision GridEditorChoice::decide(GridEditor::Type type, const QVariant &displayValue,
                                                     Qt::ItemFlags flags)
 {
@@ -205,17 +215,14 @@ GridEditorRepository *GridEditorChoice::createRepository(GridViewBase *view, Gri
         if (!editValue.isValid())
             editValue = displayValue;
     }
-    QVariant chooseBy = displayValue;
-    if (!displayValue.isValid() && sample.isValid()) {
+    // What SQLite hands back for a declared type (a NULL as text, an INTEGER
+    // or BOOLEAN as a 64-bit number, a date as text) chooses as the
+    // declaration does while the table is empty, so that a column is the same
+    // kind at every start, whatever its rows hold.
+    const QVariant chooseBy = orv_valueToChooseBy(displayValue, sample);
+    if (sample.isValid() && (!displayValue.isValid() || displayValue.isNull())) {
         displayValue = sample;
         editValue = sample;
-        chooseBy = sample;
-    } else if (declaresNarrowerWholeNumbers(sample, displayValue) || declaresDatesHeldAsText(sample, displayValue)) {
-        // SQLite hands back every INTEGER and BOOLEAN value as a 64-bit
-        // number, and every DATE, DATETIME, TIMESTAMP and TIME value as text:
-        // the declared type chooses, as it does while the table is empty, so
-        // that a column is the same kind at every start.
-        chooseBy = sample;
     }
 
     const Decision decision = decide(type, chooseBy, flags);

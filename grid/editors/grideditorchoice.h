@@ -32,8 +32,9 @@ public:
 
     // Builds and configures the repository of a column: probe is the model
     // index of the column in the first row under the view's root (invalid
-    // when there is none). Where the probe gives no value, sample stands for
-    // the column's values (a null value of the type a database declares);
+    // when there is none). Where the probe gives no value or a NULL, sample
+    // stands for the column's values (a null value of the type a database
+    // declares);
     // it also chooses where the probe holds a whole number wider than a
     // declared boolean or int, or text where a date, date-time or time is
     // declared.

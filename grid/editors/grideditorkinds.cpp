@@ -31,7 +31,47 @@ bool runsModalDialog(const QWidget *widget)
     return false;
 }
 
+bool isNumericType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType type)
+{
+    if (qobject_cast<const GridDateEditorRepository *>(repository))
+        return QMetaType::fromType<QDate>();
+    if (qobject_cast<const GridTimeEditorRepository *>(repository))
+        return QMetaType::fromType<QTime>();
+    if (qobject_cast<const GridDateTimeEditorRepository *>(repository))
+        return QMetaType::fromType<QDateTime>();
+    // A three-state box posts a check state, which is no value of the column's.
+    if (const auto *box = qobject_cast<const GridCheckBoxEditorRepository *>(repository))
+        return box->isTristate() ? type : QMetaType::fromType<bool>();
+    // An enumeration edited as its number stays the enumeration.
+    if (qobject_cast<const GridNumericEditorRepository *>(repository))
+        return isNumericType(type) || type.flags().testFlag(QMetaType::IsEnumeration) ? type
+                                                                                     : QMetaType::fromType<double>();
+    return type;
+}
 
 OrvModalDialogScope::OrvModalDialogScope(QWidget *widget)
     : m_widget(widget)

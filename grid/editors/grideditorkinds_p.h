@@ -88,6 +88,26 @@ QVariant orv_pictureEditValue(GridEditorRepository *repository, const QPixmap &p
 // The repositories of the built-in kinds; null for a kind the library does not make.
 GridEditorRepository *orv_createBuiltinRepository(const GridEditorChoice::Decision &decision);
 
+// The value a column's kind is chosen by: the value the column holds, or the
+// null value of the type a database declares for it (invalid where none is
+// declared) where the held value says nothing of the kind: none or a NULL
+// (SQLite hands every NULL back as null text), a whole number where a
+// boolean or int is declared (SQLite hands every INTEGER and BOOLEAN back as
+// a 64-bit number), or text where a date, date-time or time is declared (as
+// SQLite keeps every date). The editor choice and paste read a column so.
+QVariant orv_valueToChooseBy(const QVariant &held, const QVariant &declared);
+
+// The type a repository's editor posts, given the type the column's values
+// have: a date, date-time or time for those editors, a bool for a two-state
+// check box, a number (double, unless the column holds another number or an
+// enumeration) for the numeric editors; the column's type for every other
+// kind.
+QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType type);
+
+// The date format with each two-digit year section ("yy", not inside quotes)
+// widened to four, as the date editors edit the locale's short format.
+QString orv_withFourDigitYears(const QString &format);
+
 class GridEditorKindsPrivate
 {
 public:

@@ -10,6 +10,7 @@
 #include "grideditorrepository.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridviews_p.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
@@ -54,26 +55,6 @@ QMetaType sqliteDeclaredDateType(const QSqlQueryModel *model, const QSqlField &f
     return QMetaType();
 }
 
-// A null value of the type a query model set on the grid declares for the
-// column's field; invalid where the model is no query model or the field is
-// declared as text (or not at all), which says nothing of the values to come.
-QVariant declaredFieldSample(const GridViewBase *view, const GridModelDataBinding *binding)
-{
-    const auto *sql = view && binding ? qobject_cast<const QSqlQueryModel *>(view->model()) : nullptr;
-    if (!sql)
-        return QVariant();
-    const QSqlRecord record = sql->record();
-    if (binding->column() < 0 || binding->column() >= record.count())
-        return QVariant();
-    const QSqlField field = record.field(binding->column());
-    QMetaType type = field.metaType();
-    if (!type.isValid() || type.id() == QMetaType::QString)
-        type = sqliteDeclaredDateType(sql, field);
-    if (!type.isValid() || type.id() == QMetaType::QString)
-        return QVariant();
-    return QVariant(type);
-}
-
 // Hands the settings the application changed on a repository (from what a
 // fresh one of its kind had) to a repository of another kind: those every
 // kind has. A setting left alone keeps the new kind's own default.
@@ -111,6 +92,23 @@ void carrySharedSettings(const GridEditorRepository &from, const GridEditorRepos
 }
 
 } // namespace
+
+QVariant orv_declaredFieldSample(const GridViewBase *view, const GridModelDataBinding *binding)
+{
+    const auto *sql = view && binding ? qobject_cast<const QSqlQueryModel *>(view->model()) : nullptr;
+    if (!sql)
+        return QVariant();
+    const QSqlRecord record = sql->record();
+    if (binding->column() < 0 || binding->column() >= record.count())
+        return QVariant();
+    const QSqlField field = record.field(binding->column());
+    QMetaType type = field.metaType();
+    if (!type.isValid() || type.id() == QMetaType::QString)
+        type = sqliteDeclaredDateType(sql, field);
+    if (!type.isValid() || type.id() == QMetaType::QString)
+        return QVariant();
+    return QVariant(type);
+}
 
 QModelIndex GridColumn::choiceProbe(GridViewBase *view, bool *holdsValue) const
 {
@@ -174,7 +172,7 @@ bool GridColumn::chosenWithoutRows(GridViewBase *view) const
     // that lasts, unless the database declares the field's type.
     bool holdsValue = false;
     choiceProbe(view, &holdsValue);
-    return !holdsValue && !declaredFieldSample(view, m_dataBinding).isValid();
+    return !holdsValue && !orv_declaredFieldSample(view, m_dataBinding).isValid();
 }
 
 bool GridColumn::hasValueToChooseBy(GridViewBase *view) const
@@ -237,7 +235,7 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
     if (!column)
         return nullptr;
     const QModelIndex probe = column->choiceProbe(this);
-    const QVariant sample = declaredFieldSample(this, column->dataBinding());
+    const QVariant sample = orv_declaredFieldSample(this, column->dataBinding());
     GridEditorChoice::Decision decided;
     GridEditorRepository *repository = GridEditorChoice::createRepository(
         this, column->editorType(), column->dataBinding(), probe, column->textAlignment(), sample, &decided);

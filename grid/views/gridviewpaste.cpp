@@ -4,6 +4,8 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "griddragdrop.h"
+#include "grideditorkinds_p.h"
+#include "grideditorrepository_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 #include "gridviews_p.h"
@@ -18,9 +20,6 @@
 #include <QtCore/QUuid>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtSql/QSqlField>
-#include <QtSql/QSqlQueryModel>
-#include <QtSql/QSqlRecord>
 
 #include <cmath>
 #include <limits>
@@ -229,6 +228,49 @@ bool isNullUuidText(const QString &text)
     return false;
 }
 
+// The locale's formats a pasted date is read in, as a user writes it: the
+// short one with its year in full (as the date editors edit it), the short
+// one as it is, and the long one.
+QStringList localFormats(const QString &shortFormat, const QString &longFormat)
+{
+    QStringList formats{orv_withFourDigitYears(shortFormat)};
+    if (formats.constFirst() != shortFormat)
+        formats << shortFormat;
+    formats << longFormat;
+    return formats;
+}
+
+// A date read through a format whose year has two digits lies in this
+// century, where the date editor puts a two-digit year too, not in the
+// 1900s where Qt's parser puts it.
+QDate inCurrentCentury(const QDate &date, const QString &format)
+{
+    if (!date.isValid() || orv_withFourDigitYears(format) == format)
+        return date;
+    const int century = QDate::currentDate().year() / 100 * 100;
+    return QDate(century + date.year() % 100, date.month(), date.day());
+}
+
+QDateTime inCurrentCentury(QDateTime dateTime, const QString &format)
+{
+    if (dateTime.isValid())
+        dateTime.setDate(inCurrentCentury(dateTime.date(), format));
+    return dateTime;
+}
+
+// A date as users write one: ISO 8601, or the locale's short form (its year
+// in full or in two digits) or long form.
+QDate dateOfText(const QString &text, const QLocale &locale)
+{
+    QDate date = QDate::fromString(text, Qt::ISODate);
+    for (const QString &format : localFormats(locale.dateFormat(QLocale::ShortFormat),
+                                              locale.dateFormat(QLocale::LongFormat))) {
+        if (!date.isValid())
+            date = inCurrentCentury(locale.toDate(text, format), format);
+    }
+    return date;
+}
+
 std::optional<QVariant> textValue(const QString &input, QMetaType type)
 {
     const QString text = input.trimmed();
@@ -259,21 +301,18 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
         return QVariant(uuid);
     }
     case QMetaType::QDate: {
-        QDate date = QDate::fromString(text, Qt::ISODate);
-        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            if (!date.isValid())
-                date = locale.toDate(text, format);
-        }
+        const QDate date = dateOfText(text, locale);
         return date.isValid() ? std::optional<QVariant>(QVariant(date)) : std::nullopt;
     }
     case QMetaType::QDateTime: {
         QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
-        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        for (const QString &format : localFormats(locale.dateTimeFormat(QLocale::ShortFormat),
+                                                  locale.dateTimeFormat(QLocale::LongFormat))) {
             if (!dateTime.isValid())
-                dateTime = locale.toDateTime(text, format);
+                dateTime = inCurrentCentury(locale.toDateTime(text, format), format);
         }
         if (!dateTime.isValid()) {
-            const QDate date = QDate::fromString(text, Qt::ISODate);
+            const QDate date = dateOfText(text, locale);
             if (date.isValid())
                 dateTime = date.startOfDay();
         }
@@ -290,33 +329,38 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
     default:
         break;
     }
+    // An enumeration without names is written as its number, as its editor edits it.
+    if (type.flags().testFlag(QMetaType::IsEnumeration) && !orv_hasEnumNames(type)) {
+        const std::optional<WholeNumber> number = wholeNumber(value);
+        if (!number || number->beyond)
+            return std::nullopt;
+        QVariant enumerator = number->negative ? QVariant(number->below) : QVariant(number->above);
+        if (!enumerator.convert(type))
+            return std::nullopt;
+        return enumerator;
+    }
     if (!value.convert(type))
         return std::nullopt;
     return value;
 }
 
-// The type of the values of a model column: that of the value the focused
-// row holds in it, else the one a database field declares, else that of the
-// default value the column's editor gives a new row.
-QMetaType columnType(const GridModelDataBinding *binding, const QAbstractItemModel *model, int modelColumn,
-                     const QModelIndex &sample)
+// The type a model column's values are entered in, by the rule its editor is
+// chosen by: the value the focused row holds in it (sample), or the type a
+// database declares where that value says nothing of it, else the type of
+// the default value the column's editor gives a new row; then whatever the
+// column's editor posts (a date for a date editor, a bool for a check box).
+// A whole number wider than the one declared, as SQLite hands back every
+// INTEGER, keeps its width.
+QMetaType columnType(const GridViewBase *view, const GridModelDataBinding *binding,
+                     const GridEditorRepository *repository, const QModelIndex &sample)
 {
-    if (sample.isValid()) {
-        const QVariant value = sample.data(Qt::EditRole);
-        if (value.metaType().isValid())
-            return value.metaType();
-    }
-    if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model)) {
-        const QMetaType type = sql->record().field(modelColumn).metaType();
-        if (type.isValid())
-            return type;
-    }
-    if (binding) {
-        const QVariant edit = binding->defaultValue(Qt::EditRole);
-        if (edit.metaType().isValid())
-            return edit.metaType();
-    }
-    return QMetaType();
+    const QVariant held = sample.isValid() ? sample.data(Qt::EditRole) : QVariant();
+    QMetaType type = orv_valueToChooseBy(held, orv_declaredFieldSample(view, binding)).metaType();
+    if (isWholeNumber(type) && isWholeNumber(held.metaType()))
+        type = held.metaType();
+    if (!type.isValid() && binding)
+        type = binding->defaultValue(Qt::EditRole).metaType();
+    return orv_postedValueType(repository, type);
 }
 
 // The value in the type of the column it lands in; none when it does not
@@ -542,7 +586,7 @@ void GridViewBase::paste()
             }
             const QModelIndex sample = focused.isValid() ? focusedGridRow.modelIndex(binding->column()) : QModelIndex();
             targets.push_back({binding, binding->column(), binding->isAutoValue(),
-                               columnType(binding, model, binding->column(), sample)});
+                               columnType(this, binding, column->m_editorRepository, sample)});
         }
     }
 

@@ -17,6 +17,7 @@ class GridColumn;
 class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridEditor;
+class GridModelDataBinding;
 class GridRow;
 class GridViewBase;
 class GridViewPrimitiveBase;
@@ -65,6 +66,13 @@ bool orv_runCommandForKey(GridViewBase *view, QKeyEvent *key);
 // its column's type whatever the editor's widget works in. None when the
 // type holds no such value (a number past its range): the edit is refused.
 std::optional<QVariant> orv_editedValueOfType(const QVariant &edited, const QVariant &held);
+
+// A null value of the type a query model set on the grid declares for the
+// column's field (an SQLite DATE, DATETIME, TIMESTAMP or TIME field too, which
+// the driver reports as text); invalid where the model is no query model or
+// the field is declared as text (or not at all), which says nothing of the
+// values to come.
+QVariant orv_declaredFieldSample(const GridViewBase *view, const GridModelDataBinding *binding);
 
 void orv_repaintLayout(GridViewBase *view);
 void orv_repaintRows(GridViewBase *view);

@@ -22,13 +22,16 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
 #include <QtGui/QFileSystemModel>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QValidator>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlRecord>
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
@@ -66,6 +69,17 @@ public:
             return {QStringLiteral("<%1>").arg(q.lastError().text())};
         while (q.next())
             values << q.value(0);
+        return values;
+    }
+    // The first record a statement gives, each value as text ("NULL" for none).
+    QStringList record(const QString &statement) const
+    {
+        QSqlQuery q(db());
+        if (!q.exec(statement) || !q.next())
+            return {QStringLiteral("<%1>").arg(q.lastError().text())};
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
         return values;
     }
 
@@ -712,6 +726,174 @@ private Q_SLOTS:
                                                     "OR datetime(taken) IS NULL OR time(at) IS NULL")),
                      QVariantList{0});
         }
+    }
+
+    // A lab's samples pasted from a spreadsheet (Ctrl+V over the grid) into
+    // samples(code TEXT, received DATE, taken DATETIME, at TIME, weight REAL,
+    // units INTEGER, checked BOOLEAN) over an SQLite file: into the empty
+    // table at the first start, after the application added a record in code,
+    // and at the next start (new model, new grid), on a record whose fields
+    // hold values or are empty (NULL, which SQLite hands back as text). Each
+    // value is stored as the column's editor stores it: dates written in the
+    // user's short form (year in full or in two digits), long form or ISO in
+    // the form the first start's QDate, QDateTime and QTime have, numbers in
+    // the user's notation as numbers, a tick as SQLite keeps a bool. The
+    // columns get their declared kind's editor even where no record holds a
+    // value in them.
+    void samplesPastedFromASpreadsheet_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("form");
+        static const char *const Stages[] = {"first start, empty table", "first start, a record added in code",
+                                             "next start", "next start, on a record with empty fields"};
+        static const char *const Forms[] = {"year in full", "two-digit year", "long form", "ISO"};
+        for (const char *locale : {"en_US", "de_DE"}) {
+            for (int stage = 0; stage < 4; ++stage) {
+                for (int form = 0; form < 4; ++form)
+                    QTest::addRow("%s, %s, %s", locale, Stages[stage], Forms[form]) << QString::fromLatin1(locale)
+                                                                                    << stage << form;
+            }
+        }
+    }
+
+    void samplesPastedFromASpreadsheet()
+    {
+        enum Stage
+        {
+            EmptyTable,
+            AddedInCode,
+            NextStart,
+            NextStartOnEmptyFields
+        };
+        enum Form
+        {
+            YearInFull,
+            TwoDigitYear,
+            LongForm,
+            Iso
+        };
+        QFETCH(QString, locale);
+        QFETCH(int, stage);
+        QFETCH(int, form);
+        QLocale::setDefault(QLocale(locale));
+        const QLocale user;
+        Database database(QStringLiteral("samples"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE samples(code TEXT, received DATE, taken DATETIME, at TIME, "
+                                             "weight REAL, units INTEGER, checked BOOLEAN)")));
+        QSqlDatabase db = database.db();
+        // The application's first record, as it makes it in code: typed values, or only a code.
+        const auto addRecord = [](QSqlTableModel *model, bool filled) {
+            const int row = model->rowCount();
+            if (!model->insertRow(row) || !model->setData(model->index(row, 0), QStringLiteral("S-0001")))
+                return false;
+            if (filled
+                && !(model->setData(model->index(row, 1), QDate(2026, 12, 18))
+                     && model->setData(model->index(row, 2), QDateTime(QDate(2026, 12, 18), QTime(10, 5)))
+                     && model->setData(model->index(row, 3), QTime(10, 5))
+                     && model->setData(model->index(row, 4), 1.5) && model->setData(model->index(row, 5), 3)
+                     && model->setData(model->index(row, 6), false)))
+                return false;
+            return model->submitAll();
+        };
+        if (stage == NextStart || stage == NextStartOnEmptyFields) {
+            std::unique_ptr<QSqlTableModel> first(GridSQLSupport::createSQLModel(db, QStringLiteral("samples"), nullptr));
+            QVERIFY(first);
+            Grid grid;
+            grid.setViewType(Grid::TableView);
+            grid.rootView()->setModel(first.get());
+            QVERIFY(showGrid(&grid));
+            QVERIFY(addRecord(first.get(), stage == NextStart));
+            grid.grab();
+        }
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("samples"), nullptr));
+        QVERIFY(model);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(model.get());
+        QStringList errors;
+        connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors << args->description();
+            args->setHandled(true);
+        });
+        QVERIFY(showGrid(&grid));
+        if (stage == AddedInCode) {
+            QVERIFY(addRecord(model.get(), true));
+            grid.grab();
+        }
+        const auto kinds = [&grid] {
+            QStringList names;
+            for (int c = 1; c <= 6; ++c)
+                names << QLatin1String(columnOf(&grid, c)->editorRepository()->metaObject()->className());
+            return names.join(QLatin1Char(' '));
+        };
+        QCOMPARE(kinds(), QStringLiteral("GridDateEditorRepository GridDateTimeEditorRepository "
+                                         "GridTimeEditorRepository GridNumericEditorRepository "
+                                         "GridNumericEditorRepository GridCheckBoxEditorRepository"));
+
+        const QDate date(2026, 12, 19);
+        const QDateTime dateTime(date, QTime(14, 30));
+        const QString shortDate = user.dateFormat(QLocale::ShortFormat);
+        const QString shortDateTime = user.dateTimeFormat(QLocale::ShortFormat);
+        const auto yearInFull = [](QString format) { return format.replace(QStringLiteral("yy"), QStringLiteral("yyyy")); };
+        QString received;
+        QString taken;
+        QString at = user.toString(dateTime.time(), QLocale::ShortFormat);
+        QString checked = QStringLiteral("true");
+        switch (Form(form)) {
+        case YearInFull:
+            received = user.toString(date, yearInFull(shortDate));
+            taken = user.toString(dateTime, yearInFull(shortDateTime));
+            break;
+        case TwoDigitYear:
+            received = user.toString(date, shortDate);
+            taken = user.toString(dateTime, shortDateTime);
+            checked = QStringLiteral("1");
+            break;
+        case LongForm:
+            received = user.toString(date, QLocale::LongFormat);
+            taken = user.toString(dateTime, yearInFull(shortDateTime));
+            checked = QStringLiteral("True");
+            break;
+        case Iso:
+            received = date.toString(Qt::ISODate);
+            taken = dateTime.toString(Qt::ISODate);
+            at = dateTime.time().toString(Qt::ISODate);
+            break;
+        }
+        const QStringList fields{QStringLiteral("S-0002"), received, taken, at, user.toString(2.5),
+                                 user.toString(1234), checked};
+        QGuiApplication::clipboard()->setText(fields.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+        const int before = model->rowCount();
+        if (before > 0) {
+            QVERIFY(focusCell(&grid, model->index(0, 0), 0));
+        } else {
+            grid.setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+        }
+        keyClickFocused(&grid, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(model->rowCount(), before + 1);
+        QVERIFY(model->submitAll());
+        QCOMPARE(errors, QStringList());
+        const QStringList stored = database.record(
+            QStringLiteral("SELECT received, date(received), taken, datetime(taken), at, time(at), weight, "
+                           "typeof(weight), units, typeof(units), checked, typeof(checked) FROM samples "
+                           "WHERE code = 'S-0002'"));
+        QCOMPARE(stored.join(QLatin1Char('|')),
+                 QStringLiteral("2026-12-19|2026-12-19|2026-12-19T14:30:00.000|2026-12-19 14:30:00|14:30:00.000|"
+                                "14:30:00|2.5|real|1234|integer|1|integer"));
+        // Every record in the same form: SQLite's date functions read them all, and they sort as dates.
+        QCOMPARE(database.column(QStringLiteral("SELECT count(*) FROM samples WHERE (received IS NOT NULL AND "
+                                                "date(received) IS NULL) OR (taken IS NOT NULL AND datetime(taken) "
+                                                "IS NULL) OR (at IS NOT NULL AND time(at) IS NULL)")),
+                 QVariantList{0});
+        // The columns keep their kinds with the pasted record among them.
+        grid.grab();
+        QCOMPARE(kinds(), QStringLiteral("GridDateEditorRepository GridDateTimeEditorRepository "
+                                         "GridTimeEditorRepository GridNumericEditorRepository "
+                                         "GridNumericEditorRepository GridCheckBoxEditorRepository"));
     }
 
     // A time sheet over an empty entries table in a German locale, grouped by

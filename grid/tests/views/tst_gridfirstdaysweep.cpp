@@ -1,12 +1,13 @@
 // The first days of a small time-keeping application over each kind of model:
-// an SQLite table still empty or already filled (through QSqlTableModel), a
-// QStandardItemModel and a model of the application's own that writes only
-// its edit role. The application sets its columns up as soon as the model is
-// set, before any row exists; then the user enters a value each way the grid
-// offers, in an English and a German locale. Right after each action, before
-// the row is left, the model holds the value in its type (or the refusal is
-// shown), the settings made before the first row still hold, and the
-// footer's Sum and Avg read what the values add up to.
+// an SQLite table still empty or already filled (through QSqlTableModel), the
+// same table at the application's next start after its first start added
+// the entries, a QStandardItemModel and a model of the application's own
+// that writes only its edit role. The application sets its columns up as
+// soon as the model is set, before any row exists; then the user enters a
+// value each way the grid offers, in an English and a German locale. Right
+// after each action, before the row is left, the model holds the value in
+// its type (or the refusal is shown), the settings made before the first row
+// still hold, and the footer's Sum and Avg read what the values add up to.
 #include "viewstestsupport.h"
 
 #include "gridmodelcontroller.h"
@@ -16,6 +17,7 @@
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
 #include "editorpopup.h"
+#include "griddatetimeeditor.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 
@@ -26,6 +28,7 @@
 #include <QtGui/QValidator>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
@@ -42,6 +45,7 @@ enum ModelKind
 {
     SqlEmpty,
     SqlFilled,
+    SqlNextStart,
     ItemModel,
     EditRoleModel,
     ModelKindCount
@@ -53,6 +57,7 @@ enum Route
     TypedIntoNewRow,
     TypedBeyondValidator,
     Pasted,
+    PastedFromSpreadsheet,
     SpaceAfterArrow,
     ChosenInLookupByKeys,
     EscapeInLookup,
@@ -68,13 +73,15 @@ enum Field
     Severity,
     Done,
     Room,
+    Day,
     Id,
     FieldCount
 };
 
-const char *const FieldNames[] = {"title", "hours", "minutes", "severity", "done", "room", "id"};
+const char *const FieldNames[] = {"title", "hours", "minutes", "severity", "done", "room", "day", "id"};
 
-// An entry of the filled tables. Minutes 1, 2, 2, 2 average 1.75.
+// An entry of the filled tables. Minutes 1, 2, 2, 2 average 1.75. The day is
+// one of December 2026, none for the plan.
 struct Entry
 {
     const char *title;
@@ -83,13 +90,19 @@ struct Entry
     const char *severity;
     bool done;
     int room;
+    int day;
 };
 const Entry Entries[] = {
-    {"Fix crash", 2.5, 1, "High", false, 13},
-    {"Write docs", 1.25, 2, "Normal", false, 13},
-    {"Review", 4.0, 2, "Low", true, 20},
-    {"Plan", 0.5, 2, "Normal", false, 20},
+    {"Fix crash", 2.5, 1, "High", false, 13, 18},
+    {"Write docs", 1.25, 2, "Normal", false, 13, 17},
+    {"Review", 4.0, 2, "Low", true, 20, 16},
+    {"Plan", 0.5, 2, "Normal", false, 20, 0},
 };
+
+QVariant dayOf(const Entry &e)
+{
+    return e.day ? QVariant(QDate(2026, 12, e.day)) : QVariant();
+}
 constexpr int EntryCount = int(sizeof(Entries) / sizeof(Entries[0]));
 const int RoomKeys[] = {13, 20, 31};
 
@@ -103,7 +116,7 @@ public:
     {
         for (const Entry &e : Entries)
             m_rows.append({QString::fromLatin1(e.title), e.hours, e.minutes, QString::fromLatin1(e.severity), e.done,
-                           e.room, int(m_rows.size() + 1)});
+                           e.room, dayOf(e), int(m_rows.size() + 1)});
     }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
@@ -142,7 +155,7 @@ public:
             return false;
         beginInsertRows(parent, row, row + count - 1);
         for (int i = 0; i < count; ++i)
-            m_rows.insert(row, {QString(), 0.0, 0, QStringLiteral("Normal"), false, QVariant(), 0});
+            m_rows.insert(row, {QString(), 0.0, 0, QStringLiteral("Normal"), false, QVariant(), QVariant(), 0});
         endInsertRows();
         return true;
     }
@@ -249,6 +262,22 @@ public:
         return qobject_cast<GridColumn *>(view()->getColumnByModelColumn(int(field)));
     }
     QVariant value(int row, Field field) const { return model()->index(row, int(field)).data(Qt::EditRole); }
+    bool isSql() const { return bool(m_sql); }
+
+    // What the database file holds for the entry of a title, read without the
+    // model: each value of the statement's columns as text ("NULL" for none).
+    QString stored(const QString &columns, const QString &title) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connection));
+        q.prepare(QStringLiteral("SELECT %1 FROM entries WHERE title = ?").arg(columns));
+        q.addBindValue(title);
+        if (!q.exec() || !q.next())
+            return QStringLiteral("<no entry %1>").arg(title);
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+        return values.join(QLatin1Char('|'));
+    }
 
     // The row the user works in: a filled table's second row, or the record
     // that "New" (the application's own command for an empty table) adds.
@@ -353,7 +382,8 @@ private:
     {
         switch (m_kind) {
         case SqlEmpty:
-        case SqlFilled: {
+        case SqlFilled:
+        case SqlNextStart: {
             static int serial = 0;
             m_connection = QStringLiteral("timesheet-%1").arg(++serial);
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -362,10 +392,10 @@ private:
                 return false;
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("CREATE TABLE entries(title TEXT, hours REAL, minutes INTEGER, severity TEXT, "
-                                       "done BOOLEAN, room INTEGER, id INTEGER PRIMARY KEY)")))
+                                       "done BOOLEAN, room INTEGER, day DATE, id INTEGER PRIMARY KEY)")))
                 return false;
             if (m_kind == SqlFilled) {
-                q.prepare(QStringLiteral("INSERT INTO entries VALUES(?, ?, ?, ?, ?, ?, NULL)"));
+                q.prepare(QStringLiteral("INSERT INTO entries VALUES(?, ?, ?, ?, ?, ?, ?, NULL)"));
                 for (const Entry &e : Entries) {
                     q.addBindValue(QString::fromLatin1(e.title));
                     q.addBindValue(e.hours);
@@ -373,9 +403,31 @@ private:
                     q.addBindValue(QString::fromLatin1(e.severity));
                     q.addBindValue(e.done);
                     q.addBindValue(e.room);
+                    q.addBindValue(e.day ? QVariant(QDate(2026, 12, e.day)) : QVariant(QMetaType::fromType<QDate>()));
                     if (!q.exec())
                         return false;
                 }
+            }
+            if (m_kind == SqlNextStart) {
+                // The first start: the application adds the entries through its model, in their own types.
+                const std::unique_ptr<QSqlTableModel> first(
+                    GridSQLSupport::createSQLModel(db, QStringLiteral("entries"), nullptr));
+                if (!first)
+                    return false;
+                first->setEditStrategy(QSqlTableModel::OnManualSubmit);
+                for (const Entry &e : Entries) {
+                    const int row = first->rowCount();
+                    const QVariantList values{QString::fromLatin1(e.title), e.hours, e.minutes,
+                                              QString::fromLatin1(e.severity), e.done, e.room, dayOf(e)};
+                    if (!first->insertRow(row))
+                        return false;
+                    for (int f = 0; f < values.size(); ++f) {
+                        if (values.at(f).isValid() && !first->setData(first->index(row, f), values.at(f)))
+                            return false;
+                    }
+                }
+                if (!first->submitAll())
+                    return false;
             }
             m_sql.reset(GridSQLSupport::createSQLModel(db, QStringLiteral("entries"), nullptr));
             return bool(m_sql);
@@ -387,7 +439,7 @@ private:
             for (int r = 0; r < EntryCount; ++r) {
                 const Entry &e = Entries[r];
                 const QVariantList values{QString::fromLatin1(e.title), e.hours, e.minutes,
-                                          QString::fromLatin1(e.severity), e.done, e.room, r + 1};
+                                          QString::fromLatin1(e.severity), e.done, e.room, dayOf(e), r + 1};
                 QList<QStandardItem *> items;
                 for (const QVariant &v : values) {
                     auto *item = new QStandardItem;
@@ -511,10 +563,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("route");
         QTest::addColumn<bool>("german");
-        static const char *const Models[] = {"empty SQLite table", "filled SQLite table", "item model",
-                                             "edit-role model"};
+        static const char *const Models[] = {"empty SQLite table", "filled SQLite table",
+                                             "SQLite table at the next start", "item model", "edit-role model"};
         static const char *const Routes[] = {"typed into a cell", "typed into the new-item row",
-                                             "typed beyond the validator", "pasted",
+                                             "typed beyond the validator", "pasted", "pasted from a spreadsheet",
                                              "Space on a check box after an arrow key",
                                              "chosen in a lookup drop-down by keys", "Escape in a lookup drop-down"};
         for (const bool german : {false, true}) {
@@ -632,6 +684,53 @@ private Q_SLOTS:
                 QVERIFY2(pasted.metaType() == copied.at(f).metaType() && pasted == copied.at(f),
                          qPrintable(QStringLiteral("%1: %2 pasted as %3")
                                         .arg(QLatin1String(FieldNames[f]), copied.at(f).toString(), pasted.toString())));
+            }
+            break;
+        }
+        case PastedFromSpreadsheet: {
+            // A record written in a spreadsheet in the user's notation, its day in the short form with the
+            // year in full, pasted after the last entry (whose day is empty) or into the empty table.
+            QVERIFY(qobject_cast<GridDateEditorRepository *>(app.column(Day)->editorRepository()));
+            const QDate day(2026, 12, 19);
+            const QString shortDay = locale.dateFormat(QLocale::ShortFormat).replace(QStringLiteral("yy"),
+                                                                                     QStringLiteral("yyyy"));
+            const QStringList fields{QStringLiteral("Beta"), typedHours, QStringLiteral("4"), QStringLiteral("Low"),
+                                     QStringLiteral("true"), QStringLiteral("Room 20"), locale.toString(day, shortDay)};
+            QGuiApplication::clipboard()->setText(fields.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+            const int before = model->rowCount();
+            if (before > 0) {
+                QVERIFY(app.focusCell(before - 1, Title));
+            } else {
+                app.grid->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(app.grid->hasFocus() || app.grid->isAncestorOf(QApplication::focusWidget()));
+            }
+            keyClickFocused(app.grid, Qt::Key_V, Qt::ControlModifier);
+            QTRY_COMPARE(model->rowCount(), before + 1);
+            int added = -1;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (app.value(r, Title) == QVariant(QStringLiteral("Beta")))
+                    added = r;
+            }
+            QVERIFY2(added >= 0, "the pasted record lost its title");
+            const QVariant hours = app.value(added, Hours);
+            QCOMPARE(hours.metaType().id(), int(QMetaType::Double));
+            QCOMPARE(hours.toDouble(), 7.5);
+            const QVariant minutes = app.value(added, Minutes);
+            QVERIFY2(isWhole(minutes.metaType()), minutes.metaType().name());
+            QCOMPARE(minutes.toInt(), 4);
+            QCOMPARE(app.value(added, Severity), QVariant(QStringLiteral("Low")));
+            const QVariant room = app.value(added, Room);
+            QVERIFY2(isWhole(room.metaType()), room.metaType().name());
+            QCOMPARE(room.toInt(), 20);
+            if (app.isSql()) {
+                // As the editors store them: a number, a tick as SQLite keeps a bool, the day as a QDate's.
+                QCOMPARE(app.stored(QStringLiteral("typeof(hours), typeof(minutes), done, typeof(done), day, "
+                                                   "date(day)"),
+                                    QStringLiteral("Beta")),
+                         QStringLiteral("real|integer|1|integer|2026-12-19|2026-12-19"));
+            } else {
+                QCOMPARE(app.value(added, Done), QVariant(true));
+                QCOMPARE(app.value(added, Day), QVariant(day));
             }
             break;
         }

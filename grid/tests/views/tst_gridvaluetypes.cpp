@@ -380,6 +380,9 @@ private Q_SLOTS:
                     QVariant());
                 row("enum, an enumerator", QVariant::fromValue(ValueKinds::Card), QStringLiteral("Voucher"),
                     QVariant::fromValue(ValueKinds::Voucher));
+                // Edited as its number, and stored as the enumeration.
+                row("plain enum, a number", QVariant::fromValue(Booked), QStringLiteral("2"),
+                    QVariant::fromValue(Voided));
             }
         }
         // Digits grouped in the application's notation are read as the number they show.
