@@ -4,6 +4,11 @@
 //  - 10,000 and 100,000 points bound from a model, rebuilt and painted, and
 //    1,000 hit tests, against a QScatterSeries in a QChartView;
 //  - label arrangement of 5,000 and 20,000 labelled points (scaling figure);
+//  - a line of 10,000 and 40,000 points with its point labels shown (as
+//    they are by default) painted into an image: the first paint, a paint
+//    after a change of the series' colour and one after a change of a
+//    point's value, each against the same chart with its labels hidden, and
+//    each at four times the points against itself (goal: about 4x);
 //  - a line series of 1,000,000 points bound from a model, rebuilt and
 //    painted, against one QPainter::drawPolyline of the same points (the
 //    floor) and against a QLineSeries in a QChartView.
@@ -64,6 +69,7 @@ private Q_SLOTS:
     void points_data();
     void points();
     void labelArrangement();
+    void labelledLine();
     void millionPointLine();
 };
 
@@ -205,6 +211,76 @@ void bench_Chart::labelArrangement()
     const double large = relayout(20000);
     report(QStringLiteral("label layout and arrangement, 20000 vs 5000 labels"), large,
            QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+}
+
+void bench_Chart::labelledLine()
+{
+    // Times of one chart: first paint, paint after a colour change, paint
+    // after a value change.
+    struct Times
+    {
+        double first = 0;
+        double colour = 0;
+        double data = 0;
+    };
+    const QSize size(1280, 800);
+    auto measure = [&](int n, bool labels) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        std::unique_ptr<Chart> chart;
+        ChartLineSeries2D *series = nullptr;
+        auto paint = [&] {
+            QPainter p(&image);
+            chart->render(&p);
+        };
+        Times t;
+        t.first = nsOnceAfter([&] { chart.reset(); }, [&] {
+            chart = std::make_unique<Chart>();
+            chart->resize(size);
+            series = new ChartLineSeries2D;
+            series->setXScaleType(ChartSeries2D::ScaleNumerical);
+            series->label()->setVisible(labels);
+            series->reserve(n);
+            for (int i = 0; i < n; ++i)
+                series->addXY(i, waveValue(i));
+            chart->appendSeries(series);
+            paint();
+        });
+        int turn = 0;
+        t.colour = nsOnce([&] {
+            series->setColor(++turn % 2 ? QColor(Qt::darkGreen) : QColor(Qt::darkRed));
+            paint();
+        });
+        t.data = nsOnce([&] {
+            ChartDataPoint *point = series->at((++turn * 7919) % n);
+            point->setValueY(point->valueY() + 1);
+            paint();
+        });
+        return t;
+    };
+    const int sizes[] = { 10000, 40000 };
+    Times labelled[2];
+    for (int k = 0; k < 2; ++k) {
+        const int n = sizes[k];
+        labelled[k] = measure(n, true);
+        const Times hidden = measure(n, false);
+        const QString name = QStringLiteral("%1-point labelled line, %2").arg(n);
+        const QString peer = QStringLiteral("same line, labels hidden");
+        report(name.arg(QStringLiteral("first paint")), labelled[k].first, peer, hidden.first,
+               QStringLiteral("<= 3"));
+        report(name.arg(QStringLiteral("paint after a colour change")), labelled[k].colour, peer,
+               hidden.colour, QStringLiteral("<= 3"));
+        report(name.arg(QStringLiteral("paint after a value change")), labelled[k].data, peer,
+               hidden.data, QStringLiteral("<= 3"));
+    }
+    const QString growth = QStringLiteral("labelled line, %1, 40000 vs 10000 points");
+    const QString peer = QStringLiteral("10000 points (same chart)");
+    report(growth.arg(QStringLiteral("first paint")), labelled[1].first, peer, labelled[0].first,
+           QStringLiteral("<= 5"));
+    report(growth.arg(QStringLiteral("paint after a colour change")), labelled[1].colour, peer,
+           labelled[0].colour, QStringLiteral("<= 5"));
+    report(growth.arg(QStringLiteral("paint after a value change")), labelled[1].data, peer,
+           labelled[0].data, QStringLiteral("<= 5"));
 }
 
 void bench_Chart::millionPointLine()

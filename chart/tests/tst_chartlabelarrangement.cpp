@@ -7,10 +7,12 @@
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
 #include "chartareaseries2d.h"
+#include "chartlabelarrangement_p.h"
 #include "chartlineseries2d.h"
 #include "chartpointseries.h"
 #include "chartseries_p.h"
 #include "chartserieslabelitem_p.h"
+#include "chartview_p.h"
 #include "chartseriespointitem_p.h"
 
 #include <QtCore/QRandomGenerator>
@@ -198,6 +200,7 @@ private Q_SLOTS:
     void unusualSettings();
     void changedInputsRearranged_data();
     void changedInputsRearranged();
+    void rebuildsKeepArrangement();
     void crowdedLineMatchesLinearScan_data();
     void crowdedLineMatchesLinearScan();
 };
@@ -427,6 +430,28 @@ void tst_ChartLabelArrangement::unusualSettings_data()
     QTest::newRow("large markers") << RecordTweak([](ChartLabelLayout &r, int) {
         r.markerSize = QSize(70, 40);
     });
+    // A marker of negative size stands for the rectangle between its edges,
+    // as every rectangle test reads it.
+    QTest::newRow("negative markers") << RecordTweak([](ChartLabelLayout &r, int) {
+        r.markerSize = QSize(-40, -30);
+    });
+    // Points far beyond the view, in crowds and alone, on both sides of the
+    // origin.
+    QTest::newRow("crowds far apart") << RecordTweak([](ChartLabelLayout &r, int i) {
+        r.anchor = QPoint((i % 4) * 5000000 - 7000000 + (i % 13) * 3, (i / 4 % 3) * 7 - 2000000);
+    });
+    QTest::newRow("points at the limits") << RecordTweak([](ChartLabelLayout &r, int i) {
+        const int limit = 1 << 28;
+        r.anchor = QPoint(i % 2 ? limit : -limit, i % 3 ? limit - i : -limit + i);
+    });
+    QTest::newRow("some huge labels") << RecordTweak([](ChartLabelLayout &r, int i) {
+        if (i % 50 == 7)
+            r.labelSize = QSize(9000, 9000);
+    });
+    QTest::newRow("some huge markers") << RecordTweak([](ChartLabelLayout &r, int i) {
+        if (i % 40 == 3)
+            r.markerSize = QSize(9000, 12000);
+    });
     QTest::newRow("mixed") << RecordTweak([](ChartLabelLayout &r, int i) {
         r.lineLength = i % 4 * 9;
         r.distanceScaling = i % 3 != 0;
@@ -507,6 +532,44 @@ void tst_ChartLabelArrangement::changedInputsRearranged()
     VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
     ChartSeriesPrivate::get(s)->visible = true;
     item->arrangeLabels();
+    VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
+}
+
+// A rebuild of the view's items that moves no label (a colour) takes the
+// labels' places from the last arrangement; one that moves a point searches
+// again.
+void tst_ChartLabelArrangement::rebuildsKeepArrangement()
+{
+    Chart chart;
+    chart.resize(640, 480);
+    ChartPointSeries *s = makeSeries(Line, Wave, 200, 3);
+    chart.appendSeries(s);
+    Chart2DViewItem *item = build(&chart);
+    const ChartLabelArrangement &arrangement =
+            ChartViewPrivate::get(chart.views().first())->labelArrangement;
+    const int searches = arrangement.searches();
+    QVERIFY(searches > 0);
+    const int reuses = arrangement.reuses();
+
+    s->setColor(QColor(Qt::darkRed));
+    item = build(&chart);
+    QCOMPARE(arrangement.searches(), searches);
+    QCOMPARE(arrangement.reuses(), reuses + item->layoutPasses());
+    VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
+
+    s->at(10)->setValueY(s->at(10)->valueY() + 40);
+    item = build(&chart);
+    QVERIFY(arrangement.searches() > searches);
+    VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
+
+    // Hidden labels leave nothing kept.
+    s->label()->setVisible(false);
+    item = build(&chart);
+    QCOMPARE(countingLabels(item).size(), 0);
+    s->label()->setVisible(true);
+    const int before = arrangement.searches();
+    item = build(&chart);
+    QCOMPARE(arrangement.searches(), before + item->layoutPasses());
     VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
 }
 
