@@ -63,17 +63,17 @@ bool pixelSpan(const QRect &r, Span &s)
         && axisSpan(r.top(), r.bottom(), s.top, s.bottom);
 }
 
-// Occupied rectangles bucketed by a grid of 64-pixel cells. A cell that many
-// rectangles meet keeps a bitmap of the pixels they cover, so that a crowded
-// plot answers each candidate position from a few words instead of a walk
-// over every marker near it. Every answer is the one a linear scan of the
-// label's candidates would give.
+// The pixels the rectangles placed so far cover. Where the labels are (the
+// window) one bitmap holds them, so that a candidate place of a label is
+// answered from a few words however crowded the plot is. Beyond it the
+// rectangles are bucketed by 64-pixel cells, and a cell that many meet keeps
+// a bitmap of its own. Every answer is the one a linear scan of the label's
+// candidates would give.
 class OccupiedIndex
 {
 public:
-    // Cells within the first of the windows (in pixels) small enough to be
-    // held flat are found without hashing: where the labels are, or else
-    // the view.
+    // The window is the first of the two areas (in pixels) small enough to
+    // be held: where the labels are, or else the view.
     OccupiedIndex(const Span &window, const Span &fallback)
     {
         if (!useWindow(window))
@@ -95,9 +95,14 @@ public:
             m_oversized.push_back(id);
             return;
         }
+        coverWindow(s);
+        if (insideWindow(s))
+            return;
         for (int cy = cell(s.top); cy <= cell(s.bottom); ++cy) {
             for (int cx = cell(s.left); cx <= cell(s.right); ++cx) {
-                Cell &c = makeCell(cx, cy);
+                if (cellInWindow(cx, cy))
+                    continue;
+                Cell &c = m_cells[cellKey(cx, cy)];
                 c.ids.push_back(id);
                 if (c.covered) {
                     cover(c, cx, cy, s);
@@ -142,108 +147,26 @@ public:
             if (!q.isEmpty())
                 return anyCovering(q);
         }
-        return anyMeetingBoth(r, probe.region);
+        // r and the region have no pixel in common (a line of negative
+        // length): the rectangles that meet both, one by one.
+        for (const QRect &o : m_rects)
+            if (o.intersects(r) && o.intersects(probe.region))
+                return true;
+        return false;
     }
 
-private:
-    static constexpr int CellShift = 6;
-    static constexpr int CellSize = 1 << CellShift;
-    static constexpr qint64 MaxCells = 4096;
-    static constexpr size_t CrowdedCell = 16;
-    static constexpr qint64 MaxWindowCells = qint64(1) << 20;
+    // Whether no rectangle has a zero extent, so that the common part of a
+    // label's place and its region answers for both.
+    bool allSpanned() const { return m_unusual.empty(); }
 
-    struct Cell
-    {
-        std::vector<int> ids;
-        // One word a row: the pixels of the cell the rectangles cover.
-        std::unique_ptr<quint64[]> covered;
-    };
-
-    bool useWindow(const Span &window)
-    {
-        if (window.isEmpty())
-            return false;
-        const qint64 w = qint64(cell(window.right)) - cell(window.left) + 1;
-        const qint64 h = qint64(cell(window.bottom)) - cell(window.top) + 1;
-        if (w * h > MaxWindowCells)
-            return false;
-        m_windowLeft = cell(window.left);
-        m_windowTop = cell(window.top);
-        m_windowWidth = int(w);
-        m_windowHeight = int(h);
-        m_window.assign(size_t(w * h), -1);
-        return true;
-    }
-
-    // Arithmetic shift: the cell of a negative coordinate rounds down.
-    static int cell(int v) { return v >> CellShift; }
-    static qint64 cellCount(const Span &s)
-    {
-        return (qint64(cell(s.right)) - cell(s.left) + 1) * (qint64(cell(s.bottom)) - cell(s.top) + 1);
-    }
-    // The pixels of s within the cell: the mask of its columns and its rows.
-    static bool clip(int cx, int cy, const Span &s, quint64 &mask, int &firstRow, int &lastRow)
-    {
-        const int x0 = cx * CellSize, y0 = cy * CellSize;
-        const int lo = qMax(s.left, x0) - x0, hi = qMin(s.right, x0 + CellSize - 1) - x0;
-        firstRow = qMax(s.top, y0) - y0;
-        lastRow = qMin(s.bottom, y0 + CellSize - 1) - y0;
-        if (lo > hi || firstRow > lastRow)
-            return false;
-        mask = (~quint64(0) >> (CellSize - 1 - (hi - lo))) << lo;
-        return true;
-    }
-    static void cover(Cell &c, int cx, int cy, const Span &s)
-    {
-        quint64 mask;
-        int first, last;
-        if (!clip(cx, cy, s, mask, first, last))
-            return;
-        for (int y = first; y <= last; ++y)
-            c.covered[size_t(y)] |= mask;
-    }
-
-    static quint64 cellKey(int cx, int cy)
-    {
-        return (quint64(quint32(cx)) << 32) | quint64(quint32(cy));
-    }
-    // Where the flat window holds the cell, or -1.
-    qint64 windowIndex(int cx, int cy) const
-    {
-        const qint64 wx = qint64(cx) - m_windowLeft, wy = qint64(cy) - m_windowTop;
-        if (wx < 0 || wy < 0 || wx >= m_windowWidth || wy >= m_windowHeight)
-            return -1;
-        return wy * m_windowWidth + wx;
-    }
-    Cell &makeCell(int cx, int cy)
-    {
-        const qint64 w = windowIndex(cx, cy);
-        int &slot = w >= 0 ? m_window[size_t(w)] : m_outside.emplace(cellKey(cx, cy), -1).first->second;
-        if (slot < 0) {
-            slot = int(m_cells.size());
-            m_cells.emplace_back();
-        }
-        return m_cells[size_t(slot)];
-    }
-    const Cell *cellAt(int cx, int cy) const
-    {
-        int i = -1;
-        const qint64 w = windowIndex(cx, cy);
-        if (w >= 0) {
-            i = m_window[size_t(w)];
-        } else if (!m_outside.empty()) {
-            const auto it = m_outside.find(cellKey(cx, cy));
-            if (it != m_outside.end())
-                i = it->second;
-        }
-        return i < 0 ? nullptr : &m_cells[size_t(i)];
-    }
-
+    // Whether a rectangle placed before covers a pixel of q.
     bool anyCovering(const Span &q) const
     {
         for (int id : m_oversized)
             if (m_spans[size_t(id)].overlaps(q))
                 return true;
+        if (insideWindow(q))
+            return windowCovers(q);
         if (cellCount(q) > MaxCells) {
             for (const Span &s : m_spans)
                 if (!s.isEmpty() && s.overlaps(q))
@@ -252,20 +175,24 @@ private:
         }
         for (int cy = cell(q.top); cy <= cell(q.bottom); ++cy) {
             for (int cx = cell(q.left); cx <= cell(q.right); ++cx) {
-                const Cell *c = cellAt(cx, cy);
-                if (!c)
+                const Span part = q.common(cellSpan(cx, cy));
+                if (cellInWindow(cx, cy)) {
+                    if (windowCovers(part))
+                        return true;
                     continue;
-                if (c->covered) {
-                    quint64 mask;
-                    int first, last;
-                    if (!clip(cx, cy, q, mask, first, last))
-                        continue;
-                    for (int y = first; y <= last; ++y)
-                        if (c->covered[size_t(y)] & mask)
+                }
+                const auto it = m_cells.find(cellKey(cx, cy));
+                if (it == m_cells.end())
+                    continue;
+                const Cell &c = it->second;
+                if (c.covered) {
+                    const quint64 mask = bits(part.left - cx * CellSize, part.right - cx * CellSize);
+                    for (int y = part.top; y <= part.bottom; ++y)
+                        if (c.covered[size_t(y - cy * CellSize)] & mask)
                             return true;
                 } else {
-                    for (int id : c->ids)
-                        if (m_spans[size_t(id)].overlaps(q))
+                    for (int id : c.ids)
+                        if (m_spans[size_t(id)].overlaps(part))
                             return true;
                 }
             }
@@ -273,32 +200,102 @@ private:
         return false;
     }
 
-    // The rectangles met by r that also meet the region, when the two have
-    // no pixel in common (a label of no line beside its wide region, or a
-    // rectangle of zero extent).
-    bool anyMeetingBoth(const QRect &r, const QRect &region) const
+private:
+    static constexpr int CellShift = 6;
+    static constexpr int CellSize = 1 << CellShift;
+    static constexpr qint64 MaxCells = 4096;
+    static constexpr size_t CrowdedCell = 16;
+    static constexpr qint64 MaxWindowWords = qint64(1) << 19;
+
+    struct Cell
     {
-        auto hits = [&](int id) {
-            const QRect &o = m_rects[size_t(id)];
-            return o.intersects(r) && o.intersects(region);
-        };
-        Span rs;
-        if (!pixelSpan(r, rs) || cellCount(rs) > MaxCells) {
-            for (int id = 0; id < int(m_rects.size()); ++id)
-                if (hits(id))
-                    return true;
+        std::vector<int> ids;
+        // One word a row: the pixels of the cell the rectangles cover.
+        std::unique_ptr<quint64[]> covered;
+    };
+
+    // Arithmetic shift: the cell of a negative coordinate rounds down.
+    static int cell(int v) { return v >> CellShift; }
+    static qint64 cellCount(const Span &s)
+    {
+        return (qint64(cell(s.right)) - cell(s.left) + 1) * (qint64(cell(s.bottom)) - cell(s.top) + 1);
+    }
+    static Span cellSpan(int cx, int cy)
+    {
+        return { cx * CellSize, cy * CellSize, cx * CellSize + CellSize - 1, cy * CellSize + CellSize - 1 };
+    }
+    static quint64 cellKey(int cx, int cy)
+    {
+        return (quint64(quint32(cx)) << 32) | quint64(quint32(cy));
+    }
+    // The bits from lo to hi (0 to 63) of a word.
+    static quint64 bits(int lo, int hi)
+    {
+        return (~quint64(0) >> (CellSize - 1 - (hi - lo))) << lo;
+    }
+    static void cover(Cell &c, int cx, int cy, const Span &s)
+    {
+        const Span part = s.common(cellSpan(cx, cy));
+        if (part.isEmpty())
+            return;
+        const quint64 mask = bits(part.left - cx * CellSize, part.right - cx * CellSize);
+        for (int y = part.top; y <= part.bottom; ++y)
+            c.covered[size_t(y - cy * CellSize)] |= mask;
+    }
+
+    // The window: whole cells, one word a cell and row.
+    bool useWindow(const Span &window)
+    {
+        if (window.isEmpty())
             return false;
+        const qint64 words = qint64(cell(window.right)) - cell(window.left) + 1;
+        const qint64 rows = (qint64(cell(window.bottom)) - cell(window.top) + 1) * CellSize;
+        if (words * rows > MaxWindowWords)
+            return false;
+        m_window = { cell(window.left) * CellSize, cell(window.top) * CellSize,
+                     cell(window.right) * CellSize + CellSize - 1,
+                     cell(window.bottom) * CellSize + CellSize - 1 };
+        m_words = int(words);
+        m_bits.assign(size_t(words * rows), 0);
+        return true;
+    }
+    bool insideWindow(const Span &s) const
+    {
+        return !m_bits.empty() && s.left >= m_window.left && s.right <= m_window.right
+            && s.top >= m_window.top && s.bottom <= m_window.bottom;
+    }
+    bool cellInWindow(int cx, int cy) const { return insideWindow(cellSpan(cx, cy)); }
+    void coverWindow(const Span &s)
+    {
+        if (m_bits.empty())
+            return;
+        const Span part = s.common(m_window);
+        if (part.isEmpty())
+            return;
+        const int x0 = part.left - m_window.left, x1 = part.right - m_window.left;
+        for (int y = part.top; y <= part.bottom; ++y) {
+            quint64 *row = &m_bits[size_t(y - m_window.top) * size_t(m_words)];
+            for (int w = x0 >> CellShift; w <= x1 >> CellShift; ++w)
+                row[w] |= bits(qMax(x0, w * CellSize) - w * CellSize, qMin(x1, w * CellSize + CellSize - 1) - w * CellSize);
         }
-        for (int id : m_oversized)
-            if (hits(id))
+    }
+    // q lies inside the window.
+    bool windowCovers(const Span &q) const
+    {
+        const int x0 = q.left - m_window.left, x1 = q.right - m_window.left;
+        const int w0 = x0 >> CellShift, w1 = x1 >> CellShift;
+        const quint64 firstMask = bits(x0 - w0 * CellSize, w0 == w1 ? x1 - w0 * CellSize : CellSize - 1);
+        const quint64 lastMask = bits(0, x1 - w1 * CellSize);
+        const quint64 *row = &m_bits[size_t(q.top - m_window.top) * size_t(m_words)];
+        for (int y = q.top; y <= q.bottom; ++y, row += m_words) {
+            if (row[w0] & firstMask)
                 return true;
-        for (int cy = cell(rs.top); cy <= cell(rs.bottom); ++cy) {
-            for (int cx = cell(rs.left); cx <= cell(rs.right); ++cx) {
-                if (const Cell *c = cellAt(cx, cy)) {
-                    for (int id : c->ids)
-                        if (hits(id))
-                            return true;
-                }
+            if (w1 > w0) {
+                for (int w = w0 + 1; w < w1; ++w)
+                    if (row[w])
+                        return true;
+                if (row[w1] & lastMask)
+                    return true;
             }
         }
         return false;
@@ -308,13 +305,10 @@ private:
     std::vector<Span> m_spans;
     std::vector<int> m_oversized;
     std::vector<int> m_unusual;
-    std::vector<Cell> m_cells;
-    int m_windowLeft = 0;
-    int m_windowTop = 0;
-    int m_windowWidth = 0;
-    int m_windowHeight = 0;
-    std::vector<int> m_window;
-    std::unordered_map<quint64, int> m_outside;
+    Span m_window;
+    int m_words = 0;
+    std::vector<quint64> m_bits;
+    std::unordered_map<quint64, Cell> m_cells;
 };
 
 qint64 clampWide(qint64 v, qint64 limit)
@@ -437,8 +431,16 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
         occupied.append(QRect(key.anchor, key.anchor).adjusted(-k, -l, k, l));
     }
 
-    // The directions are the same at every distance: worked out once for
-    // each label.
+    // The angles to try, with their cosines and sines, are the same for
+    // every label of the same settings: worked out once for each.
+    struct Angle
+    {
+        int angle;
+        double c;
+        double s;
+    };
+    std::vector<std::vector<Angle>> angles(entry.settings.size());
+    // The directions of a label are the same at every distance.
     struct Direction
     {
         int angle;
@@ -476,25 +478,41 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
                            QPoint(int(clampWide(anchor.x() + reachX, lim)),
                                   int(clampWide(anchor.y() + reachY, lim))));
         const OccupiedIndex::Probe probe = occupied.probe(region);
+        // Places of positive size, and no rectangle of zero extent: the
+        // common part of a place and the region answers directly.
+        const bool plain = w2 >= 0 && h2 >= 0 && probe.hasSpan && occupied.allSpanned();
 
-        directions.clear();
-        for (int a = start; a <= end; a += angleStep) {
-            const double rad = a * 3.14159265358979323846 / 180.0;
-            const double c = std::cos(rad), s = std::sin(rad);
-            directions.append({ a, c, s, int(std::trunc(w2 * c)), int(std::trunc(-h2 * s)) });
-            if (angleStep == 0)
-                break;
+        std::vector<Angle> &tried = angles[size_t(key.settings)];
+        if (tried.empty()) {
+            for (int a = start; a <= end; a += angleStep) {
+                const double rad = a * 3.14159265358979323846 / 180.0;
+                tried.push_back({ a, std::cos(rad), std::sin(rad) });
+                if (angleStep == 0)
+                    break;
+            }
         }
+        directions.clear();
+        for (const Angle &a : tried)
+            directions.append({ a.angle, a.c, a.s, int(std::trunc(w2 * a.c)), int(std::trunc(-h2 * a.s)) });
 
         Result &result = entry.results[i];
         const bool scaleDistance = r.distanceScaling && lengthStep != 0;
         for (int d = L; d <= Lmax && result.outcome == Outcome::NotPlaced; d += lengthStep) {
             for (const Direction &direction : std::as_const(directions)) {
-                const int cx = int(std::trunc(d * direction.c + anchor.x()));
-                const int cy = int(std::trunc(anchor.y() - d * direction.s));
+                // Within the int range (anchors and lines are bounded), the
+                // conversion cuts toward zero as std::trunc does.
+                const int cx = int(d * direction.c + anchor.x());
+                const int cy = int(anchor.y() - d * direction.s);
                 QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
                 R.translate(direction.leanX, direction.leanY);
-                if (!occupied.anyIntersecting(R, probe)) {
+                bool taken;
+                if (plain) {
+                    const Span q = Span{ R.left(), R.top(), R.right(), R.bottom() }.common(probe.span);
+                    taken = q.isEmpty() ? occupied.anyIntersecting(R, probe) : occupied.anyCovering(q);
+                } else {
+                    taken = occupied.anyIntersecting(R, probe);
+                }
+                if (!taken) {
                     occupied.append(R.adjusted(-4, -4, 4, 4));
                     result.angle = direction.angle;
                     result.outcome = r.distanceScaling ? Outcome::PlacedAtDistance : Outcome::Placed;

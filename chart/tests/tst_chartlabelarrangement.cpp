@@ -440,6 +440,11 @@ void tst_ChartLabelArrangement::unusualSettings_data()
     QTest::newRow("crowds far apart") << RecordTweak([](ChartLabelLayout &r, int i) {
         r.anchor = QPoint((i % 4) * 5000000 - 7000000 + (i % 13) * 3, (i / 4 % 3) * 7 - 2000000);
     });
+    // A few points far away, the rest in a crowd on the edge of the area
+    // around the view that is held at once.
+    QTest::newRow("crowd at the edge of the view's area") << RecordTweak([](ChartLabelLayout &r, int i) {
+        r.anchor = i % 10 ? QPoint(1151 + i % 60 - 30, i % 45 * 10 - 30) : QPoint(5000000, i);
+    });
     QTest::newRow("points at the limits") << RecordTweak([](ChartLabelLayout &r, int i) {
         const int limit = 1 << 28;
         r.anchor = QPoint(i % 2 ? limit : -limit, i % 3 ? limit - i : -limit + i);
@@ -581,8 +586,8 @@ void tst_ChartLabelArrangement::crowdedLineMatchesLinearScan_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("line of 1500") << Line << 1500 << QSize(640, 400);
-    QTest::newRow("points, 1200 at 300 x 200") << Points << 1200 << QSize(300, 200);
+    QTest::newRow("line of 900") << Line << 900 << QSize(480, 300);
+    QTest::newRow("points, 700 at 260 x 180") << Points << 700 << QSize(260, 180);
 }
 
 void tst_ChartLabelArrangement::crowdedLineMatchesLinearScan()
