@@ -14,6 +14,8 @@
 #include "chartserieslabelitem_p.h"
 #include "chartview_p.h"
 #include "chartseriespointitem_p.h"
+#include "chartserieslabel_p.h"
+#include "charttextpainter_p.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QPainter>
@@ -201,6 +203,7 @@ private Q_SLOTS:
     void changedInputsRearranged_data();
     void changedInputsRearranged();
     void rebuildsKeepArrangement();
+    void labelSizeFollowsTextAndFont();
     void crowdedLineMatchesLinearScan_data();
     void crowdedLineMatchesLinearScan();
 };
@@ -576,6 +579,44 @@ void tst_ChartLabelArrangement::rebuildsKeepArrangement()
     item = build(&chart);
     QCOMPARE(arrangement.searches(), before + item->layoutPasses());
     VERIFY_AS_LINEAR_SCAN(countingLabels(item), nullptr);
+}
+
+// A label measures its text once while text, font and antialiasing stay
+// the same; a layout after any of them changed measures again.
+void tst_ChartLabelArrangement::labelSizeFollowsTextAndFont()
+{
+    Chart chart;
+    chart.resize(500, 400);
+    ChartPointSeries *s = makeSeries(Line, Climb, 6, 2);
+    s->at(3)->setValueY(12.5);
+    chart.appendSeries(s);
+    Chart2DViewItem *item = build(&chart);
+    Chart2DViewSeriesLabelItem *label = labelItems(item).at(3);
+    const QFont font = s->label()->font();
+    auto measured = [](const QString &text, const QFont &f, bool antialiasing) {
+        return ChartTextPainter(text, f, antialiasing).size().toSize();
+    };
+    QCOMPARE(s->label()->pointLabel(s->at(3)), QStringLiteral("12.5"));
+    QCOMPARE(label->layoutRecord()->labelSize, measured(QStringLiteral("12.5"), font, false));
+
+    // Changed behind the chart's back, so that the same item lays out again.
+    ChartSeriesLabelPrivate *d = ChartSeriesLabelPrivate::get(s->label());
+    d->format = QStringLiteral("%.6f units");
+    label->updateLayout();
+    QCOMPARE(label->layoutRecord()->labelSize, measured(QStringLiteral("12.500000 units"), font, false));
+
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 2.5);
+    d->font = larger;
+    d->fontSet = true;
+    label->updateLayout();
+    const QSize large = measured(QStringLiteral("12.500000 units"), larger, false);
+    QCOMPARE(label->layoutRecord()->labelSize, large);
+    QVERIFY(large.height() > measured(QStringLiteral("12.500000 units"), font, false).height());
+
+    d->antialiasing = true;
+    label->updateLayout();
+    QCOMPARE(label->layoutRecord()->labelSize, measured(QStringLiteral("12.500000 units"), larger, true));
 }
 
 // A line far denser than its labels can show: most labels find no place,
