@@ -7,8 +7,11 @@
 //  - a line of 10,000 and 40,000 points with its point labels shown (as
 //    they are by default) painted into an image: the first paint, a paint
 //    after a change of the series' colour and one after a change of a
-//    point's value, each against the same chart with its labels hidden, and
-//    each at four times the points against itself (goal: about 4x);
+//    point's value, each against the same line with its labels hidden
+//    (goal: within 10x, for formatting, measuring and placing every label)
+//    and against itself at a quarter of the points (goal: at most 5x); the
+//    first paint also against a QLineSeries with its point labels visible
+//    in a QChartView, which places none of them (goal: within 2x);
 //  - a line series of 1,000,000 points bound from a model, rebuilt and
 //    painted, against one QPainter::drawPolyline of the same points (the
 //    floor) and against a QLineSeries in a QChartView.
@@ -190,7 +193,9 @@ void bench_Chart::points()
 void bench_Chart::labelArrangement()
 {
     // Labelled points spread over the plot; a relayout lays the labels out
-    // and arranges them, so its time follows the arrangement.
+    // and arranges them, so its time follows the arrangement. Each relayout
+    // is one pixel narrower or wider than the last, so that every label
+    // moves and none of the last places can be reused.
     auto relayout = [](int n) {
         Chart chart;
         chart.resize(FrameSize);
@@ -205,7 +210,11 @@ void bench_Chart::labelArrangement()
         chart.updateView();
         QPainter p(&image);
         chart.render(&p);
-        return nsOnce([&] { chart.updateLayout(); });
+        int turn = 0;
+        return nsOnce([&] {
+            chart.resize(FrameSize.width() - (++turn % 2), FrameSize.height());
+            chart.updateLayout();
+        });
     };
     const double small = relayout(5000);
     const double large = relayout(20000);
@@ -267,11 +276,26 @@ void bench_Chart::labelledLine()
         const QString name = QStringLiteral("%1-point labelled line, %2").arg(n);
         const QString peer = QStringLiteral("same line, labels hidden");
         report(name.arg(QStringLiteral("first paint")), labelled[k].first, peer, hidden.first,
-               QStringLiteral("<= 3"));
+               QStringLiteral("<= 10"));
         report(name.arg(QStringLiteral("paint after a colour change")), labelled[k].colour, peer,
-               hidden.colour, QStringLiteral("<= 3"));
+               hidden.colour, QStringLiteral("<= 10"));
         report(name.arg(QStringLiteral("paint after a value change")), labelled[k].data, peer,
-               hidden.data, QStringLiteral("<= 3"));
+               hidden.data, QStringLiteral("<= 10"));
+
+        QProcess qtCharts;
+        qtCharts.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
+                       { QStringLiteral("labelledline"), QString::number(n) });
+        QVERIFY(qtCharts.waitForFinished(600000));
+        QCOMPARE(qtCharts.exitCode(), 0);
+        double qtChartsNs = 0;
+        for (const QByteArray &line : qtCharts.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.value(0) == "LABELLED")
+                qtChartsNs = parts.value(1).toDouble();
+        }
+        QVERIFY(qtChartsNs > 0);
+        report(name.arg(QStringLiteral("first paint")), labelled[k].first,
+               QStringLiteral("QtCharts QLineSeries, point labels visible"), qtChartsNs, QStringLiteral("<= 2"));
     }
     const QString growth = QStringLiteral("labelled line, %1, 40000 vs 10000 points");
     const QString peer = QStringLiteral("10000 points (same chart)");

@@ -37,6 +37,10 @@ struct Span
     {
         return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
     }
+    bool operator==(const Span &o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
     Span common(const Span &o) const
     {
         return { qMax(left, o.left), qMax(top, o.top), qMin(right, o.right), qMin(bottom, o.bottom) };
@@ -159,6 +163,33 @@ public:
     // label's place and its region answers for both.
     bool allSpanned() const { return m_unusual.empty(); }
 
+    // Whether every span within s is answered by the window alone.
+    bool windowAnswers(const Span &s) const { return m_oversized.empty() && insideWindow(s); }
+    // q lies inside the window: whether a rectangle placed before covers a
+    // pixel of it.
+    bool windowCovers(const Span &q) const
+    {
+        const int x0 = q.left - m_window.left, x1 = q.right - m_window.left;
+        const int w0 = x0 >> CellShift, w1 = x1 >> CellShift;
+        const quint64 fromLeft = ~quint64(0) << (x0 & (CellSize - 1));
+        const quint64 toRight = ~quint64(0) >> (CellSize - 1 - (x1 & (CellSize - 1)));
+        const quint64 firstMask = w0 == w1 ? fromLeft & toRight : fromLeft;
+        const quint64 lastMask = toRight;
+        const quint64 *row = &m_bits[size_t(q.top - m_window.top) * size_t(m_words)];
+        for (int y = q.top; y <= q.bottom; ++y, row += m_words) {
+            if (row[w0] & firstMask)
+                return true;
+            if (w1 > w0) {
+                for (int w = w0 + 1; w < w1; ++w)
+                    if (row[w])
+                        return true;
+                if (row[w1] & lastMask)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // Whether a rectangle placed before covers a pixel of q.
     bool anyCovering(const Span &q) const
     {
@@ -279,28 +310,6 @@ private:
                 row[w] |= bits(qMax(x0, w * CellSize) - w * CellSize, qMin(x1, w * CellSize + CellSize - 1) - w * CellSize);
         }
     }
-    // q lies inside the window.
-    bool windowCovers(const Span &q) const
-    {
-        const int x0 = q.left - m_window.left, x1 = q.right - m_window.left;
-        const int w0 = x0 >> CellShift, w1 = x1 >> CellShift;
-        const quint64 firstMask = bits(x0 - w0 * CellSize, w0 == w1 ? x1 - w0 * CellSize : CellSize - 1);
-        const quint64 lastMask = bits(0, x1 - w1 * CellSize);
-        const quint64 *row = &m_bits[size_t(q.top - m_window.top) * size_t(m_words)];
-        for (int y = q.top; y <= q.bottom; ++y, row += m_words) {
-            if (row[w0] & firstMask)
-                return true;
-            if (w1 > w0) {
-                for (int w = w0 + 1; w < w1; ++w)
-                    if (row[w])
-                        return true;
-                if (row[w1] & lastMask)
-                    return true;
-            }
-        }
-        return false;
-    }
-
     std::vector<QRect> m_rects;
     std::vector<Span> m_spans;
     std::vector<int> m_oversized;
@@ -481,6 +490,20 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
         // Places of positive size, and no rectangle of zero extent: the
         // common part of a place and the region answers directly.
         const bool plain = w2 >= 0 && h2 >= 0 && probe.hasSpan && occupied.allSpanned();
+        // Every place of the label lies within this box: when the window
+        // holds it, the window alone answers.
+        const qint64 boxX = qint64(qAbs(Lmax)) + 1 + 2 * qint64(w2), boxY = qint64(qAbs(Lmax)) + 1 + 2 * qint64(h2);
+        const bool boxed = plain && anchor.x() - boxX >= std::numeric_limits<int>::min()
+            && anchor.x() + boxX <= std::numeric_limits<int>::max()
+            && anchor.y() - boxY >= std::numeric_limits<int>::min()
+            && anchor.y() + boxY <= std::numeric_limits<int>::max();
+        const Span box = boxed ? Span{ int(anchor.x() - boxX), int(anchor.y() - boxY),
+                                       int(anchor.x() + boxX), int(anchor.y() + boxY) }
+                               : Span();
+        const bool windowed = boxed && occupied.windowAnswers(box);
+        // ... and when the region holds it too, a place is its own common
+        // part with the region.
+        const bool inRegion = windowed && box.common(probe.span) == box;
 
         std::vector<Angle> &tried = angles[size_t(key.settings)];
         if (tried.empty()) {
@@ -503,6 +526,18 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
                 // conversion cuts toward zero as std::trunc does.
                 const int cx = int(d * direction.c + anchor.x());
                 const int cy = int(anchor.y() - d * direction.s);
+                if (windowed) {
+                    const int x = cx + direction.leanX, y = cy + direction.leanY;
+                    const Span place{ x - w2, y - h2, x + w2, y + h2 };
+                    if (inRegion) {
+                        if (occupied.windowCovers(place))
+                            continue;
+                    } else {
+                        const Span q = place.common(probe.span);
+                        if (!q.isEmpty() && occupied.windowCovers(q))
+                            continue;
+                    }
+                }
                 QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
                 R.translate(direction.leanX, direction.leanY);
                 bool taken;
