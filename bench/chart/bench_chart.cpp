@@ -4,6 +4,14 @@
 //  - 10,000 and 100,000 points bound from a model, rebuilt and painted, and
 //    1,000 hit tests, against a QScatterSeries in a QChartView;
 //  - label arrangement of 5,000 and 20,000 labelled points (scaling figure);
+//  - a line of 10,000 and 40,000 points with its point labels shown (as
+//    they are by default) painted into an image: the first paint, a paint
+//    after a change of the series' colour and one after a change of a
+//    point's value, each against the same line with its labels hidden
+//    (goal: within 10x, for formatting, measuring and placing every label)
+//    and against itself at a quarter of the points (goal: at most 5x); the
+//    first paint also against a QLineSeries with its point labels visible
+//    in a QChartView, which places none of them (goal: within 2x);
 //  - a line series of 1,000,000 points bound from a model, rebuilt and
 //    painted, against one QPainter::drawPolyline of the same points (the
 //    floor) and against a QLineSeries in a QChartView.
@@ -64,6 +72,7 @@ private Q_SLOTS:
     void points_data();
     void points();
     void labelArrangement();
+    void labelledLine();
     void millionPointLine();
 };
 
@@ -184,7 +193,9 @@ void bench_Chart::points()
 void bench_Chart::labelArrangement()
 {
     // Labelled points spread over the plot; a relayout lays the labels out
-    // and arranges them, so its time follows the arrangement.
+    // and arranges them, so its time follows the arrangement. Each relayout
+    // is one pixel narrower or wider than the last, so that every label
+    // moves and none of the last places can be reused.
     auto relayout = [](int n) {
         Chart chart;
         chart.resize(FrameSize);
@@ -199,12 +210,101 @@ void bench_Chart::labelArrangement()
         chart.updateView();
         QPainter p(&image);
         chart.render(&p);
-        return nsOnce([&] { chart.updateLayout(); });
+        int turn = 0;
+        return nsOnce([&] {
+            chart.resize(FrameSize.width() - (++turn % 2), FrameSize.height());
+            chart.updateLayout();
+        });
     };
     const double small = relayout(5000);
     const double large = relayout(20000);
     report(QStringLiteral("label layout and arrangement, 20000 vs 5000 labels"), large,
            QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+}
+
+void bench_Chart::labelledLine()
+{
+    // Times of one chart: first paint, paint after a colour change, paint
+    // after a value change.
+    struct Times
+    {
+        double first = 0;
+        double colour = 0;
+        double data = 0;
+    };
+    const QSize size(1280, 800);
+    auto measure = [&](int n, bool labels) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        std::unique_ptr<Chart> chart;
+        ChartLineSeries2D *series = nullptr;
+        auto paint = [&] {
+            QPainter p(&image);
+            chart->render(&p);
+        };
+        Times t;
+        t.first = nsOnceAfter([&] { chart.reset(); }, [&] {
+            chart = std::make_unique<Chart>();
+            chart->resize(size);
+            series = new ChartLineSeries2D;
+            series->setXScaleType(ChartSeries2D::ScaleNumerical);
+            series->label()->setVisible(labels);
+            series->reserve(n);
+            for (int i = 0; i < n; ++i)
+                series->addXY(i, waveValue(i));
+            chart->appendSeries(series);
+            paint();
+        });
+        int turn = 0;
+        t.colour = nsOnce([&] {
+            series->setColor(++turn % 2 ? QColor(Qt::darkGreen) : QColor(Qt::darkRed));
+            paint();
+        });
+        t.data = nsOnce([&] {
+            ChartDataPoint *point = series->at((++turn * 7919) % n);
+            point->setValueY(point->valueY() + 1);
+            paint();
+        });
+        return t;
+    };
+    const int sizes[] = { 10000, 40000 };
+    Times labelled[2];
+    for (int k = 0; k < 2; ++k) {
+        const int n = sizes[k];
+        labelled[k] = measure(n, true);
+        const Times hidden = measure(n, false);
+        const QString name = QStringLiteral("%1-point labelled line, %2").arg(n);
+        const QString peer = QStringLiteral("same line, labels hidden");
+        report(name.arg(QStringLiteral("first paint")), labelled[k].first, peer, hidden.first,
+               QStringLiteral("<= 10"));
+        report(name.arg(QStringLiteral("paint after a colour change")), labelled[k].colour, peer,
+               hidden.colour, QStringLiteral("<= 10"));
+        report(name.arg(QStringLiteral("paint after a value change")), labelled[k].data, peer,
+               hidden.data, QStringLiteral("<= 10"));
+
+        QProcess qtCharts;
+        qtCharts.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
+                       { QStringLiteral("labelledline"), QString::number(n) });
+        QVERIFY(qtCharts.waitForFinished(600000));
+        QCOMPARE(qtCharts.exitCode(), 0);
+        double qtChartsNs = 0;
+        for (const QByteArray &line : qtCharts.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.value(0) == "LABELLED")
+                qtChartsNs = parts.value(1).toDouble();
+        }
+        QVERIFY(qtChartsNs > 0);
+        report(name.arg(QStringLiteral("first paint")), labelled[k].first,
+               QStringLiteral("QtCharts QLineSeries, point labels visible"), qtChartsNs, QStringLiteral("<= 2"));
+    }
+    const QString growth = QStringLiteral("labelled line, %1, 40000 vs 10000 points");
+    const QString peer = QStringLiteral("10000 points (same chart)");
+    report(growth.arg(QStringLiteral("first paint")), labelled[1].first, peer, labelled[0].first,
+           QStringLiteral("<= 5"));
+    report(growth.arg(QStringLiteral("paint after a colour change")), labelled[1].colour, peer,
+           labelled[0].colour, QStringLiteral("<= 5"));
+    report(growth.arg(QStringLiteral("paint after a value change")), labelled[1].data, peer,
+           labelled[0].data, QStringLiteral("<= 5"));
 }
 
 void bench_Chart::millionPointLine()

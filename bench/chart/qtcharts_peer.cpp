@@ -2,7 +2,10 @@
 // QChartView, rendered at 1920 x 1080, and 1,000 hit tests at the points.
 // Usage: bench_chart_qtcharts COUNT; prints "PAINT <ns>" and "HIT <ns> <hits>".
 // With "line COUNT": a QLineSeries of COUNT wave points rendered at 1920 x
-// 1080; prints "LINE <ns>". Exits with 2 when the chart drew nothing.
+// 1080; prints "LINE <ns>". With "labelledline COUNT": a QLineSeries of
+// COUNT points (x = row, y = the wave) with its point labels shown, rendered
+// at 1280 x 800; prints "LABELLED <ns>". Exits with 2 when the chart drew
+// nothing.
 #include "orvanebench.h"
 #include "qtchartspeer.h"
 #include "wavemodel.h"
@@ -52,6 +55,35 @@ int main(int argc, char **argv)
         if (!OrvaneBench::drewData(image))
             return 2;
         QTextStream(stdout) << "LINE " << QString::number(ns, 'f', 0) << Qt::endl;
+        return 0;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "labelledline") {
+        const int n = QByteArray(argv[2]).toInt();
+        if (n <= 0)
+            return 1;
+        QImage image(QSize(1280, 800), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        std::unique_ptr<QChartView> view;
+        const double ns = OrvaneBench::nsOnceAfter([&] { view.reset(); }, [&] {
+            auto *chart = new QChart;
+            auto *line = new QLineSeries;
+            QList<QPointF> points;
+            points.reserve(n);
+            for (int i = 0; i < n; ++i)
+                points.append(QPointF(i, waveValue(i)));
+            line->replace(points);
+            line->setPointLabelsVisible(true);
+            chart->addSeries(line);
+            chart->createDefaultAxes();
+            view = std::make_unique<QChartView>(chart);
+            view->resize(image.size());
+            OrvaneBench::layOutChartView(view.get());
+            QPainter p(&image);
+            view->render(&p);
+        });
+        if (!OrvaneBench::drewData(image))
+            return 2;
+        QTextStream(stdout) << "LABELLED " << QString::number(ns, 'f', 0) << Qt::endl;
         return 0;
     }
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;

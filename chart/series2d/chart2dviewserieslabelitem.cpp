@@ -46,9 +46,22 @@ QSizeF Chart2DViewSeriesLabelItem::textSize() const
 {
     if (!m_pointItem)
         return QSizeF();
-    ChartTextPainter text(m_label->pointLabel(m_pointItem->point()), m_label->font(),
-                          m_label->antialiasing());
-    return text.size();
+    return measuredSize(m_label->pointLabel(m_pointItem->point()));
+}
+
+QSizeF Chart2DViewSeriesLabelItem::measuredSize(const QString &text) const
+{
+    const QFont &font = m_label->font();
+    const bool antialiasing = m_label->antialiasing();
+    if (!m_measured || text != m_measuredText || antialiasing != m_measuredAntialiasing
+        || font != m_measuredFont) {
+        m_measuredSize = ChartTextPainter(text, font, antialiasing).size();
+        m_measuredText = text;
+        m_measuredFont = font;
+        m_measuredAntialiasing = antialiasing;
+        m_measured = true;
+    }
+    return m_measuredSize;
 }
 
 void Chart2DViewSeriesLabelItem::updateLayout()
@@ -85,13 +98,13 @@ bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double an
     const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
     if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))
         return false;
-    ChartTextPainter painter(text, m_label->font(), m_label->antialiasing());
+    const QSizeF textSize = measuredSize(text);
     const double L = m_layout.distance == std::numeric_limits<double>::max()
         ? double(m_label->lineLength())
         : std::trunc(m_layout.distance);
     labelPoint = QPointF(std::round(anchor.x() + std::cos(a) * L),
                          std::round(anchor.y() - std::sin(a) * L));
-    rect = labelRect(labelPoint, a, painter.size(), b, textTopLeft);
+    rect = labelRect(labelPoint, a, textSize, b, textTopLeft);
     return true;
 }
 

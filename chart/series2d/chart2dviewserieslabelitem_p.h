@@ -8,6 +8,7 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
+#include <QtGui/QFont>
 
 #include <limits>
 
@@ -62,11 +63,20 @@ private:
     bool angledGeometry(const QPointF &anchor, double angle, const QString &text, QRectF &rect,
                         QPointF &textTopLeft, QPointF &labelPoint) const;
     bool centeredGeometry(const QPointF &anchor, QRectF &rect) const;
+    // The size of a text in the label's font, measured once while the
+    // text, the font and the antialiasing stay the same: a layout asks for
+    // it in every pass, and once more for the rectangle the label is shown in.
+    QSizeF measuredSize(const QString &text) const;
 
     ChartLabelLayout m_layout;
     QRectF m_labelRect;
     // Laid out beside its anchor, where the arrangement may move it.
     bool m_angled = false;
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable QSizeF m_measuredSize;
+    mutable bool m_measuredAntialiasing = false;
+    mutable bool m_measured = false;
 };
 
 #endif // CHART2DVIEWSERIESLABELITEM_P_H

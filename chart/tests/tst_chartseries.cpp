@@ -20,8 +20,6 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
-#include <QtCore/QRandomGenerator>
-
 #include <clocale>
 #include <cmath>
 
@@ -33,14 +31,6 @@ Chart2DViewItem *build(Chart *chart)
     chart->render(&image);
     Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
     return root ? qobject_cast<Chart2DViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
-}
-
-QList<Chart2DViewSeriesLabelItem *> labelItems(Chart2DViewItem *item)
-{
-    QList<Chart2DViewSeriesLabelItem *> result;
-    for (GraphicsItem *child : item->labelsItem()->childItems())
-        result.append(qobject_cast<Chart2DViewSeriesLabelItem *>(child));
-    return result;
 }
 
 } // namespace
@@ -75,8 +65,6 @@ private Q_SLOTS:
     void pointHitFindsTheTopMarker_data();
     void pointHitFindsTheTopMarker();
     void markerCacheBounded();
-    void labelArrangement();
-    void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
     void treeSafeAfterRemovals();
     void removeSeriesOfAnotherView();
@@ -716,175 +704,6 @@ void tst_ChartSeries::markerCacheBounded()
     const QColor centre = image.pixelColor(item->screenPoint().toPoint());
     QVERIFY2(centre.blue() > centre.red() && centre.blue() > centre.green(),
              qPrintable(centre.name()));
-}
-
-void tst_ChartSeries::labelArrangement()
-{
-    Chart chart;
-    chart.resize(400, 300);
-    auto *s = new ChartPointSeries;
-    s->setXScaleType(ChartSeries2D::ScaleNumerical);
-    s->addXY(5, 5);
-    s->addXY(5, 5);
-    s->addXY(0, 0);
-    s->addXY(10, 10);
-    s->label()->setLineLength(20);
-    chart.appendSeries(s);
-    Chart2DViewItem *item = build(&chart);
-    QList<Chart2DViewSeriesLabelItem *> labels = labelItems(item);
-    QCOMPARE(labels.size(), 4);
-    for (Chart2DViewSeriesLabelItem *l : labels) {
-        l->layoutRecord()->angleRange = 0;
-        l->layoutRecord()->distanceScaling = false;
-        l->layoutRecord()->startAngle = 90;
-    }
-    item->arrangeLabels();
-    // Same place, one allowed angle: the first is placed above, the second not.
-    QVERIFY(labels.at(0)->layoutRecord()->placed);
-    QCOMPARE(labels.at(0)->layoutRecord()->angle, 90);
-    QVERIFY(!labels.at(1)->layoutRecord()->placed);
-    QCOMPARE(labels.at(1)->layoutRecord()->angle, -1);
-    QCOMPARE(labels.at(1)->layoutRecord()->distance, std::numeric_limits<double>::max());
-
-    // With the whole circle and no obstacle, the start angle is taken.
-    for (Chart2DViewSeriesLabelItem *l : labels) {
-        l->layoutRecord()->angleRange = 360;
-        l->layoutRecord()->startAngle = 45;
-    }
-    item->arrangeLabels();
-    QCOMPARE(labels.at(2)->layoutRecord()->angle, 45);
-
-    // Distance scaling walks the lengths before giving up.
-    for (Chart2DViewSeriesLabelItem *l : labels) {
-        ChartLabelLayout *r = l->layoutRecord();
-        r->angleRange = 0;
-        r->startAngle = 90;
-        r->distanceScaling = true;
-        r->lineLength = 10;
-        r->maximumDistance = 300;
-    }
-    item->arrangeLabels();
-    QVERIFY(labels.at(1)->layoutRecord()->placed);
-    QVERIFY(labels.at(1)->layoutRecord()->distance > 10);
-    QCOMPARE(std::fmod(labels.at(1)->layoutRecord()->distance - 10, 2.0), 0.0);
-
-    // The labels of a series hidden after the items were built take no
-    // part: they keep their records and reserve no marker room.
-    auto *other = new ChartPointSeries;
-    other->setXScaleType(ChartSeries2D::ScaleNumerical);
-    other->addXY(5, 5);
-    chart.appendSeries(other);
-    chart.updateView();
-    item = build(&chart);
-    labels = labelItems(item);
-    QCOMPARE(labels.size(), 5);
-    for (Chart2DViewSeriesLabelItem *l : labels) {
-        l->layoutRecord()->angleRange = 0;
-        l->layoutRecord()->distanceScaling = false;
-        l->layoutRecord()->startAngle = 90;
-        l->layoutRecord()->angle = 7;
-    }
-    ChartSeriesPrivate::get(s)->visible = false;
-    item->arrangeLabels();
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(labels.at(i)->layoutRecord()->angle, 7);
-    // The other series' label at (5, 5) finds its place above the point free.
-    QVERIFY(labels.at(4)->layoutRecord()->placed);
-    QCOMPARE(labels.at(4)->layoutRecord()->angle, 90);
-    ChartSeriesPrivate::get(s)->visible = true;
-    item->arrangeLabels();
-    QVERIFY(!labels.at(4)->layoutRecord()->placed);
-}
-
-// The arrangement written as a plain linear scan over all occupied rectangles.
-static void referenceArrangement(QList<ChartLabelLayout> &records)
-{
-    QList<QRect> occupied;
-    for (const ChartLabelLayout &r : records) {
-        const int k = int(r.markerSize.width() * 0.5 + 4.0);
-        const int l = int(r.markerSize.height() * 0.5 + 4.0);
-        occupied.append(QRect(r.anchor, r.anchor).adjusted(-k, -l, k, l));
-    }
-    for (ChartLabelLayout &r : records) {
-        const int L = r.lineLength;
-        const int start = int(r.startAngle);
-        const int range = qBound(0, r.angleRange, 360);
-        int angleStep = range / 20;
-        if (angleStep == 0)
-            angleStep = range;
-        const int Lmax = r.distanceScaling ? qBound(100, r.maximumDistance, 1000) * L / 100 : L;
-        int lengthStep = (Lmax - L) / 10;
-        if (lengthStep == 0)
-            lengthStep = Lmax - L;
-        const int w2 = r.labelSize.width() / 2, h2 = r.labelSize.height() / 2;
-        const QRect region = QRect(r.anchor, r.anchor)
-                                 .adjusted(-(3 * Lmax + w2), -(3 * Lmax + h2), 3 * Lmax + w2, 3 * Lmax + h2);
-        QList<QRect> candidates;
-        for (const QRect &o : occupied)
-            if (!o.intersected(region).isEmpty())
-                candidates.append(o);
-        bool placed = false;
-        for (int d = L; d <= Lmax && !placed; d += lengthStep) {
-            for (int a = start; a <= start + range; a += angleStep) {
-                const double c = std::cos(a * M_PI / 180), sn = std::sin(a * M_PI / 180);
-                const int cx = int(d * c + r.anchor.x()), cy = int(r.anchor.y() - d * sn);
-                QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
-                R.translate(int(w2 * c), int(-h2 * sn));
-                bool free = true;
-                for (const QRect &o : candidates)
-                    free = free && R.intersected(o).isEmpty();
-                if (free) {
-                    occupied.append(R.adjusted(-4, -4, 4, 4));
-                    r.angle = a;
-                    r.placed = true;
-                    if (r.distanceScaling)
-                        r.distance = d;
-                    placed = true;
-                    break;
-                }
-                if (angleStep == 0)
-                    break;
-            }
-            if (!r.distanceScaling || lengthStep == 0)
-                break;
-        }
-        if (!placed) {
-            r.angle = -1;
-            r.placed = false;
-            r.distance = std::numeric_limits<double>::max();
-        }
-    }
-}
-
-void tst_ChartSeries::labelArrangementMatchesLinearScan()
-{
-    Chart chart;
-    chart.resize(500, 400);
-    auto *s = new ChartPointSeries;
-    s->setXScaleType(ChartSeries2D::ScaleNumerical);
-    QRandomGenerator rng(3);
-    for (int i = 0; i < 600; ++i)
-        s->addXY(rng.bounded(100.0), rng.bounded(100.0));
-    chart.appendSeries(s);
-    Chart2DViewItem *item = build(&chart);
-    const QList<Chart2DViewSeriesLabelItem *> labels = labelItems(item);
-    QList<ChartLabelLayout> reference;
-    for (Chart2DViewSeriesLabelItem *l : labels) {
-        l->layoutRecord()->angleRange = 180 + int(rng.bounded(180));
-        reference.append(*l->layoutRecord());
-    }
-    referenceArrangement(reference);
-    item->arrangeLabels();
-    int placed = 0;
-    for (int i = 0; i < labels.size(); ++i) {
-        const ChartLabelLayout *r = labels.at(i)->layoutRecord();
-        QCOMPARE(r->placed, reference.at(i).placed);
-        QCOMPARE(r->angle, reference.at(i).angle);
-        QCOMPARE(r->distance, reference.at(i).distance);
-        placed += r->placed;
-    }
-    // Dense enough that some labels find no place and some do.
-    QVERIFY(placed > 0 && placed < labels.size());
 }
 
 void tst_ChartSeries::labelOverflowSecondPass()

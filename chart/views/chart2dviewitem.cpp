@@ -102,6 +102,7 @@ void Chart2DViewItem::updateRanges()
 void Chart2DViewItem::updateLayout(QRect &rect, int axisExtent)
 {
     layoutTitleItems(rect, m_titlesItem);
+    ChartViewPrivate::get(m_view)->labelArrangement.beginLayout();
     m_givenRect = rect;
     m_labelMargins = QMargins();
     m_layoutPasses = 0;

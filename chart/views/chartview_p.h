@@ -2,6 +2,7 @@
 #ifndef CHARTVIEW_P_H
 #define CHARTVIEW_P_H
 
+#include "chartlabelarrangement_p.h"
 #include "chartview.h"
 
 class ChartViewForm;
@@ -22,6 +23,8 @@ public:
     QList<ChartTitle *> titles;
     QList<ChartSeries *> series;
     ChartViewForm *form = nullptr;
+    // Where the view's point labels stand, kept across rebuilds of its items.
+    ChartLabelArrangement labelArrangement;
     ORV_CHART_DECLARE_PUBLIC(ChartView)
 };
 
