@@ -735,7 +735,11 @@ private:
 
     bool m_applicationFontChosen = false;
     bool m_settingApplicationFont = false;
-    QMetaObject::Connection m_applicationFontWatch;
+    bool m_applicationFontWatch = false;
+
+protected:
+    // Notes the application's own font changes while the watch is on.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
     // Whether the base bodies of the metric hooks (145 to 148) may answer the

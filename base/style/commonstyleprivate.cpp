@@ -375,16 +375,23 @@ void CommonStylePrivate::noteApplicationFont()
     // A font left from a style before this one went with it: what differs
     // from the system's font now is the application's.
     m_applicationFontChosen = QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    m_applicationFontWatch = connect(qApp, &QGuiApplication::fontChanged, this, [this] {
-        if (!m_settingApplicationFont)
-            m_applicationFontChosen = true;
-    });
+    m_applicationFontWatch = true;
+    qApp->installEventFilter(this);
+}
+
+bool CommonStylePrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_applicationFontWatch && watched == qApp && event->type() == QEvent::ApplicationFontChange
+        && !m_settingApplicationFont)
+        m_applicationFontChosen = true;
+    return QObject::eventFilter(watched, event);
 }
 
 void CommonStylePrivate::stopNotingApplicationFont()
 {
-    disconnect(m_applicationFontWatch);
-    m_applicationFontWatch = QMetaObject::Connection();
+    if (m_applicationFontWatch && qApp != nullptr)
+        qApp->removeEventFilter(this);
+    m_applicationFontWatch = false;
     m_applicationFontChosen = false;
 }
 

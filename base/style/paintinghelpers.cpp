@@ -357,17 +357,15 @@ QColor legibleShadeOn(const QColor &color, const QList<QColor> &grounds, double 
     return colorContrast(Qt::black, first) >= colorContrast(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-namespace {
-void fillRingLine(QPainter *painter, const QRect &r, const QColor &color)
+void orv_fillOutline(QPainter *painter, const QRect &r, const QColor &color)
 {
-    if (r.width() <= 0 || r.height() <= 0)
+    if (painter == nullptr || r.width() <= 0 || r.height() <= 0)
         return;
     painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
     painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
     painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
-} // namespace
 
 void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette)
 {
@@ -379,8 +377,8 @@ void orv_drawKeyboardFocusRing(QPainter *painter, const QRect &rect, const QPale
     const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    fillRingLine(painter, rect, outer);
-    fillRingLine(painter, rect.adjusted(1, 1, -1, -1), inner);
-    fillRingLine(painter, rect.adjusted(2, 2, -2, -2), outer);
+    orv_fillOutline(painter, rect, outer);
+    orv_fillOutline(painter, rect.adjusted(1, 1, -1, -1), inner);
+    orv_fillOutline(painter, rect.adjusted(2, 2, -2, -2), outer);
     painter->restore();
 }

@@ -49,6 +49,9 @@ ORVANE_BASE_EXPORT QColor legibleTextColor(const QColor &text, const QColor &bac
 // lighter or darker shade of its hue that does, else black or white,
 // whichever reads better on the first ground.
 ORVANE_BASE_EXPORT QColor legibleShadeOn(const QColor &color, const QList<QColor> &grounds, double minimum = 4.5);
+// An unbroken line one logical pixel wide just inside r, filled rather than
+// stroked, so that it covers whole device pixels at any scale.
+ORVANE_BASE_EXPORT void orv_fillOutline(QPainter *painter, const QRect &r, const QColor &color);
 // The suite's keyboard focus ring just inside rect: three unbroken lines one
 // logical pixel wide, black, white, black or the reverse as reads better on
 // the window colour, so that one of them stands out on any border or fill

@@ -31,7 +31,9 @@ bool runsModalDialog(const QWidget *widget)
     return false;
 }
 
-bool isNumericType(QMetaType type)
+} // namespace
+
+bool orv_isNumberType(QMetaType type)
 {
     switch (type.id()) {
     case QMetaType::Int:
@@ -53,8 +55,6 @@ bool isNumericType(QMetaType type)
     }
 }
 
-} // namespace
-
 QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType type)
 {
     if (qobject_cast<const GridDateEditorRepository *>(repository))
@@ -68,7 +68,7 @@ QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType 
         return box->isTristate() ? type : QMetaType::fromType<bool>();
     // An enumeration edited as its number stays the enumeration.
     if (qobject_cast<const GridNumericEditorRepository *>(repository))
-        return isNumericType(type) || type.flags().testFlag(QMetaType::IsEnumeration) ? type
+        return orv_isNumberType(type) || type.flags().testFlag(QMetaType::IsEnumeration) ? type
                                                                                      : QMetaType::fromType<double>();
     return type;
 }

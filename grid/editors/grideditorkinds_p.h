@@ -103,6 +103,8 @@ QVariant orv_valueToChooseBy(const QVariant &held, const QVariant &declared);
 // enumeration) for the numeric editors; the column's type for every other
 // kind.
 QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType type);
+// Whether values of the type are numbers: every integer width, double and float.
+bool orv_isNumberType(QMetaType type);
 
 // The date format with each two-digit year section ("yy", not inside quotes)
 // widened to four, as the date editors edit the locale's short format.

@@ -906,22 +906,6 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, const QPen &pen, c
     painter.setPen(saved);
 }
 
-namespace {
-
-// An unbroken frame of one logical pixel just inside rect. Filled rather than
-// stroked, so that it covers the rectangle's edge pixels at any device ratio.
-void fillFrame(QPainter *painter, const QRect &r, const QColor &color)
-{
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-    painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
-    painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
-}
-
-} // namespace
-
 void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect &rect, const QWidget *widget)
 {
     if (!painter || !widget)
@@ -941,7 +925,7 @@ void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect
                                          { palette.color(QPalette::Text), palette.color(QPalette::WindowText) }, 3.0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    fillFrame(painter, rect, line);
+    orv_fillOutline(painter, rect, line);
     painter->restore();
 }
 

@@ -33,31 +33,9 @@ namespace {
 constexpr int MaximumPasteRows = 100000;
 constexpr qsizetype MaximumPasteCells = 2000000;
 
-bool isNumber(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isWholeNumber(QMetaType type)
 {
-    return isNumber(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float;
+    return orv_isNumberType(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float;
 }
 
 // A whole number exactly, whatever integer type it is in: a negative one as a
@@ -289,7 +267,7 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
         const std::optional<WholeNumber> number = wholeNumber(value);
         return number ? wholeValue(*number, type) : std::nullopt;
     }
-    if (isNumber(type))
+    if (orv_isNumberType(type))
         return fractionValue(text, type);
     const QLocale locale;
     switch (type.id()) {
@@ -375,7 +353,7 @@ std::optional<QVariant> orv_valueOfType(const QVariant &value, QMetaType type)
         return QVariant(type);
     if (value.metaType().id() == QMetaType::QString)
         return textValue(value.toString(), type);
-    if (isWholeNumber(type) && isNumber(value.metaType())) {
+    if (isWholeNumber(type) && orv_isNumberType(value.metaType())) {
         // A fraction does not become an integer by losing its fractional part.
         const std::optional<WholeNumber> number = wholeNumber(value);
         return number ? wholeValue(*number, type) : std::nullopt;
@@ -477,7 +455,7 @@ std::optional<QVariant> orv_editedValueOfType(const QVariant &edited, const QVar
     // number) goes as it was edited, for the model to take or refuse; one of
     // the type's kind that names no value of it (a number past its range, a
     // text that is no UUID or no enumerator) is refused.
-    const bool own = isNumber(type) || type.flags().testFlag(QMetaType::IsEnumeration)
+    const bool own = orv_isNumberType(type) || type.flags().testFlag(QMetaType::IsEnumeration)
                      || type.id() == QMetaType::QByteArray || type.id() == QMetaType::QUrl
                      || type.id() == QMetaType::QUuid;
     if (!own)
