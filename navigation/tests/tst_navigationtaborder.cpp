@@ -3,8 +3,11 @@
 // order the application made the view's parts in.
 #include "navigationtesthelpers.h"
 
+#include "customlayout.h"
+#include "navigationmainmenu.h"
 #include "navigationview.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -126,6 +129,8 @@ private Q_SLOTS:
     void wheelScrollsTheColumn();
     void searchBoxWithoutRoomTakesNoKeys_data();
     void searchBoxWithoutRoomTakesNoKeys();
+    void openMainMenuKeepsTab_data();
+    void openMainMenuKeepsTab();
 };
 
 void tst_NavigationTabOrder::init()
@@ -339,6 +344,71 @@ void tst_NavigationTabOrder::searchBoxWithoutRoomTakesNoKeys()
     view->setPaneOpen(true);
     finishAnimations(&w.window);
     QVERIFY(w.search->isHidden());
+}
+
+void tst_NavigationTabOrder::openMainMenuKeepsTab_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("Tab") << false << true;
+    QTest::newRow("Shift+Tab") << false << false;
+    QTest::newRow("right to left, Tab") << true << true;
+    QTest::newRow("right to left, Shift+Tab") << true << false;
+}
+
+// The main menu lies open over the window's fields; Tab and Shift+Tab run
+// round its tiles, as in a popup, and never reach what the menu covers.
+void tst_NavigationTabOrder::openMainMenuKeepsTab()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, next);
+    QWidget window;
+    auto *layout = new CustomLayout;
+    window.setLayout(layout);
+    auto *bar = new NavigationBar(&window);
+    layout->setCustomBar(bar, Orvane::TopArea);
+    auto *central = new QWidget;
+    auto *fields = new QVBoxLayout(central);
+    for (int i = 0; i < 3; ++i) {
+        auto *field = new QLineEdit(central);
+        field->setObjectName(QStringLiteral("field %1").arg(i));
+        fields->addWidget(field);
+    }
+    layout->setCentralWidget(central);
+    auto *menu = new NavigationMainMenu(bar);
+    const QStringList names { QStringLiteral("Mail"), QStringLiteral("Calendar"), QStringLiteral("People"),
+                              QStringLiteral("Tasks") };
+    QList<QWidget *> tiles;
+    for (const QString &name : names)
+        tiles.append(menu->addItem(squareIcon(16), name, QColor(Qt::darkBlue)));
+    QAction *action = bar->addMainMenuButton(menu);
+    if (rightToLeft)
+        window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(1000, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    NavigationToolButton *button = bar->buttonByAction(action);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_VERIFY(menu->isVisible());
+    finishAnimations(&window);
+    QCOMPARE(QApplication::focusWidget(), tiles.first());
+
+    QList<QWidget *> expected;
+    for (int i = 1; i <= tiles.size(); ++i)
+        expected.append(tiles.at(next ? i % tiles.size() : (tiles.size() - i) % tiles.size()));
+    QList<QWidget *> seen;
+    for (int i = 0; i < tiles.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), next ? Qt::Key_Tab : Qt::Key_Backtab,
+                        next ? Qt::NoModifier : Qt::ShiftModifier);
+        seen.append(QApplication::focusWidget());
+    }
+    QVERIFY2(seen == expected,
+             qPrintable(QStringLiteral("ran\n  %1\nexpected\n  %2").arg(namesOf(seen), namesOf(expected))));
+    QVERIFY(menu->isVisible());
 }
 
 QTEST_MAIN(tst_NavigationTabOrder)
