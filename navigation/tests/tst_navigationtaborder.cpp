@@ -10,6 +10,9 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace NavigationTest;
@@ -126,6 +129,8 @@ private Q_SLOTS:
 
     void tabRunsTheRing_data();
     void tabRunsTheRing();
+    void mainWindowRing_data();
+    void mainWindowRing();
     void wheelScrollsTheColumn();
     void searchBoxWithoutRoomTakesNoKeys_data();
     void searchBoxWithoutRoomTakesNoKeys();
@@ -262,6 +267,84 @@ void tst_NavigationTabOrder::tabRunsTheRing()
     const QList<QWidget *> backward = walk(false);
     QVERIFY2(backward == expected,
              qPrintable(QStringLiteral("Shift+Tab ran\n  %1\nexpected\n  %2").arg(namesOf(backward), namesOf(expected))));
+}
+
+void tst_NavigationTabOrder::mainWindowRing_data()
+{
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("change");
+    for (Made made : { Made::SettingsFirst, Made::SettingsLast, Made::PagesBeforeView }) {
+        QTest::addRow("%s", madeName(made)) << int(made) << 0;
+        QTest::addRow("%s, topic added while shown", madeName(made)) << int(made) << 1;
+        QTest::addRow("%s, items cleared and one added", madeName(made)) << int(made) << 2;
+    }
+}
+
+// A main window's central view between a tool bar's find box and a status
+// bar field: Tab runs from the find box through the view to the status
+// field and Shift+Tab back, also after the items changed while shown.
+void tst_NavigationTabOrder::mainWindowRing()
+{
+    QFETCH(int, made);
+    QFETCH(int, change);
+    QMainWindow window;
+    auto *find = new QLineEdit;
+    find->setObjectName(QStringLiteral("find box"));
+    window.addToolBar(QStringLiteral("Find"))->addWidget(find);
+    auto *view = new NavigationView;
+    if (Made(made) == Made::SettingsFirst)
+        view->settingsItem()->setPage(makePage(QStringLiteral("Settings"), true));
+    QList<NavigationViewPageItem *> topics;
+    for (int i = 0; i < 3; ++i)
+        topics.append(view->addPageItem(squareIcon(16), QStringLiteral("Topic %1").arg(i),
+                                        makePage(QStringLiteral("Topic %1").arg(i), true)));
+    if (Made(made) != Made::SettingsFirst)
+        view->settingsItem()->setPage(makePage(QStringLiteral("Settings"), true));
+    window.setCentralWidget(view);
+    auto *status = new QLineEdit;
+    status->setObjectName(QStringLiteral("status field"));
+    window.statusBar()->addPermanentWidget(status);
+    window.resize(1200, 800);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->frame()->navigateTo(topics.first()->page());
+    if (change == 2) {
+        view->clear();
+        topics.clear();
+    }
+    if (change) {
+        topics.append(view->addPageItem(squareIcon(16), QStringLiteral("Added"), makePage(QStringLiteral("Added"), true)));
+        view->frame()->navigateTo(topics.last()->page());
+    }
+    finishAnimations(&window);
+
+    QList<QWidget *> ring { find };
+    if (view->backButton()->isEnabled())
+        ring.append(view->backButton());
+    ring.append(view->menuButton());
+    for (NavigationViewPageItem *topic : std::as_const(topics))
+        ring.append(topic);
+    ring.append(view->settingsItem());
+    const QList<QLineEdit *> pageFields = view->frame()->page()->findChildren<QLineEdit *>();
+    for (QLineEdit *field : pageFields)
+        ring.append(field);
+    ring.append(status);
+
+    find->setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> seen { find };
+    for (int i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.append(QApplication::focusWidget());
+    }
+    QVERIFY2(seen == ring, qPrintable(QStringLiteral("Tab ran\n  %1\nexpected\n  %2").arg(namesOf(seen), namesOf(ring))));
+    QList<QWidget *> back { status };
+    for (int i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(QApplication::focusWidget());
+    }
+    QVERIFY2(back == ring,
+             qPrintable(QStringLiteral("Shift+Tab ran (read backwards)\n  %1\nexpected\n  %2").arg(namesOf(back), namesOf(ring))));
 }
 
 // The column's items are its stops, not the strip that scrolls them; the
