@@ -346,7 +346,18 @@ void NavigationPane::announceLater(bool visible)
 NavigationMenuBar::NavigationMenuBar(QWidget *parent)
     : ScrollWidgetBar(parent, Qt::Horizontal)
 {
+    // Its tiles are the stops; the strip itself draws no focus. The wheel,
+    // the scroll buttons and the arrows its tiles pass on need none.
+    setFocusPolicy(Qt::NoFocus);
     followDirection();
+}
+
+bool NavigationMenuBar::focusNextPrevChild(bool next)
+{
+    // Past either end the menu the strip lies in has its say.
+    if (nextFocusWidget(next) == nullptr && qobject_cast<NavigationMenu *>(parentWidget()))
+        return QWidget::focusNextPrevChild(next);
+    return ScrollWidgetBar::focusNextPrevChild(next);
 }
 
 void NavigationMenuBar::followDirection()
@@ -434,6 +445,40 @@ NavigationMenu::NavigationMenu(NavigationBar *navigationBar)
     , orv_d_ptr(new NavigationMenuPrivate)
 {
     hide();
+}
+
+bool NavigationMenu::focusNextPrevChild(bool next)
+{
+    // An open menu lies over the window as a popup does and keeps Tab
+    // within itself, round from its last stop to its first.
+    QWidget *focus = QApplication::focusWidget();
+    if (!isVisible() || !focus || !isAncestorOf(focus))
+        return NavigationPane::focusNextPrevChild(next);
+    QList<QWidget *> stops;
+    QWidget *w = this;
+    do {
+        if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !w->focusProxy())
+            stops.append(w);
+        w = w->nextInFocusChain();
+    } while (w && w != this);
+    if (stops.isEmpty())
+        return NavigationPane::focusNextPrevChild(next);
+    const int at = int(stops.indexOf(focus));
+    int to = 0;
+    if (at < 0)
+        to = next ? 0 : int(stops.size()) - 1;
+    else
+        to = (at + (next ? 1 : int(stops.size()) - 1)) % int(stops.size());
+    QWidget *target = stops.at(to);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (NavigationMenuBar *bar = orv_d().itemBar) {
+        for (int i = 0; i < bar->getWidgetCount(); ++i) {
+            if (bar->getWidget(i) == target || bar->getWidget(i)->isAncestorOf(target))
+                bar->ensureVisible(i);
+        }
+    }
+    return true;
 }
 
 NavigationMenu::~NavigationMenu()

@@ -118,6 +118,8 @@ protected:
     void changeEvent(QEvent *event) override;
     // Left and Right scroll the way the strip reads.
     void keyPressEvent(QKeyEvent *event) override;
+    // Past either end the menu's own walk goes on.
+    bool focusNextPrevChild(bool next) override;
     // Mirrors the items laid out from the left within the strip's content,
     // when the strip reads right to left.
     void mirrorItems();
@@ -161,6 +163,8 @@ protected:
     Orvane::LayoutArea barArea() const;
     void closeAfterClick();
 
+    // Tab runs round the open menu's stops.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

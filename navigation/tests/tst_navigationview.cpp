@@ -724,9 +724,9 @@ void tst_NavigationView::tabRunsTheWholeView_data()
 }
 
 // Tab runs the view in the order it reads: the back button, the menu
-// button, the items (after their scroll strip), the settings item at the
-// column's foot, then the page; Shift+Tab runs the same way back. A narrow
-// view's closed pane, out of sight, is passed over.
+// button, the items, the settings item at the column's foot, then the page;
+// Shift+Tab runs the same way back. A narrow view's closed pane, out of
+// sight, is passed over.
 void tst_NavigationView::tabRunsTheWholeView()
 {
     QFETCH(int, width);
@@ -744,12 +744,11 @@ void tst_NavigationView::tabRunsTheWholeView()
         list.view.setPaneOpen(true);
         finishAnimations(&list.view);
     }
-    // The items' scroll strip is a stop before them.
+    // The items are the stops; their scroll strip, which shows no focus,
+    // is none.
     QList<QWidget *> order { list.view.backButton(), list.view.menuButton() };
-    if (!narrow || openPane) {
-        order.append(list.view.viewMenuItems()->itemBar());
+    if (!narrow || openPane)
         order += list.stops;
-    }
     order.append(list.pages.first()->findChild<QLineEdit *>());
     for (QWidget *w : std::as_const(order))
         QVERIFY(w->isVisible());

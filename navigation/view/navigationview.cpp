@@ -7,13 +7,116 @@
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+
+#include <utility>
 
 namespace {
 
 constexpr int CompactWidth = 48;
 
+bool takesTab(const QWidget *widget, const QWidget *within)
+{
+    return widget->isEnabled() && widget->isVisibleTo(within) && (widget->focusPolicy() & Qt::TabFocus)
+        && widget->focusProxy() == nullptr;
+}
+
+// The view whose stops the widget is among: the outermost view that holds
+// it, other than the one the walk starts in.
+NavigationView *holdingView(QWidget *widget, const QWidget *except)
+{
+    NavigationView *found = nullptr;
+    for (QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *view = qobject_cast<NavigationView *>(w);
+        if (view && view != except && !(except && view->isAncestorOf(except)))
+            found = view;
+    }
+    return found;
+}
+
 } // namespace
+
+// Tab pressed outside every view walks Qt's focus chain, which holds a
+// view's parts in the order they were made and moved in; where that walk
+// would enter a view, or pass over one, the focus goes to the view's first
+// (or last) stop instead.
+class NavigationViewTabWatcher : public QObject
+{
+public:
+    static void ensure()
+    {
+        static QPointer<NavigationViewTabWatcher> watcher;
+        if (!watcher && qApp) {
+            watcher = new NavigationViewTabWatcher(qApp);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            armFor(static_cast<QKeyEvent *>(event));
+            break;
+        case QEvent::FocusIn:
+            if (m_from && !m_redirecting && watched == QApplication::focusWidget())
+                redirect(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    void armFor(const QKeyEvent *key)
+    {
+        // As QWidget reads the keys that move the focus.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return;
+        const bool back = key->key() == Qt::Key_Backtab
+            || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (!back && key->key() != Qt::Key_Tab)
+            return;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || holdingView(focus, nullptr) || qobject_cast<NavigationView *>(focus))
+            return;
+        const bool armed = m_from;
+        m_from = focus;
+        m_next = !back;
+        // Only the focus this key moves, within its own delivery.
+        if (!armed)
+            QMetaObject::invokeMethod(this, [this] { m_from = nullptr; }, Qt::QueuedConnection);
+    }
+
+    void redirect(QWidget *now, Qt::FocusReason reason)
+    {
+        if (reason != (m_next ? Qt::TabFocusReason : Qt::BacktabFocusReason) || now == m_from)
+            return;
+        const QPointer<QWidget> from = std::exchange(m_from, nullptr);
+        // Only where a view is concerned: the walk lands in one or passes one.
+        QWidget *to = NavigationView::stopBeside(from, m_next, nullptr);
+        if (!to || to == now)
+            return;
+        NavigationView *view = holdingView(to, nullptr);
+        if (!view && !holdingView(now, nullptr))
+            return;
+        m_redirecting = true;
+        if (view)
+            view->focusStop(to, reason);
+        else
+            to->setFocus(reason);
+        m_redirecting = false;
+    }
+
+    QPointer<QWidget> m_from;
+    bool m_next = true;
+    bool m_redirecting = false;
+};
 
 class NavigationViewPrivate
 {
@@ -60,6 +163,7 @@ NavigationView::NavigationView(QWidget *parent, NavigationFrame *frame)
     connect(frame, &NavigationFrame::navigated, this, &NavigationView::pageNavigated);
     d.menuAnimation = new QPropertyAnimation(d.menuItems, "geometry");
     connect(d.menuAnimation, &QAbstractAnimation::finished, this, &NavigationView::menuAnimationFinished);
+    NavigationViewTabWatcher::ensure();
 }
 
 NavigationView::~NavigationView()
@@ -474,64 +578,111 @@ bool NavigationView::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
+QList<QWidget *> NavigationView::tabStops() const
+{
+    const NavigationViewPrivate &d = orv_d();
+    QList<QWidget *> stops;
+    const auto add = [&](QWidget *w) {
+        if (w && takesTab(w, this))
+            stops.append(w);
+    };
+    add(d.backButton);
+    add(d.menuButton);
+    // The column counts while it is in sight: a narrow view's closed pane
+    // lies beside the view.
+    if (d.menuItems && d.menuItems->isVisibleTo(this) && (d.mode != Orvane::ExpandingMinimal || d.paneOpen)) {
+        stops += static_cast<NavigationViewMenuItemBar *>(d.menuItems->itemBar())->stops();
+        add(d.settingsItem);
+    }
+    // The frame and the page it shows, in their own focus-chain order.
+    if (QWidget *frame = d.frame; frame && frame->isVisibleTo(this)) {
+        QWidget *top = window();
+        QWidget *w = frame;
+        do {
+            if (frame->isAncestorOf(w) && w->window() == top && takesTab(w, this))
+                stops.append(w);
+            w = w->nextInFocusChain();
+        } while (w && w != frame);
+    }
+    return stops;
+}
+
+QWidget *NavigationView::stopBeside(QWidget *from, bool next, const NavigationView *leaving)
+{
+    // The window's focus chain from where the walk stands, each view in it
+    // one stop at its own place: entered at its first (or last) stop, its
+    // parts wherever the chain holds them passed over.
+    if (!from)
+        return nullptr;
+    QWidget *top = from->window();
+    const auto step = [next](QWidget *w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget *w = step(from); w && w != from; w = step(w)) {
+        if (w->window() != top || (leaving && leaving->isAncestorOf(w)))
+            continue;
+        if (holdingView(w, leaving))
+            continue;
+        if (auto *view = qobject_cast<NavigationView *>(w); view && view != leaving && view->orv_d_ptr) {
+            if (!view->isVisible())
+                continue;
+            const QList<QWidget *> stops = view->tabStops();
+            if (!stops.isEmpty())
+                return next ? stops.first() : stops.last();
+            continue;
+        }
+        if (w->isVisible() && takesTab(w, top))
+            return w;
+    }
+    return nullptr;
+}
+
+void NavigationView::focusStop(QWidget *stop, Qt::FocusReason reason)
+{
+    auto *bar = static_cast<NavigationViewMenuItemBar *>(orv_d().menuItems->itemBar());
+    if (bar->isAncestorOf(stop))
+        bar->focusStop(stop, reason);
+    else
+        stop->setFocus(reason);
+}
+
 bool NavigationView::tabOn(bool next)
 {
     NavigationViewPrivate &d = orv_d();
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus) || !d.menuItems)
         return false;
-    const auto takesKeyboard = [this](QWidget *w) {
-        return w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
-    };
-    auto *bar = static_cast<NavigationViewMenuItemBar *>(d.menuItems->itemBar());
-    // The column is entered while it is in sight (a narrow view's closed
-    // pane lies beside the view); the focus left in it walks on from there.
-    const bool column = d.menuItems->isVisible() && (d.mode != Orvane::ExpandingMinimal || d.paneOpen);
-    QWidget *settings = column && d.settingsItem && takesKeyboard(d.settingsItem) ? d.settingsItem : nullptr;
-    QWidget *page = d.frame ? d.frame->page() : nullptr;
-    QWidget *pageStop = page && page->isVisible() ? orv_navigationFirstTabStop(page) : nullptr;
-
-    // The parts in Tab order; the page only as a whole, whose own walk
-    // stays Qt's: it is entered at its first stop and left from there.
-    enum Part { Back, Menu, Column, Settings, Page, Parts };
-    int from = -1;
-    if (focus == d.backButton)
-        from = Back;
-    else if (focus == d.menuButton)
-        from = Menu;
-    else if (bar->isAncestorOf(focus))
-        from = bar->neighbourStop(next) ? -1 : Column;
-    else if (d.settingsItem && focus == d.settingsItem)
-        from = Settings;
-    else if (!next && focus == pageStop)
-        from = Page;
-    if (from < 0)
-        return false;
-    const auto entry = [&](int part) -> QWidget * {
-        switch (part) {
-        case Back: return takesKeyboard(d.backButton) ? d.backButton : nullptr;
-        case Menu: return takesKeyboard(d.menuButton) ? d.menuButton : nullptr;
-        case Column:
-            // The strip itself is a stop before its items.
-            if (!column)
-                return nullptr;
-            return next && takesKeyboard(bar) ? bar : bar->edgeStop(!next);
-        case Settings: return settings;
-        default: return next ? pageStop : nullptr;
+    const QList<QWidget *> stops = tabStops();
+    QWidget *to = nullptr;
+    const int at = int(stops.indexOf(focus));
+    if (at >= 0) {
+        const int k = at + (next ? 1 : -1);
+        if (k >= 0 && k < stops.size())
+            to = stops.at(k);
+    } else {
+        // The focus is on something Tab does not stop at (a part clicked,
+        // one just hidden): on to the view's next stop along the chain, up
+        // to the view's own place in it.
+        const auto step = [next](QWidget *w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+        for (QWidget *w = step(focus); !to && w && w != focus && w != this; w = step(w)) {
+            if (isAncestorOf(w) && stops.contains(w))
+                to = w;
         }
-    };
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    for (int part = from + (next ? 1 : -1); part >= 0 && part < Parts; part += next ? 1 : -1) {
-        QWidget *to = entry(part);
-        if (!to)
-            continue;
-        if (part == Column && to != bar)
-            bar->focusStop(to, reason);
-        else
-            to->setFocus(reason);
-        return true;
     }
-    return false;
+    // Past the view's ends, on to what comes after (or before) the view as
+    // a whole; a view alone in its window runs round.
+    if (!to)
+        to = stopBeside(this, next, this);
+    if (!to && !stops.isEmpty())
+        to = next ? stops.first() : stops.last();
+    if (!to)
+        return false;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    if (isAncestorOf(to))
+        focusStop(to, reason);
+    else if (auto *view = holdingView(to, nullptr))
+        view->focusStop(to, reason);
+    else
+        to->setFocus(reason);
+    return true;
 }
 
 void NavigationView::resizeEvent(QResizeEvent *event)

@@ -15,7 +15,10 @@ class NavigationViewPrivate;
 // Tab runs the view in the order it reads: the back button, the menu
 // button, the column's items (and what they hold), the settings item at the
 // column's foot, then the page shown; Shift+Tab the same way back. A column
-// slid out of sight (narrow view, pane closed) is passed over.
+// slid out of sight (narrow view, pane closed) is passed over. In its
+// window the view is one stop at its own place in the focus chain, entered
+// at its first stop by Tab and at its last by Shift+Tab, whatever order its
+// parts and pages were made or added in.
 class ORVANE_NAVIGATION_EXPORT NavigationView : public QWidget
 {
     Q_OBJECT
@@ -89,10 +92,19 @@ protected Q_SLOTS:
     void pageNavigated(QWidget *page);
 
 private:
-    // Moves the focus on from where it stands to the next part of the view
-    // in Tab order, when it stands at the end of one; false otherwise.
+    // Moves the focus from where it stands in the view to the next stop in
+    // Tab order, past the view's ends to what comes after (or before) it.
     bool tabOn(bool next);
+    // The view's stops in Tab order.
+    QList<QWidget *> tabStops() const;
+    // The stop Tab (next) or Shift+Tab goes to from the widget along the
+    // window's focus chain, each view one stop at its own place in it; the
+    // parts of the view being left are passed over.
+    static QWidget *stopBeside(QWidget *from, bool next, const NavigationView *leaving);
+    // Gives one of the view's stops the focus, scrolled into sight.
+    void focusStop(QWidget *stop, Qt::FocusReason reason);
 
+    friend class NavigationViewTabWatcher;
     friend class NavigationViewItem;
     friend class NavigationViewPageItem;
     friend class NavigationViewMenuItemBar;

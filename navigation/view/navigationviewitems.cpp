@@ -53,47 +53,46 @@ public:
 NavigationViewMenuItemBar::NavigationViewMenuItemBar(QWidget *parent)
     : ScrollWidgetBar(parent, Qt::Horizontal)
 {
+    // Its items are the stops; the strip itself draws no focus. The wheel
+    // and the scroll buttons need none.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool NavigationViewMenuItemBar::focusNextPrevChild(bool next)
 {
-    // The walk through the items is the bar's own; leaving it at either end
-    // is the view's, which knows what comes before and after the column.
-    QWidget *focus = focusWidget();
-    // Backwards from the first item the strip itself comes first where it
-    // takes the focus, as in any strip.
-    const bool toStrip = !next && (focusPolicy() & Qt::TabFocus) && isEnabled();
-    if (focus != nullptr && focus != this && !toStrip && nextFocusWidget(next) == nullptr) {
-        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-            if (auto *view = qobject_cast<NavigationView *>(w)) {
-                if (view->tabOn(next))
-                    return true;
-                break;
-            }
+    // The walk through the items belongs to the view, which knows what
+    // comes before and after the column.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *view = qobject_cast<NavigationView *>(w)) {
+            if (view->tabOn(next))
+                return true;
+            break;
         }
     }
     return ScrollWidgetBar::focusNextPrevChild(next);
 }
 
-QWidget *NavigationViewMenuItemBar::edgeStop(bool last) const
+QList<QWidget *> NavigationViewMenuItemBar::stops() const
 {
     // As the bar walks them: each item, then what inside it takes the focus.
-    const QList<QWidget *> &entries = widgets();
-    for (int k = 0; k < entries.size(); ++k) {
-        QWidget *entry = entries.at(last ? entries.size() - 1 - k : k);
+    QList<QWidget *> stops;
+    for (QWidget *entry : widgets()) {
         if (!entry->isEnabled() || !entry->isVisibleTo(this))
             continue;
-        QList<QWidget *> stops;
         if (takesKeyboard(entry, this))
             stops.append(entry);
         for (QWidget *w = entry->nextInFocusChain(); w != nullptr && w != entry; w = w->nextInFocusChain()) {
             if (entry->isAncestorOf(w) && takesKeyboard(w, this))
                 stops.append(w);
         }
-        if (!stops.isEmpty())
-            return last ? stops.last() : stops.first();
     }
-    return nullptr;
+    return stops;
+}
+
+QWidget *NavigationViewMenuItemBar::edgeStop(bool last) const
+{
+    const QList<QWidget *> all = stops();
+    return all.isEmpty() ? nullptr : (last ? all.last() : all.first());
 }
 
 void NavigationViewMenuItemBar::focusStop(QWidget *stop, Qt::FocusReason reason)
@@ -617,6 +616,8 @@ class NavigationViewWidgetItemPrivate
 public:
     // Guarded: the application may delete the widget before the item.
     QPointer<QWidget> widget;
+    // Hidden by the item while it has no room for it (an icon-only column).
+    bool hiddenForRoom = false;
 };
 
 NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, const QIcon &icon, QWidget *widget)
@@ -652,6 +653,7 @@ void NavigationViewWidgetItem::setWidget(QWidget *widget)
         return;
     delete orv_d().widget;
     orv_d().widget = widget;
+    orv_d().hiddenForRoom = false;
     if (orv_d().widget) {
         orv_d().widget->setParent(this);
         orv_d().widget->show();
@@ -683,6 +685,18 @@ void NavigationViewWidgetItem::placeWidget()
 {
     if (!orv_d().widget)
         return;
+    QWidget *widget = orv_d().widget;
     const int a = orv_DPIScaled(ItemSize.width(), this);
-    orv_d().widget->setGeometry(orv_navigationVisualRect(this, QRect(a, 0, int(width() - a - a * 0.2), height())));
+    const QRect r(a, 0, int(width() - a - a * 0.2), height());
+    widget->setGeometry(orv_navigationVisualRect(this, r));
+    // A widget without room (the column shows icons only) would take the
+    // focus and the keys unseen; it is out of the way until there is room.
+    // One the application hid stays hidden.
+    if (r.width() <= 0 && !widget->isHidden()) {
+        orv_d().hiddenForRoom = true;
+        widget->hide();
+    } else if (r.width() > 0 && orv_d().hiddenForRoom) {
+        orv_d().hiddenForRoom = false;
+        widget->show();
+    }
 }

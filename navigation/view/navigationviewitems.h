@@ -22,14 +22,15 @@ public:
     // The stop Tab (next) or Shift+Tab moves to within the bar from the
     // current focus; null at the bar's ends.
     QWidget *neighbourStop(bool next) const { return nextFocusWidget(next); }
+    // The bar's stops in Tab order: its items and what they hold.
+    QList<QWidget *> stops() const;
     // The first (or last) stop of the bar: an item, or what an item holds.
     QWidget *edgeStop(bool last) const;
     // Gives a stop of the bar the focus and scrolls its item into sight.
     void focusStop(QWidget *stop, Qt::FocusReason reason);
 
 protected:
-    // Within the bar Tab walks its stops; from its ends the view's order
-    // goes on (see NavigationView).
+    // Tab walks the view's order (see NavigationView).
     bool focusNextPrevChild(bool next) override;
 };
 
