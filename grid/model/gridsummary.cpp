@@ -51,6 +51,11 @@ double summaryNumber(const GridModelDataBinding *binding, const QModelIndex &rec
     return orv_numberFromValue(edit);
 }
 
+bool isText(const QVariant &v)
+{
+    return v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray;
+}
+
 bool usesCache(GridSummary::SummaryType type)
 {
     return type == GridSummary::Sum || type == GridSummary::Avg || type == GridSummary::Count;
@@ -83,6 +88,39 @@ struct Progress
 };
 
 } // namespace
+
+bool orv_readExtremeValue(const GridModelDataBinding *binding, const QModelIndex &record, Qt::ItemDataRole role,
+                          QVariant &value)
+{
+    if (!binding->getValue(record, role, value) || isEmptyValue(value))
+        return false;
+    if (!isText(value) || role != Qt::DisplayRole || binding->editRole() == role)
+        return true;
+    bool ok = false;
+    orv_numberFromValue(value, &ok);
+    if (ok)
+        return true;
+    QVariant edit;
+    if (binding->getValue(record, binding->editRole(), edit) && !isEmptyValue(edit)) {
+        orv_numberFromValue(edit, &ok);
+        if (ok)
+            value = edit;
+    }
+    return true;
+}
+
+int orv_compareExtremeValues(const QVariant &a, const QVariant &b)
+{
+    if (isText(a) || isText(b)) {
+        bool okA = false;
+        bool okB = false;
+        const double x = orv_numberFromValue(a, &okA);
+        const double y = orv_numberFromValue(b, &okB);
+        if (okA && okB)
+            return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return orv_compareVariants(a, b, false, false);
+}
 
 GridSummary::GridSummary(GridModelController *controller)
     : QObject(nullptr)
@@ -503,17 +541,16 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
         GridModelRecordsAbstract *records = m_controller->m_records;
         QVariant v;
         for (int r = first; r <= last; ++r) {
-            if (!setting.dataBinding->getValue(records->modelIndex(r, 0), setting.role, v)
-                || isEmptyValue(v))
+            if (!orv_readExtremeValue(setting.dataBinding, records->modelIndex(r, 0), setting.role, v))
                 continue;
             ++value.count;
             if (setting.type == Min) {
-                if (extreme < 0 || orv_compareVariants(v, value.value, false, false) < 0) {
+                if (extreme < 0 || orv_compareExtremeValues(v, value.value) < 0) {
                     value.value = v;
                     extreme = nodeIdOf(r);
                 }
             } else if (setting.type == Max) {
-                if (extreme < 0 || orv_compareVariants(v, value.value, false, false) >= 0) {
+                if (extreme < 0 || orv_compareExtremeValues(v, value.value) >= 0) {
                     value.value = v;
                     extreme = nodeIdOf(r);
                 }
@@ -695,9 +732,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
         return true;
     }
     QVariant v;
-    const bool readable = setting.dataBinding->getValue(m_controller->m_records->modelIndex(record, 0),
-                                                        setting.role, v);
-    if (!readable || isEmptyValue(v))
+    if (!orv_readExtremeValue(setting.dataBinding, m_controller->m_records->modelIndex(record, 0), setting.role, v))
         return false; // the count may change: count again
     // The extreme was counted; of another record it is known only when a
     // cache of the column says whether it was readable before.
@@ -708,7 +743,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
             ++value.count;
     }
     const bool none = extreme < 0;
-    const int c = none ? 0 : orv_compareVariants(v, value.value, false, false);
+    const int c = none ? 0 : orv_compareExtremeValues(v, value.value);
     const int extremeRecord = none ? -1 : recordOfNodeId(extreme);
     if (!none && extremeRecord < 0)
         return false;

@@ -24,11 +24,6 @@
 
 namespace {
 
-bool holdsNoValue(const QVariant &v)
-{
-    return !v.isValid() || v.isNull();
-}
-
 // The groups holding a record, outermost first.
 std::vector<int> groupsOfRecord(const QList<GridModelGroup> &groups, int record, int depth)
 {
@@ -403,15 +398,15 @@ bool GridSummary::putIn(SummaryValue &value, int &extreme, KeptSum &kept, const 
     }
     const int record = recordOfNodeId(node);
     QVariant v;
-    if (record < 0 || !setting.dataBinding->getValue(m_controller->m_records->modelIndex(record, 0), setting.role, v)
-        || holdsNoValue(v))
+    if (record < 0 || !orv_readExtremeValue(setting.dataBinding, m_controller->m_records->modelIndex(record, 0),
+                                            setting.role, v))
         return false;
     if (extreme < 0) {
         value.value = v;
         extreme = node;
         return true;
     }
-    const int c = orv_compareVariants(v, value.value, false, false);
+    const int c = orv_compareExtremeValues(v, value.value);
     const bool min = setting.type == Min;
     if ((min && c < 0) || (!min && c > 0)) {
         value.value = v;

@@ -12,6 +12,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <QtCore/QVariant>
 
 #include <vector>
 
@@ -37,5 +38,17 @@ struct GridSummary::Changes
     bool recordsMoved = false;
     bool broken = false;
 };
+
+class GridModelDataBinding;
+class QModelIndex;
+
+// The value Min and Max weigh for a record: what the summary's role holds, or,
+// where the display role holds a formatted text that gives no number, the
+// edit role's number. False when the record holds nothing to weigh.
+bool orv_readExtremeValue(const GridModelDataBinding *binding, const QModelIndex &record, Qt::ItemDataRole role,
+                          QVariant &value);
+// Orders two weighed values: numbers held as text by their number, as Sum
+// reads them, anything else as the column sorts it.
+int orv_compareExtremeValues(const QVariant &a, const QVariant &b);
 
 #endif // GRIDSUMMARY_P_H

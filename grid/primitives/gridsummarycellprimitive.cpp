@@ -2,6 +2,7 @@
 
 #include "gridbase.h"
 #include "gridcolumn.h"
+#include "grideditorkinds_p.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
@@ -61,13 +62,20 @@ QString orv_summaryText(const GridSummary::SummaryValue &value, GridEditorReposi
             decimals = 2;
         return locale.toString(v, 'f', decimals);
     };
+    // A least or greatest value reads as its cell does; a number outside a
+    // number column (an edit role's, behind a formatted text) as a total does.
+    const auto extreme = [&](const char *word) {
+        if (!numeric && orv_isNumberType(value.value.metaType()))
+            return labelled(word, number(value.value.toDouble()));
+        return labelled(word, repository ? repository->valueToText(value.value) : value.value.toString());
+    };
     switch (value.type) {
     case GridSummary::Sum:
         return labelled("SUM", number(value.value.toDouble()));
     case GridSummary::Min:
-        return labelled("MIN", value.value.toString());
+        return extreme("MIN");
     case GridSummary::Max:
-        return labelled("MAX", value.value.toString());
+        return extreme("MAX");
     case GridSummary::Count:
         return QString::number(value.value.toInt());
     case GridSummary::Avg:

@@ -709,6 +709,13 @@ void GraphicControl::focusOutEvent(QFocusEvent *e)
 void GraphicControl::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
+    // Hidden after its window gave the keyboard to another control (a closed
+    // document's successor), it takes nothing back: focusing its primitive
+    // would pull the keyboard in, and Qt would then pass it on along the Tab
+    // chain. Its primitive is focused again when the keyboard returns.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus))
+        return;
     setFocusGP(orv_d().active, Qt::ActiveWindowFocusReason);
 }
 

@@ -556,6 +556,20 @@ void GridViewBase::paste()
                 parts = qMax(parts, line.size());
             return parts;
         }();
+        // Lines narrower than the columns from a key column the model numbers
+        // on are a spreadsheet's records, which hold no key: they start at the
+        // first column the user can fill, as a record typed into the new-item
+        // row does. Lines as wide are rows copied with their keys.
+        const auto numbered = [](GridColumn *c) { return c->dataBinding() && c->dataBinding()->isAutoValue(); };
+        if (column && numbered(column)) {
+            qsizetype available = 0;
+            for (GridColumn *c = column; c; c = getNextColumn(c))
+                ++available;
+            if (widest < available) {
+                while (column && numbered(column))
+                    column = getNextColumn(column);
+            }
+        }
         for (; column && qsizetype(targets.size()) < widest; column = getNextColumn(column)) {
             GridModelDataBinding *binding = column->dataBinding();
             if (!binding) {

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void freshGridShowsFirstCell_data();
     void freshGridShowsFirstCell();
     void gridWithoutRowsIsRinged();
+    void hiddenGridLeavesTheKeyboard_data();
+    void hiddenGridLeavesTheKeyboard();
 
 private:
     FocusRecorder *m_style = nullptr;
@@ -326,3 +328,38 @@ void tst_GridFocusCue::gridWithoutRowsIsRinged()
 
 QTEST_MAIN(tst_GridFocusCue)
 #include "tst_gridfocuscue.moc"
+
+void tst_GridFocusCue::hiddenGridLeavesTheKeyboard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("table") << int(Table);
+    QTest::newRow("cards") << int(Cards);
+    QTest::newRow("tree") << int(Tree);
+}
+
+// A grid that had the keyboard, hidden after the application gave the
+// keyboard to another control (as a window does with a closed document's
+// successor), leaves it there; given the keyboard again, it shows the cell
+// the user left.
+void tst_GridFocusCue::hiddenGridLeavesTheKeyboard()
+{
+    QFETCH(int, kind);
+    FocusWindow w(Kind(kind), modelFor(Kind(kind)));
+    auto *after = new QLineEdit;
+    w.window.layout()->addWidget(after);
+    QVERIFY(w.show());
+    QVERIFY(w.tabIn());
+    QVERIFY(w.view()->setCellFocus(1, 1));
+    QTRY_COMPARE(w.view()->focusedColumnIndex(), 1);
+
+    w.before->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(w.before->hasFocus());
+    w.grid->hide();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), w.before);
+
+    w.grid->show();
+    QVERIFY(w.tabIn());
+    QCOMPARE(w.view()->focusedRowIndex(), 1);
+    QCOMPARE(w.view()->focusedColumnIndex(), 1);
+}

@@ -896,6 +896,66 @@ private Q_SLOTS:
                                          "GridNumericEditorRepository GridCheckBoxEditorRepository"));
     }
 
+    // A clinic's visits pasted from a spreadsheet into
+    // visits(id INTEGER PRIMARY KEY, patient TEXT, weight REAL) with the id
+    // shown first and numbered by SQLite: records without a key land in the
+    // patient and weight columns, whether the table is empty (no cell to put
+    // the focus on) or the focus is on the id; rows copied with their key
+    // (as wide as the columns) keep their fields under their columns.
+    void recordsPastedBesideANumberedKey_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("withKeys");
+        QTest::newRow("empty table, records without a key") << false << false;
+        QTest::newRow("focus on the key, records without a key") << true << false;
+        QTest::newRow("focus on the key, rows copied with their key") << true << true;
+    }
+
+    void recordsPastedBesideANumberedKey()
+    {
+        QFETCH(bool, filled);
+        QFETCH(bool, withKeys);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Database database(QStringLiteral("visits"));
+        QVERIFY(database.isOpen());
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE visits(id INTEGER PRIMARY KEY, patient TEXT, weight REAL)")));
+        if (filled)
+            QVERIFY(database.exec(QStringLiteral("INSERT INTO visits(patient, weight) VALUES ('Ada', 61.5)")));
+        QSqlDatabase db = database.db();
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("visits"), nullptr));
+        QVERIFY(model);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(model.get());
+        GridSQLSupport::setPrimaryKey(model.get(), columnOf(&grid, 0));
+        QStringList errors;
+        connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors << args->description();
+            args->setHandled(true);
+        });
+        QVERIFY(showGrid(&grid));
+        if (filled) {
+            QVERIFY(focusCell(&grid, model->index(0, 0), 0));
+        } else {
+            grid.setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+        }
+        const QString keys = withKeys ? QStringLiteral("7\t") : QString();
+        const QString keys2 = withKeys ? QStringLiteral("8\t") : QString();
+        QGuiApplication::clipboard()->setText(keys + QStringLiteral("Ben\t72,5\n") + keys2
+                                              + QStringLiteral("Cleo\t80\n"));
+        const int before = model->rowCount();
+        keyClickFocused(&grid, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(model->rowCount(), before + 2);
+        QVERIFY(model->submitAll());
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(database.column(QStringLiteral("SELECT patient || '/' || weight FROM visits ORDER BY id")),
+                 filled ? QVariantList({QStringLiteral("Ada/61.5"), QStringLiteral("Ben/72.5"),
+                                        QStringLiteral("Cleo/80.0")})
+                        : QVariantList({QStringLiteral("Ben/72.5"), QStringLiteral("Cleo/80.0")}));
+    }
+
     // A time sheet over an empty entries table in a German locale, grouped by
     // project with a Sum of hours: File › New opens the new-item row, and the
     // hours typed with a decimal comma are stored as numbers, counted in the

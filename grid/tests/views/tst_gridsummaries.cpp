@@ -19,6 +19,7 @@
 #include "gridviewprimitivebase.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QIdentityProxyModel>
 #include <QtCore/QDate>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -176,6 +177,112 @@ private Q_SLOTS:
         // Without a numeric repository a fraction shows two decimals.
         if (type == GridSummary::Sum)
             QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1234.50"));
+    }
+
+    // The least and greatest values of a column read as its cells do: numbers
+    // held as text (an import's, in the user's locale) and amounts shown as
+    // currency with the number in the edit role are weighed as numbers, and
+    // the footer writes them in the column's locale and format. A value
+    // changed afterwards is weighed the same way.
+    void extremesReadAsTheCellsRead_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<bool>("currency");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QVariant>("changedTo");
+        QTest::addColumn<QString>("maxAfterChange");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("German amounts held as text")
+            << german << QVariantList{QStringLiteral("9,50"), QStringLiteral("1.234,50"), QStringLiteral("10,00"),
+                                      QStringLiteral("2,5")}
+            << false << QStringLiteral("MIN=2,5") << QStringLiteral("MAX=1.234,50")
+            << QVariant(QStringLiteral("20.000")) << QStringLiteral("MAX=20.000");
+        QTest::newRow("C amounts held as text")
+            << QLocale::c() << QVariantList{QStringLiteral("9.5"), QStringLiteral("1234.5"), QStringLiteral("10"),
+                                            QStringLiteral("2.5")}
+            << false << QStringLiteral("MIN=2.5") << QStringLiteral("MAX=1234.5") << QVariant(QStringLiteral("99"))
+            << QStringLiteral("MAX=99");
+        QTest::newRow("German currency text over numbers")
+            << german << QVariantList{7.0, 1234.56, 10.0, 9.5} << true << QStringLiteral("MIN=7")
+            << QStringLiteral("MAX=1.234,56") << QVariant(20000.25) << QStringLiteral("MAX=20.000,25");
+        QTest::newRow("German fractions")
+            << german << QVariantList{2.5, 83.25, 10.0, 11.0} << false << QStringLiteral("MIN=2,50")
+            << QStringLiteral("MAX=83,25") << QVariant(100.5) << QStringLiteral("MAX=100,50");
+        QTest::newRow("German dates")
+            << german
+            << QVariantList{QDate(2026, 4, 7), QDate(2026, 12, 1), QDate(2025, 1, 31), QDate(2026, 5, 1)} << false
+            << QStringLiteral("MIN=31.01.25") << QStringLiteral("MAX=01.12.26") << QVariant(QDate(2027, 2, 3))
+            << QStringLiteral("MAX=03.02.27");
+        QTest::newRow("words")
+            << german << QVariantList{QStringLiteral("pear"), QStringLiteral("apple"), QStringLiteral("plum"),
+                                      QStringLiteral("fig")}
+            << false << QStringLiteral("MIN=apple") << QStringLiteral("MAX=plum") << QVariant(QStringLiteral("quince"))
+            << QStringLiteral("MAX=quince");
+    }
+
+    void extremesReadAsTheCellsRead()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QVariantList, values);
+        QFETCH(bool, currency);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QVariant, changedTo);
+        QFETCH(QString, maxAfterChange);
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+        QStandardItemModel items(int(values.size()), 1);
+        items.setHeaderData(0, Qt::Horizontal, QStringLiteral("Amount"));
+        for (int r = 0; r < values.size(); ++r)
+            items.setData(items.index(r, 0), values.at(r));
+        // An application's model that shows its amounts as currency.
+        class Currency : public QIdentityProxyModel
+        {
+        public:
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                const QVariant v = QIdentityProxyModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
+                if (role != Qt::DisplayRole || !v.isValid())
+                    return v;
+                return QLocale().toString(v.toDouble(), 'f', 2) + QStringLiteral(" \u20ac");
+            }
+        } shown;
+        shown.setSourceModel(&items);
+
+        Grid grid;
+        grid.resize(600, 300);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(currency ? static_cast<QAbstractItemModel *>(&shown) : &items);
+        view->options().setFooterSummaryVisible(true);
+        auto *column = qobject_cast<GridColumn *>(view->getColumn(0));
+        QVERIFY(column);
+        column->setWidth(260);
+        GridModelDataBinding *binding = column->dataBinding();
+        GridSummary *summary = view->modelController()->summary();
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+        const auto footerText = [&](GridSummary::SummaryType type) {
+            summary->setFooterSetting(binding, binding->summaryRole(), type);
+            grid.grab();
+            auto *footer = static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
+            GridSummaryCellPrimitive *cell = footer ? footer->engine()->cell(column) : nullptr;
+            const QStringList texts = printedTexts(cell, grid.font());
+            return texts.isEmpty() ? QString() : texts.join(QLatin1Char('|'));
+        };
+        QCOMPARE(footerText(GridSummary::Min), min);
+        QCOMPARE(footerText(GridSummary::Max), max);
+        // Counted on from the change, not again from the start.
+        items.setData(items.index(1, 0), changedTo);
+        QCoreApplication::processEvents();
+        grid.grab();
+        auto *footer = static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
+        GridSummaryCellPrimitive *cell = footer ? footer->engine()->cell(column) : nullptr;
+        QTRY_COMPARE(printedTexts(cell, grid.font()).join(QLatin1Char('|')), maxAfterChange);
     }
 
     void footerSumIsAskedAfterThePaint()
