@@ -322,7 +322,15 @@ void AbstractScrollWidgetBar::updateLayout()
     d.visibleEnd = e;
 
     if (!isScrollAnimationRunning()) {
-        const int length = qMax(0, count - 1) * d.itemIndent + calcColumnsLength(0, count - 1);
+        // Columns without a size (hidden ones) take no place, nor a gap.
+        int length = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!getColumnSize(i).isValid())
+                continue;
+            if (length > 0)
+                length += d.itemIndent;
+            length += getColumnLength(i);
+        }
         QSize size;
         if (d.orientation == Qt::Horizontal)
             size = QSize(d.margins.left() + d.margins.right() + length, height());

@@ -36,8 +36,10 @@ ScrollWidgetBar::ScrollWidgetBar(ScrollWidgetBarPrivate &d, QWidget *parent, Qt:
 ScrollWidgetBar::~ScrollWidgetBar()
 {
     // The widgets die with the view in the base destructor; nothing is left to forget then.
-    for (QWidget *widget : std::as_const(orv_d().widgets))
+    for (QWidget *widget : std::as_const(orv_d().widgets)) {
         disconnect(widget, &QObject::destroyed, this, nullptr);
+        widget->removeEventFilter(this);
+    }
 }
 
 void ScrollWidgetBar::addWidget(QWidget *widget)
@@ -51,6 +53,8 @@ void ScrollWidgetBar::addWidget(QWidget *widget)
     if (!hidden)
         widget->setVisible(true);
     orv_d().widgets.append(widget);
+    // Shown or hidden later, it takes or gives up its place in the strip.
+    widget->installEventFilter(this);
     orderFocusChain(this, int(orv_d().widgets.size()) - 1);
     // A widget its owner deletes leaves the list rather than dangle in it.
     connect(widget, &QObject::destroyed, this, [this](QObject *object) {
@@ -65,8 +69,10 @@ void ScrollWidgetBar::removeWidget(QWidget *widget)
 {
     beginUpdate();
     orv_d().widgets.removeOne(widget);
-    if (widget != nullptr && !orv_d().widgets.contains(widget))
+    if (widget != nullptr && !orv_d().widgets.contains(widget)) {
         disconnect(widget, &QObject::destroyed, this, nullptr);
+        widget->removeEventFilter(this);
+    }
     endUpdate();
 }
 
@@ -96,8 +102,12 @@ void ScrollWidgetBar::endUpdate()
     ScrollWidgetBarPrivate &d = orv_d();
     if (d.updateCount == 0)
         return;
-    if (--d.updateCount == 0)
+    if (--d.updateCount == 0) {
         updateItemsLayout();
+        // The content widget and the scroll range follow the entries: one
+        // added to a shown strip is drawn where the user can reach it.
+        updateLayout();
+    }
 }
 
 bool ScrollWidgetBar::isUpdating() const
@@ -112,8 +122,25 @@ int ScrollWidgetBar::getColumnCount() const
 
 QSize ScrollWidgetBar::getColumnSize(int column) const
 {
+    // A hidden entry takes no place in the strip.
     const QWidget *widget = getWidget(column);
-    return widget != nullptr ? widget->sizeHint() : QSize();
+    return widget != nullptr && !widget->isHidden() ? widget->sizeHint() : QSize();
+}
+
+bool ScrollWidgetBar::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (!isUpdating() && orv_d().widgets.contains(static_cast<QWidget *>(watched))) {
+            beginUpdate();
+            endUpdate();
+        }
+        break;
+    default:
+        break;
+    }
+    return AbstractScrollWidgetBar::eventFilter(watched, event);
 }
 
 int ScrollWidgetBar::getColumnIndex(QWidget *widget) const

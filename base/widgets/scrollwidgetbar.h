@@ -41,6 +41,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The widget Tab (next) or Shift+Tab moves to within the strip from the
     // current focus; null at the ends.
     QWidget *nextFocusWidget(bool next) const;

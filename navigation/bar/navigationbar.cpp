@@ -472,8 +472,10 @@ void NavigationBar::actionEvent(QActionEvent *event)
     QAction *action = event->action();
     switch (event->type()) {
     case QEvent::ActionAdded: {
-        if (buttonByAction(action))
+        if (buttonByAction(action)) {
+            placeButtonsOfShownBar();
             return;
+        }
         NavigationToolButton *button = nullptr;
         if (auto *widgetAction = qobject_cast<QWidgetAction *>(action)) {
             QWidget *widget = widgetAction->requestWidget(this);
@@ -492,11 +494,20 @@ void NavigationBar::actionEvent(QActionEvent *event)
         }
         button->setDefaultAction(action);
         addButton(button);
+        placeButtonsOfShownBar();
         break;
     }
     case QEvent::ActionChanged:
-        if (NavigationToolButton *button = buttonByAction(action))
+        if (NavigationToolButton *button = buttonByAction(action)) {
+            // The menu it opens or closes may have receivers that remove it.
+            const QPointer<NavigationBar> self(this);
+            const QPointer<NavigationToolButton> guard(button);
             button->actionChanged();
+            // A command the application hides or shows again leaves or takes
+            // its place in the bar.
+            if (self && guard && action->isVisible() == guard->isHidden())
+                placeButtonsOfShownBar();
+        }
         break;
     case QEvent::ActionRemoved: {
         if (NavigationToolButton *button = buttonByAction(action)) {
@@ -522,11 +533,30 @@ void NavigationBar::actionEvent(QActionEvent *event)
             orv_d().systemAction = nullptr;
         if (action == orv_d().helpAction)
             orv_d().helpAction = nullptr;
+        placeButtonsOfShownBar();
         break;
     }
     default:
         break;
     }
+}
+
+void NavigationBar::placeButtonsOfShownBar()
+{
+    updateGeometry();
+    // A hidden bar places its buttons when it shows. Buttons added one after
+    // another are placed together, once the application is done.
+    if (!isVisible() || orv_d().placingPosted)
+        return;
+    orv_d().placingPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            orv_d().placingPosted = false;
+            if (isVisible())
+                updateLayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void NavigationBar::changeEvent(QEvent *event)

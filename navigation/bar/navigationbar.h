@@ -109,6 +109,9 @@ private:
     void followOrientation();
 
     void updateLayout();
+    // Buttons added, removed, hidden or shown while the bar shows take their
+    // places without a change of the bar's size.
+    void placeButtonsOfShownBar();
     void adjust();
     bool expandButtons(int &length, int available, int level);
     bool collapseButtons(int &length, int available, int level);
@@ -123,6 +126,7 @@ private:
     QSize calcSizeHint(NavigationToolButton *button) const;
 
     friend class NavigationPane;
+    friend class NavigationMenu;
     friend class NavigationToolButton;
     friend class NavigationBarPrivate;
     friend class NavigationBarOverflowMenuButton;

@@ -83,6 +83,7 @@ public:
     int leftSidePaneWidth = 0;
     int rightSidePaneWidth = 0;
     bool secondPass = false;
+    bool placingPosted = false; // buttons changed on a shown bar wait for one layout
     // The orientation the size policy was last set for; 0 before the first.
     int policyOrientation = 0;
 };

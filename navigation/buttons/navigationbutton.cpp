@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
@@ -101,6 +102,10 @@ public:
     QString brief;
     QString description;
     QPointer<QAction> action; // an action may die before the item bound to it
+    // The action's state last passed on: what the application sets on the
+    // item itself holds until the action's state changes.
+    bool actionEnabled = true;
+    bool actionVisible = true;
 };
 
 NavigationItem::NavigationItem(QWidget *parent, const QIcon &icon, const QString &text)
@@ -154,6 +159,25 @@ void NavigationItem::actionChanged()
 {
     updateToolTip();
     updateFocusPolicy();
+    followActionState(true);
+}
+
+void NavigationItem::followActionState(bool visibility)
+{
+    // As a tool button follows its default action: a disabled command takes
+    // neither the focus nor a click, a hidden one is not there at all.
+    NavigationItemPrivate &d = orv_d();
+    QAction *action = d.action;
+    if (!action)
+        return;
+    if (action->isEnabled() != d.actionEnabled) {
+        d.actionEnabled = action->isEnabled();
+        setEnabled(d.actionEnabled);
+    }
+    if (visibility && action->isVisible() != d.actionVisible) {
+        d.actionVisible = action->isVisible();
+        setVisible(d.actionVisible);
+    }
 }
 
 QIcon NavigationItem::actualIcon() const
@@ -219,6 +243,21 @@ bool NavigationItem::isSeparator() const
 void NavigationItem::updateFocusPolicy()
 {
     setFocusPolicy(isSeparator() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void NavigationItem::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter choose an item as Space does, once however long the
+    // key is held; not one a widget it holds passed on (a line edit's Return).
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && hasFocus()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    NavigationButton::keyPressEvent(event);
 }
 
 void NavigationItem::nextCheckState()

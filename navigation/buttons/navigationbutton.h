@@ -49,7 +49,8 @@ public:
     ~NavigationItem() override;
 
     // The item neither owns the action nor listens to it: the owner calls
-    // actionChanged() when the action changes.
+    // actionChanged() when the action changes. The item follows the action's
+    // enabled and visible state.
     QAction *defaultAction() const;
     void setDefaultAction(QAction *action);
     const QString &brief() const;
@@ -69,7 +70,11 @@ protected:
     bool isChecked() const;
     bool isSeparator() const;
     void updateFocusPolicy();
+    // Passes on the action's enabled state, and its visibility where the
+    // item shows or hides itself (the bar places its own buttons).
+    void followActionState(bool visibility);
 
+    void keyPressEvent(QKeyEvent *event) override;
     void nextCheckState() override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

@@ -494,6 +494,7 @@ void NavigationToolButton::actionChanged()
 {
     updateToolTip();
     updateFocusPolicy();
+    followActionState(false);
     updateIcon();
     QAction *action = defaultAction();
     NavigationBar *bar = orv_d().bar;

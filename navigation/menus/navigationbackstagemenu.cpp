@@ -10,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 
+#include <utility>
+
 // NavigationBackstageMenu
 
 NavigationBackstageMenu::NavigationBackstageMenu(NavigationBar *navigationBar)
@@ -246,8 +248,11 @@ NavigationBackstageMenuBar::~NavigationBackstageMenuBar()
 
 void NavigationBackstageMenuBar::rebuildGroups()
 {
-    qDeleteAll(m_groups);
-    m_groups.clear();
+    // Groups whose name stays are kept: removing an item makes no widget,
+    // which matters while the window goes down with the commands it owns.
+    QList<NavigationBackstageMenuItemGroup *> previous = std::exchange(m_groups, {});
+    for (NavigationBackstageMenuItemGroup *group : std::as_const(previous))
+        group->clearItems();
     for (QWidget *widget : widgets()) {
         auto *item = qobject_cast<NavigationBackstageMenuItem *>(widget);
         if (!item)
@@ -257,6 +262,12 @@ void NavigationBackstageMenuBar::rebuildGroups()
             if (group->name() == item->groupName()) {
                 target = group;
                 break;
+            }
+        }
+        for (int i = 0; !target && i < previous.size(); ++i) {
+            if (previous.at(i)->name() == item->groupName()) {
+                target = previous.takeAt(i);
+                m_groups.append(target);
             }
         }
         if (!target) {
@@ -270,7 +281,10 @@ void NavigationBackstageMenuBar::rebuildGroups()
         }
         target->addItem(item);
     }
-    updateItemsLayout();
+    qDeleteAll(previous);
+    // The columns changed: the content and the scroll range follow.
+    beginUpdate();
+    endUpdate();
 }
 
 QSize NavigationBackstageMenuBar::sizeHint() const
@@ -343,6 +357,9 @@ void NavigationBackstageMenuBar::updateItemsLayout()
         int y = groupRect.bottom() + 1 + 13;
         int bottom = groupRect.bottom() + 1;
         for (NavigationBackstageMenuItem *item : group->items()) {
+            // A hidden item (its command hidden) leaves no gap.
+            if (item->isHidden())
+                continue;
             const int height = item->sizeHint().height();
             item->setGeometry(groupRect.left(), y, groupRect.width(), height);
             y += height;

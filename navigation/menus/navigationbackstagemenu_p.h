@@ -16,6 +16,7 @@ public:
     // being destroyed (no longer an item then).
     QList<NavigationBackstageMenuItem *> items() const;
     void addItem(NavigationBackstageMenuItem *item) { m_items.append(item); }
+    void clearItems() { m_items.clear(); }
     bool hasLostItems() const { return items().size() != m_items.size(); }
     QSize columnSize() const { return m_columnSize; }
     void setColumnSize(const QSize &size) { m_columnSize = size; }

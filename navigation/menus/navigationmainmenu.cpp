@@ -219,14 +219,6 @@ void NavigationMainMenuItem::updateLayout()
 
 void NavigationMainMenuItem::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    }
     NavigationMenuItem::keyPressEvent(event);
 }
 

@@ -39,6 +39,7 @@ protected:
 
 private:
     friend class NavigationMainMenuItem;
+    friend class NavigationMenu;
     void setCurrentMenu(QWidget *menu);
     void closeCurrentMenu();
     QRect calcMenuRect() const;

@@ -4,6 +4,7 @@
 #include "navigationbar_p.h"
 #include "navigationbutton.h"
 #include "navigationhelpers_p.h"
+#include "navigationmainmenu.h"
 #include "navigationtoolbutton_p.h"
 
 #include <QtCore/QPointer>
@@ -370,6 +371,8 @@ void NavigationMenuBar::followDirection()
 void NavigationMenuBar::updateLayout()
 {
     ScrollWidgetBar::updateLayout();
+    if (auto *menu = qobject_cast<NavigationMenu *>(parentWidget()))
+        menu->fitToItems();
     if (orientation() != Qt::Horizontal || !isRightToLeft())
         return;
     if (!isScrollAnimationRunning()) {
@@ -438,6 +441,7 @@ class NavigationMenuPrivate
 public:
     NavigationMenuBar *itemBar = nullptr;
     bool autoClose = false;
+    QSize fittedHint; // the size hint the shown menu was last fitted to
 };
 
 NavigationMenu::NavigationMenu(NavigationBar *navigationBar)
@@ -531,6 +535,29 @@ void NavigationMenu::endUpdate()
 {
     if (orv_d().itemBar)
         orv_d().itemBar->endUpdate();
+}
+
+void NavigationMenu::fitToItems()
+{
+    if (!isVisible() || geometryAnimation()->state() == QAbstractAnimation::Running)
+        return;
+    const QSize hint = sizeHint();
+    if (hint == orv_d().fittedHint)
+        return;
+    orv_d().fittedHint = hint;
+    NavigationBar *bar = navigationBar();
+    if (bar && bar->orv_d().currentMenu == this) {
+        bar->updateMenuGeometry();
+        return;
+    }
+    // A sub-menu beside a main menu's tile.
+    if (QWidget *parent = parentWidget()) {
+        const auto mains = parent->findChildren<NavigationMainMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        for (NavigationMainMenu *main : mains) {
+            if (main->currentMenu() == this)
+                main->updateMenuGeometry();
+        }
+    }
 }
 
 bool NavigationMenu::autoClose() const

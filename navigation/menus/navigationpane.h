@@ -171,7 +171,12 @@ protected:
     void actionEvent(QActionEvent *event) override;
 
 private:
+    // A shown menu grows or shrinks with its items, where whoever showed it
+    // placed it.
+    void fitToItems();
+
     friend class NavigationMenuItem;
+    friend class NavigationMenuBar;
     NavigationMenuPrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationMenu)
     Q_DISABLE_COPY(NavigationMenu)

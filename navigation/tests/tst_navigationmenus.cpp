@@ -619,9 +619,13 @@ void tst_NavigationMenus::setGroupNameRebuildsUnlessUnchanged()
     QVERIFY(!group.isNull());
     item->setGroupName(QString());
     QVERIFY(group.isNull());
+    // An empty name is set anew each time; the group of that name stays,
+    // with the item in it.
     group = menu.backstageBar()->groups().first();
     item->setGroupName(QString());
-    QVERIFY(group.isNull());
+    QVERIFY(!group.isNull());
+    QCOMPARE(menu.backstageBar()->groups(), QList<NavigationBackstageMenuItemGroup *>({ group.data() }));
+    QCOMPARE(group->items(), QList<NavigationBackstageMenuItem *>({ item }));
 }
 
 void tst_NavigationMenus::backstageColumnsAndBlocks()
