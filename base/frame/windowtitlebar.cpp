@@ -321,6 +321,8 @@ void WindowTitleBar::setWidget(QWidget *widget, WidgetAlign align)
         d.m_widgetAlign = int(align);
         d.updateTitleWidgetLayout();
     }
+    // The caption holds the widget at its size.
+    d.updateTitleHeight();
     update(QRect());
 }
 

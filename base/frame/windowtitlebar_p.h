@@ -181,6 +181,16 @@ public:
     int backdropWindowEffect() const { return m_backdropEffect; }
     double effectiveBorderThickness() const;
     double effectiveTitleHeight() const;
+    // The title height the style or the system gives, grown so that the caption's text
+    // at a font the application chose and the hosted widget at its least
+    // size fit the label.
+    double grownTitleHeight(double fixed) const;
+    // The label's height when the caption is t high.
+    double labelHeightAt(double t) const;
+    // Grows or shrinks a caption whose height the style gives when what it
+    // holds changed size; at once, or once the posted events are through.
+    void updateTitleHeight();
+    void scheduleTitleHeightUpdate();
     bool isFullScreen() const { return testFlag(FullScreen); }
     bool isMaximized() const { return testFlag(Maximized); }
     bool isMinimized() const { return testFlag(Minimized); }
@@ -246,6 +256,10 @@ public:
     double m_titleHeight = -1;
     double m_requestedBorderThickness = -1;
     double m_requestedTitleHeight = -1;
+    // What the style or the system gave before the caption grew; -1 when
+    // the height was requested.
+    double m_fixedTitleHeight = -1;
+    bool m_titleHeightPending = false;
     QIcon m_icon;
     int m_systemButtons = WindowTitleBar::SysMenuButton;
     QElapsedTimer m_clickTimer;

@@ -540,6 +540,9 @@ void WindowTitleBarPrivate::subControlClicked(QMouseEvent *)
 
 bool WindowTitleBarPrivate::eventFilter(QObject *watched, QEvent *event)
 {
+    // The caption holds its text and the hosted widget at their size.
+    if (event->type() == QEvent::LayoutRequest && !m_hostedWidget.isNull() && watched == m_hostedWidget->widget())
+        scheduleTitleHeightUpdate();
     if (m_window != nullptr && watched == m_window && !m_windowDestroyed) {
         if (event->type() == QEvent::WinIdChange) {
             if (m_changingFlags || m_reinstalling)
@@ -595,6 +598,10 @@ bool WindowTitleBarPrivate::eventFilter(QObject *watched, QEvent *event)
             case QEvent::PaletteChange:
             case QEvent::StyleChange:
                 updateStyle();
+                break;
+            case QEvent::FontChange:
+            case QEvent::ApplicationFontChange:
+                scheduleTitleHeightUpdate();
                 break;
             case QEvent::ShowToParent:
                 updateBackdropEffect();

@@ -3,6 +3,7 @@
 #include "windowtitlebar_p.h"
 
 #include "backstagewidget.h"
+#include "commonstyle_p.h"
 #include "dpihelpers.h"
 #include "materialwidget.h"
 #include "nativetitlebarfont_p.h"
@@ -184,8 +185,10 @@ void WindowTitleBarPrivate::updateStyle()
 {
     if (!testFlag(Installed) || m_window == nullptr)
         return;
+    const double titleHeightBefore = m_titleHeight;
     m_borderThickness = m_requestedBorderThickness;
     m_titleHeight = m_requestedTitleHeight;
+    m_fixedTitleHeight = -1;
 
     m_palette = m_window->palette();
     setFlag(SystemBorder);
@@ -207,6 +210,7 @@ void WindowTitleBarPrivate::updateStyle()
                 m_titleHeight = r.variant.toDouble();
             else
                 m_titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &option, m_window);
+            m_fixedTitleHeight = m_titleHeight;
         }
         if (m_borderThickness == -1) {
             StyleOptionWindowFrame frameOption;
@@ -221,8 +225,10 @@ void WindowTitleBarPrivate::updateStyle()
         const QMarginsF m = systemFrameMargins();
         if (m_borderThickness == -1)
             m_borderThickness = m.left() - m_nativeBorder.left();
-        if (m_titleHeight == -1)
+        if (m_titleHeight == -1) {
             m_titleHeight = m.top() - m_nativeBorder.top();
+            m_fixedTitleHeight = m_titleHeight;
+        }
     }
 
     m_icon = m_window->windowIcon();
@@ -237,10 +243,75 @@ void WindowTitleBarPrivate::updateStyle()
     }
     m_extendedView->setVisible(extendViewIntoTitleBar());
 
+    // A height the application asked for is kept; one the style gives is
+    // the least, for a caption made for the system's font.
+    if (m_fixedTitleHeight >= 0)
+        m_titleHeight = grownTitleHeight(m_fixedTitleHeight);
+
     const double b = effectiveBorderThickness();
     const double t = effectiveTitleHeight();
     m_frameMargins = extendViewIntoTitleBar() ? QMarginsF(b, b, b, b) : QMarginsF(b, t, b, b);
     updateWindowState(true);
+    // A hosted widget that lays out what lies under the caption (a ribbon's
+    // title row) learns of the new height as of a change of its own.
+    if (m_titleHeight != titleHeightBefore && !m_hostedWidget.isNull() && m_hostedWidget->widget() != nullptr)
+        QCoreApplication::postEvent(m_hostedWidget->widget(), new QEvent(QEvent::LayoutRequest));
+}
+
+double WindowTitleBarPrivate::labelHeightAt(double t) const
+{
+    if (!isStyledFrame())
+        return t - qMax(0.0, m_borderThickness);
+    StyleOptionWindowTitleBar option;
+    initTitleBarOption(&option);
+    option.frameMargins.setTop(t);
+    option.titleRect.setHeight(t);
+    option.rect = option.titleRect.toRect();
+    return m_window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, m_window).height();
+}
+
+double WindowTitleBarPrivate::grownTitleHeight(double fixed) const
+{
+    // A window whose own title bar is its caption keeps a thin edge there;
+    // and a caption made for the system's font stays as it is until the
+    // application chooses a font.
+    if (m_window == nullptr || fixed <= m_borderThickness
+        || (!CommonStylePrivate::applicationFontChosen() && !m_window->testAttribute(Qt::WA_SetFont)))
+        return fixed;
+    double need = qMax(QFontMetricsF(orv_getTitleBarFont(m_window, -1)).height(),
+                       QFontMetricsF(m_window->font()).height());
+    if (!m_hostedWidget.isNull() && m_hostedWidget->widget() != nullptr)
+        need = qMax(need, double(m_hostedWidget->widget()->minimumSizeHint().height()));
+    const double label = labelHeightAt(fixed);
+    if (label >= need)
+        return fixed;
+    const double grown = fixed + std::ceil(need - label);
+    // A style that gives the label a height of its own keeps it.
+    return labelHeightAt(grown) > label ? grown : fixed;
+}
+
+void WindowTitleBarPrivate::updateTitleHeight()
+{
+    if (!testFlag(Installed) || m_window == nullptr || m_windowDestroyed || m_fixedTitleHeight < 0)
+        return;
+    if (grownTitleHeight(m_fixedTitleHeight) != m_titleHeight)
+        updateStyle();
+}
+
+void WindowTitleBarPrivate::scheduleTitleHeightUpdate()
+{
+    // The fonts of the window and of the hosted widget change one after
+    // the other, and a hosted layout settles through posted events.
+    if (m_titleHeightPending || !testFlag(Installed))
+        return;
+    m_titleHeightPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_titleHeightPending = false;
+            updateTitleHeight();
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowTitleBarPrivate::screenChanged(QScreen *)
@@ -354,6 +425,7 @@ void WindowTitleBarPrivate::uninstall()
     m_frameMargins = QMarginsF();
     m_icon = QIcon(QPixmap());
     m_titleHeight = -1;
+    m_fixedTitleHeight = -1;
     m_borderThickness = -1;
 }
 

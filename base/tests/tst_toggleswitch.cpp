@@ -16,6 +16,7 @@
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -85,6 +86,7 @@ class tst_ToggleSwitch : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void defaults();
     void setOnTwiceAnimatesOnce();
     void notAnimated();
@@ -102,13 +104,25 @@ private Q_SLOTS:
     void actionFollowsTheSwitch();
     void receiverDeletesTheMenu_data();
     void receiverDeletesTheMenu();
+    void fontAndStyleResizeTheSwitch_data();
+    void fontAndStyleResizeTheSwitch();
+
+private:
+    QFont m_systemFont;
 };
 
 void tst_ToggleSwitch::initTestCase()
 {
+    m_systemFont = QApplication::font();
     engine = new RecordingEngine;
     QApplication::setStyle(new RecordingStyle(engine));
     QCOMPARE(CommonStyle::ensureStyle(), QApplication::style());
+}
+
+void tst_ToggleSwitch::cleanup()
+{
+    // The application's font set again drops every class's font too.
+    QApplication::setFont(m_systemFont);
 }
 
 void tst_ToggleSwitch::init()
@@ -516,6 +530,128 @@ void tst_ToggleSwitch::receiverDeletesTheMenu()
     QVERIFY(guard.isNull());
     QVERIFY(sw.isNull());
     QVERIFY(action.isChecked());
+}
+
+namespace {
+
+enum class Change { ApplicationFontBeforeShown, ApplicationFontWhileShown, WindowFontWhileShown, StyleWhileShown };
+
+// The suite's style with a taller indicator, which the track's height follows.
+class TallIndicatorStyle : public CommonStyle
+{
+public:
+    TallIndicatorStyle()
+        : CommonStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_IndicatorHeight)
+            return 48;
+        return CommonStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void tst_ToggleSwitch::fontAndStyleResizeTheSwitch_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("withAction");
+    for (bool withAction : { false, true }) {
+        const char *action = withAction ? ", with a default action" : "";
+        for (int points : { 8, 14, 20 }) {
+            QTest::addRow("application font before the window shows, %d pt%s", points, action)
+                << Change::ApplicationFontBeforeShown << points << withAction;
+            QTest::addRow("application font while the window shows, %d pt%s", points, action)
+                << Change::ApplicationFontWhileShown << points << withAction;
+            QTest::addRow("window font while the window shows, %d pt%s", points, action)
+                << Change::WindowFontWhileShown << points << withAction;
+        }
+        QTest::addRow("style while the window shows%s", action) << Change::StyleWhileShown << 0 << withAction;
+    }
+}
+
+// A switch laid out in a window whose font or style changes, before it
+// shows or while it does: its size hint is the one a switch made afresh
+// under that font and style has, its track holds a line of the font, and
+// the layout gives it that size.
+void tst_ToggleSwitch::fontAndStyleResizeTheSwitch()
+{
+    QFETCH(Change, change);
+    QFETCH(int, points);
+    QFETCH(bool, withAction);
+    QFont font = QApplication::font();
+    if (points > 0)
+        font.setPointSize(points);
+    // Outlives the windows that use it.
+    TallIndicatorStyle tall;
+    if (change == Change::ApplicationFontBeforeShown)
+        QApplication::setFont(font);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    // As a window's switch for a command is made: its action first.
+    QAction action(QStringLiteral("Simplified Ribbon"));
+    action.setCheckable(true);
+    auto *sw = new ToggleSwitch(&window);
+    sw->setAnimated(false);
+    if (withAction)
+        sw->setDefaultAction(&action);
+    else
+        sw->setText(action.text());
+    layout->addWidget(sw);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Measured and laid out at the font it first had.
+    QTRY_COMPARE(sw->height(), sw->sizeHint().height());
+
+    switch (change) {
+    case Change::ApplicationFontBeforeShown:
+        break;
+    case Change::ApplicationFontWhileShown:
+        QApplication::setFont(font);
+        break;
+    case Change::WindowFontWhileShown:
+        window.setFont(font);
+        break;
+    case Change::StyleWhileShown:
+        sw->setStyle(&tall);
+        break;
+    }
+    QTRY_COMPARE(sw->font(), QFont(font, sw));
+
+    QWidget other;
+    if (change == Change::WindowFontWhileShown)
+        other.setFont(font);
+    auto *fresh = new ToggleSwitch(&other);
+    if (change == Change::StyleWhileShown)
+        fresh->setStyle(&tall);
+    fresh->setText(sw->text());
+    QCOMPARE(fresh->style(), sw->style());
+    // Measured again before anything else touches the switch.
+    QCOMPARE(sw->sizeHint(), fresh->sizeHint());
+    QTRY_COMPARE(sw->height(), sw->sizeHint().height());
+
+    // A change of the action leaves the switch at the window's font.
+    if (withAction)
+        action.setChecked(true);
+    else
+        sw->setOn(true);
+    QVERIFY(sw->isOn());
+    QCOMPARE(sw->font(), QFont(font, sw));
+    fresh->setOn(true);
+    QCOMPARE(sw->sizeHint(), fresh->sizeHint());
+    QVERIFY(sw->sizeHint().height() >= QFontMetrics(sw->font()).height());
+    if (change == Change::StyleWhileShown)
+        QVERIFY(sw->sizeHint().height() >= 48);
+    // Laid out again: as high as it asks, and at least as wide.
+    QTRY_COMPARE(sw->height(), sw->sizeHint().height());
+    QVERIFY(sw->width() >= sw->sizeHint().width());
 }
 
 QTEST_MAIN(tst_ToggleSwitch)

@@ -6,6 +6,7 @@
 #include "dpihelpers.h"
 #include "nativewindowhelpers_p.h"
 #include "styleoptionwindowtitlebar.h"
+#include "toggleswitch.h"
 #include "windowtitlebar.h"
 #include "windowtitlebar_p.h"
 
@@ -88,16 +89,20 @@ private Q_SLOTS:
     void hostedWidgetTakesTheLabel();
     void hostedButtonHandlerEndsTheHost_data();
     void hostedButtonHandlerEndsTheHost();
+    void captionHoldsItsTextAtTheFont_data();
+    void captionHoldsItsTextAtTheFont();
 
 private:
     std::unique_ptr<QWidget> makeWindow(const QRect &geometry = QRect(100, 100, 400, 300));
     QPoint globalOf(QWidget *window, QStyle::SubControl subControl);
 
     FrameStyle *m_style = nullptr;
+    QFont m_systemFont;
 };
 
 void tst_WindowTitleBar::initTestCase()
 {
+    m_systemFont = QApplication::font();
     m_style = new FrameStyle;
     QApplication::setStyle(m_style);
 }
@@ -118,6 +123,7 @@ void tst_WindowTitleBar::cleanup()
     }
     QCOMPARE(WindowMoveLoop::isRunning(), false);
     QVERIFY2(!loopOutlivedSteps(), "a move loop did not end on release or Escape");
+    QApplication::setFont(m_systemFont);
 }
 
 std::unique_ptr<QWidget> tst_WindowTitleBar::makeWindow(const QRect &geometry)
@@ -1123,6 +1129,82 @@ void tst_WindowTitleBar::signalCoverage()
     if (!coverage.applicable())
         QSKIP(qPrintable(coverage.skipReason()));
     QVERIFY2(coverage.check(), qPrintable(coverage.report()));
+}
+
+void tst_WindowTitleBar::captionHoldsItsTextAtTheFont_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("whileShown");
+    QTest::addColumn<bool>("hosted");
+    QTest::addColumn<bool>("hinted");
+    for (bool hosted : { false, true }) {
+        const char *widget = hosted ? ", a switch in the caption" : "";
+        QTest::addRow("the system's font%s", widget) << 0 << false << hosted << false;
+        QTest::addRow("the system's font, a hinted height%s", widget) << 0 << false << hosted << true;
+        for (int points : { 8, 14, 20 }) {
+            QTest::addRow("%d pt before the window shows%s", points, widget) << points << false << hosted << false;
+            QTest::addRow("%d pt while the window shows%s", points, widget) << points << true << hosted << false;
+        }
+        QTest::addRow("20 pt while the window shows, a hinted height%s", widget) << 20 << true << hosted << true;
+    }
+}
+
+// The caption is as high as the style makes it, and higher where the
+// application's font needs more for the title, or for a switch shown in
+// the caption: the label holds a line of the font and the switch at its
+// size, set before the window shows or while it does. The frame's margin
+// follows. An application that sets no font keeps the style's height.
+void tst_WindowTitleBar::captionHoldsItsTextAtTheFont()
+{
+    QFETCH(int, points);
+    QFETCH(bool, whileShown);
+    QFETCH(bool, hosted);
+    QFETCH(bool, hinted);
+    if (hinted)
+        m_style->hintedTitleHeight = 26;
+    QFont font = QApplication::font();
+    if (points > 0)
+        font.setPointSize(points);
+    if (points > 0 && !whileShown)
+        QApplication::setFont(font);
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    const int fixed = hinted ? 26 : window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window.get());
+    auto *toggle = new ToggleSwitch;
+    toggle->setText(QStringLiteral("Simplified Ribbon"));
+    if (hosted)
+        bar->setWidget(toggle, WindowTitleBar::WidgetAlignRight);
+    else
+        delete toggle;
+    if (points > 0 && whileShown)
+        QApplication::setFont(font);
+
+    const auto captionLine = [&] { return QFontMetrics(QFont(QApplication::font("QMdiSubWindowTitleBar"), window.get())).height(); };
+    const auto label = [&] { return d->subControlRect(QStyle::SC_TitleBarLabel).toRect(); };
+    const auto need = [&] { return qMax(captionLine(), hosted ? toggle->sizeHint().height() : 0); };
+    QTRY_VERIFY2(label().height() >= need(), qPrintable(QStringLiteral("a label %1 high for %2 (caption %3)")
+                                                             .arg(label().height())
+                                                             .arg(need())
+                                                             .arg(bar->titleHeight())));
+    QVERIFY(bar->titleHeight() >= fixed);
+    // No higher than it needs (a line's height rounded up).
+    if (bar->titleHeight() > fixed)
+        QVERIFY2(label().height() - need() <= 1, qPrintable(QString::number(label().height() - need())));
+    if (points == 0)
+        QCOMPARE(bar->titleHeight(), fixed);
+    QTRY_COMPARE(window->contentsMargins().top(), bar->titleHeight());
+    if (hosted) {
+        d->updateTitleWidgetLayout();
+        const QRect place = d->hostedWidget()->geometry();
+        QVERIFY2(place.height() >= toggle->sizeHint().height() && label().contains(place),
+                 qPrintable(QStringLiteral("the switch %1 high at %2 in a label from %3 to %4")
+                                .arg(place.height())
+                                .arg(place.top())
+                                .arg(label().top())
+                                .arg(label().bottom())));
+    }
 }
 
 QTEST_MAIN(tst_WindowTitleBar)

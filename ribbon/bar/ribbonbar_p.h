@@ -96,6 +96,9 @@ public:
     void syncTitleBarPalette();
     void syncRowButtonText();
     int titleAndTabsHeight() const;
+    // The title row's height: the style's caption height, or the window
+    // caption's when the row lies in it, grown to hold what the row shows.
+    int titleRowHeight() const;
     void updateWindowTitleBar();
     void setBackstageVisible(bool visible);
 
@@ -128,6 +131,8 @@ public:
     int m_groupTitleHeight = 0;
     QRect m_tabBarRect;
     QRect m_titleBarRect;
+    // The title row's height the last layout pass took.
+    int m_titleRowHeight = -1;
     QRect m_pageRect;
     QRect m_pageAreaRect;
     QRect m_bannerRect;

@@ -17,6 +17,7 @@
 #include "ribbontitlebarwidget_p.h"
 
 #include "commonstyle.h"
+#include "commonstyle_p.h"
 #include "dpihelpers.h"
 #include "windowtitlebar.h"
 
@@ -141,6 +142,8 @@ void RibbonBarPrivate::calculateGeometry()
     RibbonBar *q = orv_q_ptr;
     QStyle *style = q->style();
     const int t = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q->window());
+    const int row = titleRowHeight();
+    m_titleRowHeight = row;
     updateMetrics();
     updateGroupTitleHeight();
     if (m_systemButton != nullptr)
@@ -152,13 +155,13 @@ void RibbonBarPrivate::calculateGeometry()
     QWidget *parent = q->parentWidget();
     WindowTitleBar *titleBar = findTitleBar();
     if (parent != nullptr && titleBar != nullptr && titleBar->isVisible()) {
-        top = titleBar->extendViewIntoTitleBar() && !m_contextualTabsVisible ? t : 0;
+        top = titleBar->extendViewIntoTitleBar() && !m_contextualTabsVisible ? row : 0;
         separate = !titleBar->extendViewIntoTitleBar();
     }
     const int qabBelow = m_quickAccessBarPosition == RibbonBar::BottomPosition ? t : 0;
     const int tabHeight = m_tabBar->sizeHint().height();
     const int tabsVisible = tabHeight - overlap;
-    const int titleRow = m_contextualTabsVisible ? t : 0;
+    const int titleRow = m_contextualTabsVisible ? row : 0;
     const int caption = (!m_simplifiedMode && m_titleGroupsVisible) ? m_groupTitleHeight : 0;
     const int rows = m_simplifiedMode ? 1 : m_rowItemCount;
     const int pageHeight = rows * m_rowItemHeight + m_groupMargins.top() + m_pageMargins.top()
@@ -428,8 +431,25 @@ int RibbonBarPrivate::titleAndTabsHeight() const
     int height = m_tabBar->height();
     WindowTitleBar *titleBar = findTitleBar();
     if (m_frameThemeEnabled && titleBar != nullptr && titleBar->extendViewIntoTitleBar())
-        height += orv_q_ptr->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, orv_q_ptr->window());
+        height += titleRowHeight();
     return height;
+}
+
+int RibbonBarPrivate::titleRowHeight() const
+{
+    const RibbonBar *q = orv_q_ptr;
+    const int t = q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q->window());
+    // The style's height is made for the system's font: it grows only for a
+    // font the application chose.
+    const bool fontChosen = CommonStylePrivate::applicationFontChosen() || q->window()->testAttribute(Qt::WA_SetFont);
+    if (!fontChosen || m_titleBarWidget == nullptr)
+        return t;
+    // In the window's caption the row is as high as the caption, which
+    // grows to hold the row.
+    WindowTitleBar *titleBar = findTitleBar();
+    if (m_frameThemeEnabled && titleBar != nullptr && titleBar->isVisible())
+        return qMax(t, titleBar->titleHeight());
+    return qMax(t, m_titleBarWidget->contentHeight());
 }
 
 void RibbonBarPrivate::updateWindowTitleBar()

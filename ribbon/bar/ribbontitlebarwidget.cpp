@@ -5,6 +5,7 @@
 #include "ribbonbar_p.h"
 #include "ribbonclickfocus_p.h"
 #include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
@@ -326,6 +327,42 @@ WindowTitleBar *RibbonTitleBarWidget::hostTitleBar() const
     return titleBar != nullptr && titleBar->widget() == this ? titleBar : nullptr;
 }
 
+int RibbonTitleBarWidget::contentHeight() const
+{
+    // The window's title and the contextual captions: a line each.
+    int height = qMax(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"), this).height(),
+                      fontMetrics().height());
+    const QWidget *quickAccessBar = m_ribbonBar != nullptr ? m_ribbonBar->quickAccessBar() : nullptr;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        const QWidget *widget = m_layout->itemAt(i)->widget();
+        if (widget == nullptr || widget->isHidden())
+            continue;
+        if (widget == quickAccessBar) {
+            // The bar's own margins give way in a low row, its buttons and
+            // widgets do not.
+            const QList<QWidget *> items = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (const QWidget *item : items) {
+                if (!item->isHidden() && !item->isWindow())
+                    height = qMax(height, item->sizeHint().height());
+            }
+        } else if (const auto *button = dynamic_cast<const RibbonTitleBarButton *>(widget)) {
+            // A title button takes the row's height; it needs room for its
+            // icon and its text.
+            height = qMax(height, button->iconSize().height());
+            if (button->defaultAction() != nullptr && !button->defaultAction()->text().isEmpty())
+                height = qMax(height, button->fontMetrics().height());
+        } else {
+            height = qMax(height, widget->minimumSizeHint().height());
+        }
+    }
+    return height;
+}
+
+QSize RibbonTitleBarWidget::minimumSizeHint() const
+{
+    return QSize(QWidget::minimumSizeHint().width(), contentHeight());
+}
+
 QRect RibbonTitleBarWidget::contextualTabsRect() const
 {
     QRect r;
@@ -403,6 +440,13 @@ void RibbonTitleBarWidget::initTitleBarOption(TitleBarStyleOption *option) const
 
 bool RibbonTitleBarWidget::event(QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest && m_ribbonBar != nullptr) {
+        // A widget of the row changed its size, or the caption holding the
+        // row its height: the bar lays the row out again at its new height.
+        RibbonBarPrivate *bar = RibbonBarPrivate::get(m_ribbonBar);
+        if (bar->m_titleRowHeight != -1 && bar->titleRowHeight() != bar->m_titleRowHeight)
+            bar->scheduleLayout();
+    }
     if (event->type() == QEvent::Resize)
         updateLayout();
     else if (event->type() == QEvent::ParentChange)

@@ -58,6 +58,10 @@ public:
     QRect contextualTabsRect() const;
     const QList<ContextualTab *> &contextualTabs() const { return m_contextualTabs; }
     QString caption() const { return m_caption; }
+    // What the row needs to show its widgets, the window's title and the
+    // contextual captions whole: the height of minimumSizeHint().
+    int contentHeight() const;
+    QSize minimumSizeHint() const override;
     // Called when the bar moves to another parent.
     void watchWindow();
 

@@ -40,8 +40,11 @@
 #include "ribbonstatusbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
+#include "ribbontitlebarwidget_p.h"
 
 #include "commonstyle.h"
+#include "toggleswitch.h"
+#include "windowtitlebar.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QTranslator>
@@ -270,6 +273,8 @@ private Q_SLOTS:
     void dialogsWhole();
     void customizePagesGrow_data();
     void customizePagesGrow();
+    void titleRowWhole_data();
+    void titleRowWhole();
 
 private:
     void addFontRows();
@@ -603,6 +608,85 @@ void tst_RibbonTextFit::customizePagesGrow()
             QCOMPARE(page->minimumSize(), QSize(600, 380));
     }
     dialog->reject();
+}
+
+void tst_RibbonTextFit::titleRowWhole_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("whileShown");
+    QTest::addColumn<bool>("frame");
+    for (bool frame : { false, true }) {
+        const char *where = frame ? "in the window's caption" : "in the ribbon";
+        for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            const char *mirrored = direction == Qt::RightToLeft ? ", right to left" : "";
+            QTest::addRow("%s, the system's font%s", where, mirrored) << 0 << int(direction) << false << frame;
+            for (int points : { 8, 14, 20 }) {
+                for (bool whileShown : { false, true }) {
+                    QTest::addRow("%s, %d pt %s%s", where, points,
+                                  whileShown ? "set while shown" : "set before the window", mirrored)
+                        << points << int(direction) << whileShown << frame;
+                }
+            }
+        }
+    }
+}
+
+// The title row, in the ribbon or in the window's caption, grows to hold
+// the Simplified Ribbon switch, the quick access bar and the window's title
+// at the application's font, set before the window is made or while it
+// shows; at the system's font it keeps the style's caption height.
+void tst_RibbonTextFit::titleRowWhole()
+{
+    QFETCH(int, points);
+    QFETCH(int, direction);
+    QFETCH(bool, whileShown);
+    QFETCH(bool, frame);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    if (points > 0 && !whileShown)
+        setApplicationFont(points);
+    TextWindow w;
+    w.window.setWindowTitle(QStringLiteral("Quarterly report"));
+    if (frame) {
+        w.bar->setFrameThemeEnabled(true);
+        QVERIFY(w.bar->isFrameThemeEnabled());
+    }
+    QVERIFY(w.show(1200, 500));
+    if (points > 0 && whileShown)
+        setApplicationFont(points);
+    if (points > 0)
+        QTRY_COMPARE(w.bar->font().pointSize(), points);
+    RibbonTitleBarWidget *row = RibbonBarPrivate::get(w.bar)->titleBarWidget();
+    auto *toggle = row->findChild<ToggleSwitch *>();
+    QVERIFY(toggle != nullptr);
+    QTRY_VERIFY(toggle->isVisible());
+    const int fixed = w.window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w.window);
+    WindowTitleBar *caption = WindowTitleBar::find(&w.window);
+    QCOMPARE(caption != nullptr && caption->isVisible(), frame);
+    // The switch at its size, within the row.
+    const auto squeezed = [&] {
+        const QRect place(toggle->mapTo(row, QPoint(0, 0)), toggle->size());
+        if (toggle->height() < toggle->sizeHint().height() || !row->rect().contains(place))
+            return QStringLiteral("the switch %1 high (wants %2) at %3 in a row %4 high")
+                .arg(toggle->height())
+                .arg(toggle->sizeHint().height())
+                .arg(place.top())
+                .arg(row->height());
+        return QString();
+    };
+    QTRY_VERIFY2(squeezed().isEmpty(), qPrintable(squeezed()));
+    QStringList faults = cutTextsOf(&w.window, QStringLiteral("window"));
+    // The row in the caption is drawn there, where no child of the window
+    // shows it: it is read on its own as well.
+    if (frame)
+        faults += cutTextsOf(row, QStringLiteral("title row"));
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+    if (points == 0) {
+        if (frame)
+            QCOMPARE(caption->titleHeight(), fixed);
+        else
+            QCOMPARE(row->height(), fixed);
+    }
 }
 
 QTEST_MAIN(tst_RibbonTextFit)
