@@ -26,8 +26,10 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartLabelArrangement
 public:
     // Writes angle, placed and distance of every record. `view` is the
     // view's rectangle: where the labels are when their points lie far
-    // apart; it changes how fast, never what, the arrangement finds.
-    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view);
+    // apart; it changes how fast, never what, the arrangement finds. No
+    // label covers a rectangle of `taken`.
+    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view,
+                 const QList<QRect> &taken = QList<QRect>());
     // Forgets the kept results.
     void clear();
     // A layout of the view begins: results no arrangement of the last
@@ -55,10 +57,12 @@ private:
     {
         QPoint anchor;
         QSize labelSize;
+        QSize boxSize;
         int settings = 0;
         bool operator==(const Key &o) const
         {
-            return anchor == o.anchor && labelSize == o.labelSize && settings == o.settings;
+            return anchor == o.anchor && labelSize == o.labelSize && boxSize == o.boxSize
+                && settings == o.settings;
         }
     };
     enum class Outcome : quint8 { NotPlaced, Placed, PlacedAtDistance };
@@ -72,9 +76,13 @@ private:
     {
         std::vector<Settings> settings;
         std::vector<Key> keys;
+        std::vector<QRect> taken;
         std::vector<Result> results;
         quint64 layout = 0; // the layout that used it last
-        bool sameInputs(const Entry &o) const { return keys == o.keys && settings == o.settings; }
+        bool sameInputs(const Entry &o) const
+        {
+            return keys == o.keys && settings == o.settings && taken == o.taken;
+        }
     };
 
     static void search(Entry &entry, const QRect &view);
