@@ -2,7 +2,6 @@
 #include "chart2dviewserieslabelitem_p.h"
 #include "chartlabelarrangement_p.h"
 #include "chartdatapoint.h"
-#include "chartgeometry_p.h"
 #include "chartseries.h"
 #include "chartseries2d.h"
 #include "chartserieslabelitem_p.h"
@@ -348,15 +347,13 @@ void ChartLabelArrangement::beginLayout()
                     m_entries.end());
 }
 
-void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, const QRect &view,
-                                    const QList<QRect> &taken)
+void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, const QRect &view)
 {
     if (records.isEmpty()) {
         clear();
         return;
     }
     Entry entry;
-    entry.taken.assign(taken.cbegin(), taken.cend());
     entry.keys.reserve(size_t(records.size()));
     for (const ChartLabelLayout *r : records) {
         const Settings settings{ r->markerSize,      r->startAngle,      r->lineLength,
@@ -375,7 +372,7 @@ void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, co
             index = int(entry.settings.size());
             entry.settings.push_back(settings);
         }
-        entry.keys.push_back({ r->anchor, r->labelSize, r->boxSize, index });
+        entry.keys.push_back({ r->anchor, r->labelSize, index });
     }
 
     auto kept = std::find_if(m_entries.begin(), m_entries.end(),
@@ -462,7 +459,6 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
         int leanY;
     };
     QVarLengthArray<Direction, 48> directions;
-    QVarLengthArray<QRectF, 8> nearby;
     for (size_t i = 0; i < keys.size(); ++i) {
         const Key &key = keys[i];
         const Settings &r = entry.settings[size_t(key.settings)];
@@ -491,14 +487,6 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
                            QPoint(int(clampWide(anchor.x() + reachX, lim)),
                                   int(clampWide(anchor.y() + reachY, lim))));
         const OccupiedIndex::Probe probe = occupied.probe(region);
-        // The obstacles near enough to matter, met by the box as it is
-        // drawn (a corner at its line's end), not by the place searched.
-        nearby.clear();
-        const QSizeF boxSize(key.boxSize.isEmpty() ? key.labelSize : key.boxSize);
-        for (const QRect &o : entry.taken) {
-            if (o.intersects(region))
-                nearby.append(QRectF(o).adjusted(-1, -1, 1, 1));
-        }
         // Places of positive size, and no rectangle of zero extent: the
         // common part of a place and the region answers directly.
         const bool plain = w2 >= 0 && h2 >= 0 && probe.hasSpan && occupied.allSpanned();
@@ -559,19 +547,6 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
                 } else {
                     taken = occupied.anyIntersecting(R, probe);
                 }
-                if (!taken && !nearby.isEmpty()) {
-                    const QPointF end(std::round(anchor.x() + direction.c * d),
-                                      std::round(anchor.y() - direction.s * d));
-                    QPointF unused;
-                    const QRectF box = labelRect(end, degreesToRadians(direction.angle), boxSize, 0,
-                                                 unused);
-                    for (const QRectF &o : std::as_const(nearby)) {
-                        if (o.intersects(box)) {
-                            taken = true;
-                            break;
-                        }
-                    }
-                }
                 if (!taken) {
                     occupied.append(R.adjusted(-4, -4, 4, 4));
                     result.angle = direction.angle;
@@ -618,5 +593,5 @@ void ChartViewItem::arrangeLabels()
         }
         records.append(record);
     }
-    arrangement.arrange(records, m_rect, m_labelObstacles);
+    arrangement.arrange(records, m_rect);
 }

@@ -26,10 +26,8 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartLabelArrangement
 public:
     // Writes angle, placed and distance of every record. `view` is the
     // view's rectangle: where the labels are when their points lie far
-    // apart; it changes how fast, never what, the arrangement finds. No
-    // label covers a rectangle of `taken`.
-    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view,
-                 const QList<QRect> &taken = QList<QRect>());
+    // apart; it changes how fast, never what, the arrangement finds.
+    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view);
     // Forgets the kept results.
     void clear();
     // A layout of the view begins: results no arrangement of the last
@@ -57,12 +55,10 @@ private:
     {
         QPoint anchor;
         QSize labelSize;
-        QSize boxSize;
         int settings = 0;
         bool operator==(const Key &o) const
         {
-            return anchor == o.anchor && labelSize == o.labelSize && boxSize == o.boxSize
-                && settings == o.settings;
+            return anchor == o.anchor && labelSize == o.labelSize && settings == o.settings;
         }
     };
     enum class Outcome : quint8 { NotPlaced, Placed, PlacedAtDistance };
@@ -76,13 +72,9 @@ private:
     {
         std::vector<Settings> settings;
         std::vector<Key> keys;
-        std::vector<QRect> taken;
         std::vector<Result> results;
         quint64 layout = 0; // the layout that used it last
-        bool sameInputs(const Entry &o) const
-        {
-            return keys == o.keys && settings == o.settings && taken == o.taken;
-        }
+        bool sameInputs(const Entry &o) const { return keys == o.keys && settings == o.settings; }
     };
 
     static void search(Entry &entry, const QRect &view);

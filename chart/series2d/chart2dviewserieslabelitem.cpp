@@ -75,12 +75,7 @@ void Chart2DViewSeriesLabelItem::updateLayout()
         return boundedInt(qBound(-AnchorLimit, std::isnan(v) ? 0.0 : v, AnchorLimit));
     };
     m_layout.anchor = QPoint(clampCoordinate(anchor.x()), clampCoordinate(anchor.y()));
-    const QSizeF text = textSize();
-    m_layout.labelSize = text.toSize();
-    // As labelRect sizes the box it draws.
-    const int border = ChartSeriesLabelPrivate::get(m_label)->border->thickness();
-    m_layout.boxSize = QSize(boundedInt(std::floor(text.width() + 2.0 * border)),
-                             boundedInt(std::floor(text.height() + 2.0 * border)));
+    m_layout.labelSize = textSize().toSize();
     m_layout.startAngle = labelAngle();
     m_layout.lineLength = m_label->lineLength();
     ChartSeriesItem *seriesItem = m_pointItem->parentSeriesItem();

@@ -25,8 +25,6 @@ public:
     double distance = std::numeric_limits<double>::max();
     QPoint anchor;
     QSize labelSize;
-    // The box drawn around the text, border included.
-    QSize boxSize;
     QSize markerSize;
     double startAngle = 0.0;
     int lineLength = 0;

@@ -3,8 +3,6 @@
 // for unusual label settings, after changes, and for crowded lines.
 #include "chart.h"
 #include "chart2ditem_p.h"
-#include "chart2dviewaxisitem_p.h"
-#include "chartgeometry_p.h"
 #include "chart2dviewitem_p.h"
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
@@ -45,9 +43,8 @@ QList<Chart2DViewSeriesLabelItem *> labelItems(Chart2DViewItem *item)
     return result;
 }
 
-// The arrangement written as a plain linear scan over all occupied rectangles,
-// the view's obstacles among them.
-void referenceArrangement(QList<ChartLabelLayout> &records, const QList<QRect> &obstacles = {})
+// The arrangement written as a plain linear scan over all occupied rectangles.
+void referenceArrangement(QList<ChartLabelLayout> &records)
 {
     QList<QRect> occupied;
     for (const ChartLabelLayout &r : records) {
@@ -86,16 +83,6 @@ void referenceArrangement(QList<ChartLabelLayout> &records, const QList<QRect> &
                         free = false;
                         break;
                     }
-                }
-                // The box as drawn, a corner at the line's end, keeps off
-                // the obstacles.
-                const QSizeF boxSize(r.boxSize.isEmpty() ? r.labelSize : r.boxSize);
-                const QPointF end(std::round(r.anchor.x() + d * c), std::round(r.anchor.y() - d * sn));
-                QPointF unused;
-                const QRectF box = labelRect(end, degreesToRadians(a), boxSize, 0, unused);
-                for (const QRect &o : obstacles) {
-                    if (QRectF(o).adjusted(-1, -1, 1, 1).intersects(box) && o.intersects(region))
-                        free = false;
                 }
                 if (free) {
                     occupied.append(R.adjusted(-4, -4, 4, 4));
@@ -141,10 +128,7 @@ QString referenceMismatch(const QList<Chart2DViewSeriesLabelItem *> &labels, int
     QList<ChartLabelLayout> reference;
     for (Chart2DViewSeriesLabelItem *l : labels)
         reference.append(*l->layoutRecord());
-    ChartViewItem *view = nullptr;
-    for (GraphicsItem *up = labels.isEmpty() ? nullptr : labels.first(); up && !view; up = up->parentItem())
-        view = qobject_cast<ChartViewItem *>(up);
-    referenceArrangement(reference, view ? view->labelObstacles() : QList<QRect>());
+    referenceArrangement(reference);
     int count = 0;
     for (int i = 0; i < labels.size(); ++i) {
         const ChartLabelLayout *r = labels.at(i)->layoutRecord();
@@ -222,8 +206,6 @@ private Q_SLOTS:
     void labelSizeFollowsTextAndFont();
     void crowdedLineMatchesLinearScan_data();
     void crowdedLineMatchesLinearScan();
-    void axisLabelsStayReadable_data();
-    void axisLabelsStayReadable();
 };
 
 void tst_ChartLabelArrangement::labelArrangement()
@@ -321,7 +303,7 @@ void tst_ChartLabelArrangement::labelArrangementMatchesLinearScan()
         l->layoutRecord()->angleRange = 180 + int(rng.bounded(180));
         reference.append(*l->layoutRecord());
     }
-    referenceArrangement(reference, item->labelObstacles());
+    referenceArrangement(reference);
     item->arrangeLabels();
     int placed = 0;
     for (int i = 0; i < labels.size(); ++i) {
@@ -663,60 +645,6 @@ void tst_ChartLabelArrangement::crowdedLineMatchesLinearScan()
     int placed = 0;
     VERIFY_AS_LINEAR_SCAN(labels, &placed);
     QVERIFY2(placed > 0 && placed < count / 4, qPrintable(QString::number(placed)));
-}
-
-// Daily readings with the labels on, as an application shows them: no point
-// label covers a label of an axis, and the labels still show.
-void tst_ChartLabelArrangement::axisLabelsStayReadable_data()
-{
-    QTest::addColumn<int>("days");
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<bool>("secondary");
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("two months, German") << 60 << german << false;
-    QTest::newRow("a year, German") << 365 << german << false;
-    QTest::newRow("two months on the secondary axis") << 60 << german << true;
-    QTest::newRow("two months, English") << 60 << QLocale(QLocale::English, QLocale::UnitedStates) << false;
-}
-
-void tst_ChartLabelArrangement::axisLabelsStayReadable()
-{
-    QFETCH(int, days);
-    QFETCH(QLocale, locale);
-    QFETCH(bool, secondary);
-    const QLocale saved;
-    const auto restore = qScopeGuard([saved] { QLocale::setDefault(saved); });
-    QLocale::setDefault(locale);
-
-    Chart chart;
-    chart.resize(800, 450);
-    auto *s = new ChartLineSeries2D;
-    s->setXScaleType(ChartSeries2D::ScaleDateTime);
-    for (int i = 0; i < days; ++i)
-        s->addXY(QVariant(QDate(2026, 1, 1).addDays(i)), QVariant(12.5 + 8 * std::sin(i * 0.05) + 0.1 * (i % 3)));
-    s->setSecondaryAxisY(secondary);
-    chart.appendSeries(s);
-    Chart2DViewItem *item = build(&chart);
-    QVERIFY(item);
-    QList<QRectF> axisLabels;
-    for (Chart2DViewAxisItem *axisItem : item->axisItems())
-        axisLabels += axisItem->labelRects();
-    QVERIFY(axisLabels.size() > 8);
-    int shown = 0;
-    for (Chart2DViewSeriesLabelItem *l : countingLabels(item)) {
-        const QRectF box = l->shownRect();
-        if (box.isNull())
-            continue;
-        ++shown;
-        for (const QRectF &a : std::as_const(axisLabels))
-        for (const QRectF &a : std::as_const(axisLabels))
-            QVERIFY2(!box.intersects(a), qPrintable(QStringLiteral("the label of point %1 covers an axis label at "
-                                                                   "(%2, %3)")
-                                                            .arg(countingLabels(item).indexOf(l))
-                                                            .arg(a.left())
-                                                            .arg(a.top())));
-    }
-    QVERIFY(shown >= 10);
 }
 
 QTEST_MAIN(tst_ChartLabelArrangement)

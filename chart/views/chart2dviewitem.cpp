@@ -196,13 +196,9 @@ void Chart2DViewItem::layoutPass(const QRect &itemRect, int axisExtent)
         return;
     // The first and last labels of an axis stand half beyond the plot's
     // ends: their room is taken as a point label's is.
-    m_labelObstacles.clear();
     for (Chart2DViewAxisItem *axisItem : axes) {
-        for (const QRectF &r : axisItem->labelRects()) {
+        for (const QRectF &r : axisItem->labelRects())
             addLabelOverflow(r);
-            // A point label never hides what an axis reads.
-            m_labelObstacles.append(r.toAlignedRect());
-        }
     }
     updateSeriesLayout();
     if (m_labelsItem) {

@@ -6,7 +6,6 @@
 
 #include "graphicsitem_p.h"
 
-#include <QtCore/QList>
 #include <QtCore/QRect>
 
 class ChartView;
@@ -37,18 +36,14 @@ public:
     virtual void panAxes(int dx, int dy);
 
     // Places the point labels of the view so that they cover neither a
-    // marker, a label placed before them nor a rectangle of labelObstacles.
+    // marker nor a label placed before them.
     void arrangeLabels();
-    // What the view shows besides its series that no point label may hide
-    // (the axes' labels), as its last layout left it.
-    const QList<QRect> &labelObstacles() const { return m_labelObstacles; }
     static void layoutTitleItems(const QRect &rect, GraphicsItem *titlesItem);
 
 protected:
     ChartView *m_view;
     QRect m_rect;
     GraphicsItem *m_labelsItem = nullptr;
-    QList<QRect> m_labelObstacles;
     GraphicsItem *m_seriesItem = nullptr;
     GraphicsItem *m_titlesItem = nullptr;
 };
