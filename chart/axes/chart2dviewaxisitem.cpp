@@ -288,8 +288,11 @@ void Chart2DViewAxisItem::updateLabels()
     const double hi = visibleMaxValue();
     if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(step) || !(step > 0.0))
         return;
-    if (lo < -Eps)
-        lo -= Eps;
+    // Tolerances on the scale of the steps: an axis over values of 1e-8 has
+    // its ticks as one over values of 1.
+    const double eps = (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime) ? Eps : step * 1e-6;
+    if (lo < -eps)
+        lo -= eps;
     double v = std::trunc(lo / step) * step;
     if (lo > v)
         v += step;
@@ -300,8 +303,9 @@ void Chart2DViewAxisItem::updateLabels()
             appendLocalTimeLabels(lo, hi, step);
         return;
     }
-    while (v < hi + Eps && m_labels.size() <= MaxLabels) {
-        m_labels.append(makeLabel(v));
+    while (v < hi + eps && m_labels.size() <= MaxLabels) {
+        // The tick at 0 reached by adding steps is 0, not a binary tail.
+        m_labels.append(makeLabel(std::fabs(v) < eps ? 0.0 : v));
         const double next = v + step;
         if (next == v)
             break;

@@ -300,7 +300,9 @@ bool ChartAxisRange::holdsData(ChartAxisItem *item, double lo, double hi)
 
 void ChartAxisRange::adjustRange(ChartAxisItem *item)
 {
-    const double eps = 1e-6;
+    // Relative to the values' size: a series of values near 1e-8 is no flat
+    // line at 0.
+    const double noise = 1e-12 * qMax(std::fabs(minimum), std::fabs(maximum));
     if (sideMargins) {
         double m = axis->calcSideMarginsValue(minimum, maximum);
         if (item) {
@@ -309,7 +311,7 @@ void ChartAxisRange::adjustRange(ChartAxisItem *item)
                     ChartSeriesPrivate::get(s)->adjustSideMargin(axis, minimum, maximum, m);
             }
         }
-        if (minimum > -eps && showZeroLevel)
+        if (minimum >= -noise && showZeroLevel)
             minimum = 0;
         else
             minimum -= m;
@@ -321,8 +323,11 @@ void ChartAxisRange::adjustRange(ChartAxisItem *item)
         if (maximum < 0)
             maximum = 0;
     }
-    if (std::fabs(maximum - minimum) < eps) {
-        const double c = qMax(std::fabs(minimum) / 10.0, 0.5);
+    if (std::fabs(maximum - minimum) <= noise) {
+        // A single value stands in the middle: ordinary values with half a
+        // unit each side, small ones with their own size.
+        const double size = qMax(std::fabs(minimum), std::fabs(maximum));
+        const double c = size > 0.0 ? qMax(size / 10.0, qMin(0.5, size)) : 0.5;
         minimum -= c;
         maximum += c;
     }

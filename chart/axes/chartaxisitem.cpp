@@ -19,7 +19,7 @@ double ChartAxisItem::toScale(double v) const
 {
     if (!m_axis->isLogarithmic())
         return v;
-    if (std::fabs(v) < 1e-6 || v < 0)
+    if (!(v > 0.0))
         return 0.0;
     const double base = m_axis->logarithmicBase();
     if (!(base > 0.0) || base == 1.0)

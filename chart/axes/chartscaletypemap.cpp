@@ -75,8 +75,6 @@ void ChartScaleTypeMap::update(ChartAxisItem *item)
 
 QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double value) const
 {
-    if (std::fabs(value) < 1e-8)
-        return QStringLiteral("0");
     // Rounded through single precision, except where a float cannot hold the
     // value: 1e39 is written as a number, not as "inf".
     const bool single = std::fabs(value) <= double(std::numeric_limits<float>::max());

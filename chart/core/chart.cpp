@@ -85,6 +85,11 @@ void ChartPrivate::buildTree()
     rootItem->updateLayout(q_ptr->rect());
     hadTree = true;
     updateState = 0;
+    // Points added from here on ask for the next build.
+    for (ChartSeries *series : q_ptr->series()) {
+        if (ChartDataTablePrivate *table = series->data())
+            table->noteBuilt();
+    }
 }
 
 void ChartPrivate::ensureTree()
@@ -305,6 +310,7 @@ void Chart::appendView(ChartView *view)
         ChartPrivate::get(previous)->forgetView(view);
     view->setParent(this);
     orv_d()->views.append(view);
+    updateView();
 }
 
 void Chart::removeView(ChartView *view)

@@ -113,6 +113,29 @@ bool quickIsoDate(const QString &text, double *result)
     return days.toMSecs(QDate(year, month, day), msecsOfDay, result);
 }
 
+// A local time in the hour the clocks skip when they move forward reads as
+// the instant the clock shows after the move (02:30 as 03:30 summer time):
+// the offset in force before the gap applies. Qt's parser gives no time for
+// it, and a timestamp column must not drop a whole row to 1970 for it. NaN
+// for any other text.
+double skippedLocalTime(const QString &iso)
+{
+    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(iso.mid(11), Qt::ISODateWithMs);
+    if (!date.isValid() || !time.isValid())
+        return std::numeric_limits<double>::quiet_NaN();
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    constexpr qint64 msecsPerDay = 86400000;
+    const qint64 wall = (date.toJulianDay() - unixEpochJulianDay) * msecsPerDay + time.msecsSinceStartOfDay();
+    // Clocks change at most a few times a year: a day earlier the offset
+    // before the change is in force.
+    const qint64 before = QDateTime::fromMSecsSinceEpoch(wall - msecsPerDay).offsetFromUtc();
+    const qint64 instant = wall - before * 1000;
+    if (QDateTime::fromMSecsSinceEpoch(instant).offsetFromUtc() <= before)
+        return std::numeric_limits<double>::quiet_NaN();
+    return double(instant);
+}
+
 } // namespace
 
 double ChartModelControllerPrivate::isoDateValue(const QString &text)
@@ -135,7 +158,7 @@ double ChartModelControllerPrivate::isoDateValue(const QString &text)
     QString iso = text;
     iso[10] = QLatin1Char('T');
     const QDateTime stamp = QDateTime::fromString(iso, Qt::ISODateWithMs);
-    return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : none;
+    return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : skippedLocalTime(iso);
 }
 
 double ChartModelControllerPrivate::numberValue(const QVariant &v, bool *ok)

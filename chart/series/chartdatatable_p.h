@@ -249,6 +249,16 @@ public:
     void setSeries(ChartSeries *series);
     ChartSeries *series() const { return m_series; }
     void requestUpdate();
+    // Points an application adds to a shown series show on the next picture;
+    // a long run of adds asks the chart once until it builds its items again.
+    void noteAdded()
+    {
+        if (m_addedSinceBuild)
+            return;
+        m_addedSinceBuild = true;
+        requestUpdate();
+    }
+    void noteBuilt() { m_addedSinceBuild = false; }
 
     // The argument of a point read from a number (a date as milliseconds
     // since the epoch), with the text a qualitative axis shows for it; a
@@ -297,6 +307,7 @@ private:
     QString m_legendText;
     QString m_pointLegendFormat;
     int m_paletteIndex = 0;
+    bool m_addedSinceBuild = false;
 };
 
 #endif // CHARTDATATABLE_P_H

@@ -4,7 +4,12 @@
 #include "chartborder.h"
 #include "chartdatapoint.h"
 #include "chartfilldrawhelper_p.h"
+#include "chartaxis.h"
+#include "chartdatatable_p.h"
 #include "chartseries.h"
+#include "chartseries2d.h"
+#include "chartpolarview2d.h"
+#include "chartview2d.h"
 #include "chartseries_p.h"
 #include "chartserieslabel_p.h"
 #include "charttheme_p.h"
@@ -101,6 +106,40 @@ bool ChartSeriesLabel::isSafeValueFormat(const QString &format)
     return conversions == 1;
 }
 
+namespace {
+
+// Below this share of the scale in use a value is what the arithmetic of
+// doubles leaves of 0.
+constexpr double ValueNoise = 1e-12;
+
+// The size of the values a point is shown among: the range of the axis its
+// value is measured on, or else the largest value of its series.
+double valueScale(ChartDataPoint *point)
+{
+    ChartSeries *series = point->series();
+    auto *s2d = qobject_cast<ChartSeries2D *>(series);
+    ChartAxis *axis = nullptr;
+    if (auto *view = s2d ? qobject_cast<ChartView2D *>(s2d->view()) : nullptr)
+        axis = s2d->isSecondaryAxisY() ? view->secondaryAxisY() : view->axisY();
+    else if (auto *polar = s2d ? qobject_cast<ChartPolarView2D *>(s2d->view()) : nullptr)
+        axis = polar->axisY();
+    const double range = axis ? qMax(std::fabs(axis->minValue()), std::fabs(axis->maxValue())) : 0.0;
+    if (std::isfinite(range) && range > 0.0)
+        return range;
+    ChartDataTablePrivate *table = series ? series->data() : nullptr;
+    double scale = 0.0;
+    for (int i = 0; table && i < table->count(); ++i) {
+        double x = 0, y = 0;
+        int n = 0;
+        table->values(i, &x, &y, &n);
+        if (std::isfinite(y))
+            scale = qMax(scale, std::fabs(y));
+    }
+    return scale;
+}
+
+} // namespace
+
 QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) const
 {
     if (!point)
@@ -112,15 +151,17 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
         valueIndex = series ? ChartSeriesPrivate::get(series)->labelValueIndex() : 0;
     }
     const double value = valueIndex == 1 ? point->valueY1() : point->valueY();
-    if (std::fabs(value) < 1e-6)
-        return QStringLiteral("0");
     const QString &fmt = orv_d()->format;
+    if (!fmt.isEmpty() && isSafeValueFormat(fmt))
+        return QString::asprintf(fmt.toUtf8().constData(), value);
+    // What is left of a sum or difference of values near 0.3 (5.55e-17) is
+    // 0 on their scale; a series of values near 1e-7 shows them.
+    if (std::fabs(value) <= ValueNoise * valueScale(point))
+        return QStringLiteral("0");
     // Without a format of the application's, as the user's locale writes it,
     // to the digits a double holds for sure: sums and averages carry no
     // binary tail.
-    if (fmt.isEmpty() || !isSafeValueFormat(fmt))
-        return orv_localeNumber(value);
-    return QString::asprintf(fmt.toUtf8().constData(), value);
+    return orv_localeNumber(value);
 }
 
 const QColor &ChartSeriesLabel::textColor() const

@@ -36,6 +36,7 @@ ChartDataTablePrivate *ChartSeries2D::data() const
 
 ChartDataPoint *ChartSeries2D::addY(double value, const QString &label, const QColor &color)
 {
+    orv_d()->table->noteAdded();
     return orv_d()->table->appendValue(value, false, label, color);
 }
 
@@ -48,6 +49,7 @@ ChartDataPoint *ChartSeries2D::addY(const QVariant &value, const QString &label,
 ChartDataPoint *ChartSeries2D::addXY(double xvalue, double yvalue, const QString &label,
                                      const QColor &color)
 {
+    orv_d()->table->noteAdded();
     return orv_d()->table->appendXY(xvalue, yvalue, label, color);
 }
 
@@ -66,6 +68,7 @@ ChartDataPoint *ChartSeries2D::addXY(const QVariant &xvalue, const QVariant &yva
     QString category, text;
     const double x = ChartModelControllerPrivate::scaledValue(xvalue, d->xScaleType, &category, &text);
     const double y = ChartModelControllerPrivate::scaledValue(yvalue, d->yScaleType, nullptr);
+    d->table->noteAdded();
     ChartDataPoint *point = d->table->appendXY(x, y, label, color);
     // On a qualitative scale a text is its category and a date shows as
     // its text; numbers keep the six-digit text of numbers given in code.
@@ -80,6 +83,7 @@ ChartDataPoint *ChartSeries2D::addXY(const QVariant &xvalue, const QVariant &yva
 ChartDataPoint *ChartSeries2D::addXYY1(double xvalue, double yvalue, double yvalue1,
                                        const QString &label, const QColor &color)
 {
+    orv_d()->table->noteAdded();
     return orv_d()->table->appendXYY1(xvalue, yvalue, yvalue1, label, color);
 }
 
@@ -87,11 +91,13 @@ ChartDataPoint *ChartSeries2D::addXYY1Y2Y3(const QString &argX, double yvalue, d
                                            double yvalue2, double yvalue3, const QString &label,
                                            const QColor &color)
 {
+    orv_d()->table->noteAdded();
     return orv_d()->table->appendXYY1Y2Y3(argX, yvalue, yvalue1, yvalue2, yvalue3, label, color);
 }
 
 ChartDataPoint *ChartSeries2D::addAxisPointY(double value, const QString &axisLabel)
 {
+    orv_d()->table->noteAdded();
     return orv_d()->table->appendAxisPoint(value, axisLabel);
 }
 
@@ -100,6 +106,7 @@ QList<ChartDataPoint> ChartSeries2D::addXY(const QList<double> &xvalues,
                                            const QList<QString> &labels,
                                            const QList<QColor> &colors)
 {
+    orv_d()->table->noteAdded();
     orv_d()->table->appendXYLists(xvalues, yvalues, labels, colors);
     return orv_d()->table->points();
 }
@@ -108,6 +115,7 @@ QList<ChartDataPoint> ChartSeries2D::addXY(const QList<QPointF> &values,
                                            const QList<QString> &labels,
                                            const QList<QColor> &colors)
 {
+    orv_d()->table->noteAdded();
     orv_d()->table->appendPointList(values, labels, colors);
     return orv_d()->table->points();
 }

@@ -504,8 +504,9 @@ void tst_ChartAxis::numericText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("half") << 0.5 << "" << "0.5";
     QTest::newRow("large") << 1234567.0 << "" << "1.23457e+06";
-    QTest::newRow("tiny is zero") << 1e-9 << "" << "0";
-    QTest::newRow("negative tiny is zero") << -3e-9 << "" << "0";
+    // A small value is itself: the ticks that stand for 0 are 0 already.
+    QTest::newRow("tiny") << 1e-9 << "" << "1e-09";
+    QTest::newRow("negative tiny") << -3e-9 << "" << "-3e-09";
     QTest::newRow("unit") << 12.0 << "%1 kg" << "12 kg";
     QTest::newRow("beyond single precision") << 1e39 << "" << "1e+39";
     QTest::newRow("negative beyond single precision") << -2.5e300 << "" << "-2.5e+300";

@@ -232,10 +232,8 @@ void tst_ChartLocale::germanTexts()
                     : german.toString(stamp.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                             + german.toString(stamp.time(), QLocale::ShortFormat);
         } else if (site.startsWith(QLatin1String("a format"))) {
-            // The application's own format is kept as given.
-            expected = std::fabs(label.value) < 1e-8
-                    ? QStringLiteral("0")
-                    : QStringLiteral("%1 kWh").arg(double(float(label.value)), 0, 'g', -1);
+            // The application's own format is kept as given, at 0 too.
+            expected = QStringLiteral("%1 kWh").arg(double(float(label.value)), 0, 'g', -1);
         } else {
             expected = std::fabs(label.value) < 1e-8 ? QStringLiteral("0") : german.toString(label.value, 'g', 7);
         }

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void dateTexts_data();
     void dateTexts();
     void dateTextsAcrossClockChanges();
+    void dateTextsInTheSkippedHour_data();
+    void dateTextsInTheSkippedHour();
     void dateTextsFollowTheZone();
     void categoryTexts();
     void scaleChangeReadsAgain();
@@ -583,6 +585,37 @@ double isoReading(const QString &text)
     return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : std::nan("");
 }
 
+// A local time the clocks skip when they move forward, as the instant the
+// clock shows after the move: the offset in force a day before applies. NaN
+// when the text is no such time.
+double skippedReading(const QString &text)
+{
+    if (text.size() <= 10)
+        return std::nan("");
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+    if (!date.isValid() || !time.isValid())
+        return std::nan("");
+    const int before = QDateTime(date.addDays(-1), time).offsetFromUtc();
+    const int after = QDateTime(date.addDays(1), time).offsetFromUtc();
+    const QDateTime shown(date, time.addSecs(after - before));
+    // The clock shows the time moved on by the change.
+    return shown.isValid() ? double(shown.toMSecsSinceEpoch()) : std::nan("");
+}
+
+// The same texts given in code as variants.
+QList<double> addedArguments(const QStringList &texts)
+{
+    ChartLineSeries2D series;
+    series.setXScaleType(ChartSeries2D::ScaleDateTime);
+    for (int r = 0; r < texts.size(); ++r)
+        series.addXY(QVariant(texts.at(r)), QVariant(r));
+    QList<double> result;
+    for (int i = 0; i < series.count(); ++i)
+        result.append(series.at(i)->valueX());
+    return result;
+}
+
 // A line over timestamps held as text in its first column, on a date-time
 // scale.
 QList<double> readArguments(const QStringList &texts)
@@ -611,6 +644,7 @@ void tst_ChartModel::dateTextsAcrossClockChanges()
 {
     const QStringList times = { QString(), QStringLiteral(" 00:00"), QStringLiteral("T00:30:00"),
                                 QStringLiteral(" 01:59:59"), QStringLiteral(" 02:00:00"), QStringLiteral("T02:30"),
+                                QStringLiteral(" 02:59:59.500"), QStringLiteral("T02:59:59"),
                                 QStringLiteral(" 03:00:00.000"), QStringLiteral("T12:00:00"),
                                 QStringLiteral(" 23:30:00"), QStringLiteral(" 23:59:59.999"),
                                 QStringLiteral(" 24:00:00"), QStringLiteral("T14:30:00Z"),
@@ -621,18 +655,61 @@ void tst_ChartModel::dateTextsAcrossClockChanges()
             texts.append(day.toString(Qt::ISODate) + time);
     }
     const QList<double> read = readArguments(texts);
+    const QList<double> added = addedArguments(texts);
     QCOMPARE(read.size(), texts.size());
+    QCOMPARE(added, read);
     for (int i = 0; i < texts.size(); ++i) {
-        // A time the clocks skip is no time Qt reads, and such a text reads
-        // as the number it is not: 0.
+        // A time the clocks skip, which Qt reads as no time, is the time
+        // the clock shows after the move, not 1970.
         const double reading = isoReading(texts.at(i));
-        const double expected = std::isnan(reading) ? 0.0 : reading;
+        const double expected = std::isnan(reading) ? skippedReading(texts.at(i)) : reading;
+        QVERIFY(!std::isnan(expected));
         QVERIFY2(read.at(i) == expected,
                  qPrintable(QStringLiteral("%1 read as %2, not %3")
                                     .arg(texts.at(i))
                                     .arg(QDateTime::fromMSecsSinceEpoch(qint64(read.at(i))).toString(Qt::ISODateWithMs),
                                          QDateTime::fromMSecsSinceEpoch(qint64(expected)).toString(Qt::ISODateWithMs))));
     }
+}
+
+// In a zone that moves its clocks forward at 02:00 a timestamp of the
+// skipped hour is the time the clock shows after the move, read from a
+// bound model and from code alike; text that is no time still reads as 0.
+void tst_ChartModel::dateTextsInTheSkippedHour_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("utc");
+    QTest::newRow("before the change") << "2026-03-29 01:59:00" << "2026-03-29T00:59:00.000Z";
+    QTest::newRow("at the change") << "2026-03-29 02:00:00" << "2026-03-29T01:00:00.000Z";
+    QTest::newRow("in the skipped hour") << "2026-03-29 02:30:00" << "2026-03-29T01:30:00.000Z";
+    QTest::newRow("with a T") << "2026-03-29T02:59:59" << "2026-03-29T01:59:59.000Z";
+    QTest::newRow("with milliseconds") << "2026-03-29 02:30:00.250" << "2026-03-29T01:30:00.250Z";
+    QTest::newRow("in minutes") << "2026-03-29 02:30" << "2026-03-29T01:30:00.000Z";
+    QTest::newRow("after the change") << "2026-03-29 03:00:00" << "2026-03-29T01:00:00.000Z";
+    QTest::newRow("no such minute") << "2026-03-29 02:61:00" << QString();
+    QTest::newRow("no such day") << "2026-02-30 02:30:00" << QString();
+}
+
+void tst_ChartModel::dateTextsInTheSkippedHour()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, utc);
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    const double expected =
+            utc.isNull() ? 0.0 : double(QDateTime::fromString(utc, Qt::ISODateWithMs).toMSecsSinceEpoch());
+    // Remembered days are forgotten within a second of a change of zone.
+    QTRY_COMPARE(readArguments({ text }).value(0), expected);
+    QCOMPARE(addedArguments({ text }).value(0), expected);
 }
 
 // A change of the system's time zone applies to the timestamps read after

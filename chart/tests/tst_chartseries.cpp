@@ -8,6 +8,7 @@
 #include "chartdatatable_p.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
+#include "chartlineseries2d.h"
 #include "chartpointseries.h"
 #include "chartpointseriesitem_p.h"
 #include "chartseries_p.h"
@@ -16,10 +17,12 @@
 #include "chartview2d.h"
 #include "chartaxis.h"
 #include "chartaxisobjects.h"
+#include "chartserieslabel.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 
@@ -40,6 +43,8 @@ class tst_ChartSeries : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void smallValuesOnTheirOwnScale_data();
+    void smallValuesOnTheirOwnScale();
     void pointConstructors();
     void localeIndependentLabels();
     void valueSetters();
@@ -400,7 +405,8 @@ void tst_ChartSeries::labelFormats_data()
     QTest::newRow("no format") << "" << 1234.5 << "1234.5";
     QTest::newRow("two decimals") << "%.2f" << 1234.5 << "1234.50";
     QTest::newRow("unit and percent sign") << "%.1f %%" << 12.34 << "12.3 %";
-    QTest::newRow("tiny is 0") << "%.2f" << 0.0000005 << "0";
+    // The application's format writes a small value as it asks.
+    QTest::newRow("tiny in the format") << "%.2f" << 0.0000005 << "0.00";
     QTest::newRow("%s falls back") << "%s" << 1.5 << "1.5";
     QTest::newRow("%n falls back") << "%n%f" << 1.5 << "1.5";
     QTest::newRow("two conversions fall back") << "%f %f" << 1.5 << "1.5";
@@ -943,6 +949,97 @@ void tst_ChartSeries::formulaInputsAndData()
     // The series owns the formula.
     delete a;
     QVERIFY(!guard);
+}
+
+// Values far below 1 (a sensor in volts, a probability) read and stand as
+// themselves; only what the arithmetic of doubles leaves of 0 among larger
+// values reads as 0, and a format of the application's is always used.
+void tst_ChartSeries::smallValuesOnTheirOwnScale_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("probe");
+    // Empty: the probed point reads as its own value.
+    QTest::addColumn<QString>("expected");
+    const double noise = (0.1 + 0.2) - 0.3;
+    QTest::newRow("values near 1e-7") << QList<double>{ 1e-7, 2e-7, 3e-7, 1.5e-7 } << QString() << 1 << QString();
+    QTest::newRow("values near 1e-8") << QList<double>{ 1e-8, 3e-8, 2e-8, 4e-8 } << QString() << 0 << QString();
+    QTest::newRow("an explicit format") << QList<double>{ 5e-7, 6e-7, 7e-7 } << QStringLiteral("%.2e") << 0
+                                        << QStringLiteral("5.00e-07");
+    QTest::newRow("an explicit format on a binary tail")
+            << QList<double>{ 0.3, noise, 0.35, 0.25 } << QStringLiteral("%.2e") << 1 << QStringLiteral("5.55e-17");
+    QTest::newRow("a binary tail among values near 0.3")
+            << QList<double>{ 0.3, noise, 0.35, 0.25 } << QString() << 1 << QStringLiteral("0");
+}
+
+void tst_ChartSeries::smallValuesOnTheirOwnScale()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QString, format);
+    QFETCH(int, probe);
+    QFETCH(QString, expected);
+    const QColor colour(200, 30, 170);
+
+    Chart chart;
+    chart.resize(500, 400);
+    chart.legend()->setVisible(false);
+    auto *s = new ChartLineSeries2D;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->setColor(colour);
+    s->setThickness(3);
+    s->label()->setVisible(false);
+    if (!format.isEmpty())
+        s->label()->setFormat(format);
+    for (int i = 0; i < values.size(); ++i)
+        s->addXY(i, values.at(i));
+    chart.appendSeries(s);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+
+    const QString text = s->label()->pointLabel(s->at(probe));
+    if (expected.isEmpty()) {
+        bool ok = false;
+        const double read = QLocale().toDouble(text, &ok);
+        QVERIFY2(ok && qFuzzyCompare(read, values.at(probe)), qPrintable(text));
+    } else {
+        QCOMPARE(text, expected);
+    }
+
+    // The axis spans the values, not half a unit around 0.
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    const double largest = *std::max_element(values.cbegin(), values.cend());
+    QVERIFY(view->axisY()->maxValue() >= largest);
+    QVERIFY2(view->axisY()->maxValue() < 10 * largest, qPrintable(QString::number(view->axisY()->maxValue())));
+    // Its labels tell the values apart.
+    Chart2DItem *root = ChartPrivate::get(&chart)->rootItem;
+    auto *viewItem = qobject_cast<Chart2DViewItem *>(root->viewsItem()->childItem(0));
+    QVERIFY(viewItem);
+    QSet<QString> texts;
+    for (Chart2DViewAxisItem *axisItem : viewItem->axisItems()) {
+        if (axisItem->axis() != view->axisY())
+            continue;
+        for (const ChartAxisLabelEntry &label : axisItem->labels()) {
+            texts.insert(label.text);
+            if (label.value != 0.0)
+                QVERIFY2(label.text != QStringLiteral("0"), qPrintable(QString::number(label.value)));
+        }
+    }
+    QVERIFY2(texts.size() >= 3, qPrintable(QStringList(texts.cbegin(), texts.cend()).join(QLatin1Char(' '))));
+    // The points stand at their heights: the line spans much of the plot.
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                        + std::abs(c.blue() - colour.blue())
+                < 40) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    QVERIFY2(bottom - top > 50, qPrintable(QStringLiteral("the line from %1 to %2").arg(top).arg(bottom)));
 }
 
 QTEST_MAIN(tst_ChartSeries)

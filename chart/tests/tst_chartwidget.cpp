@@ -108,6 +108,23 @@ void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton
     QCoreApplication::sendEvent(w, &e);
 }
 
+// Pixels of the picture near colour: a line drawn with antialiasing blends
+// at its edges, but its middle keeps the colour.
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                        + std::abs(c.blue() - colour.blue())
+                < 60)
+                ++n;
+        }
+    }
+    return n;
+}
+
 QList<ChartViewItem *> viewItems(Chart2DItem *root)
 {
     QList<ChartViewItem *> items;
@@ -153,6 +170,8 @@ private Q_SLOTS:
     void wheelScrollsThePage();
     void clickFocusFollowsPolicy_data();
     void clickFocusFollowsPolicy();
+    void shownChartFollowsItsSeries_data();
+    void shownChartFollowsItsSeries();
 };
 
 void tst_ChartWidget::exportFormats_data()
@@ -959,6 +978,149 @@ void tst_ChartWidget::textPainter()
     // Rotated by 90 degrees the bounding box swaps its sides.
     ChartRotatedTextPainterNearLine side(QStringLiteral("Hello"), font, false, QPoint(100, 100), 0, 90);
     QVERIFY(std::fabs(side.boundingRect().height() - (side.width() - 1)) <= 1.0);
+}
+
+enum SeriesRoute {
+    PointsThenAppend,
+    AppendThenPoints,
+    PointListAfterAppend,
+    MorePointsOfAShownSeries,
+    SecondaryThenAppend,
+    AppendThenSecondary,
+    NewViewWithTheSeries,
+    RemoveSeries,
+    ClearPoints,
+    MoveToAnotherChart,
+};
+
+void tst_ChartWidget::shownChartFollowsItsSeries_data()
+{
+    QTest::addColumn<int>("route");
+    // Whether the second series (60 .. 80) shows, and on which axis.
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("secondary");
+    QTest::newRow("points, then appended") << int(PointsThenAppend) << true << false;
+    QTest::newRow("appended, then points") << int(AppendThenPoints) << true << false;
+    QTest::newRow("appended, then a list of points") << int(PointListAfterAppend) << true << false;
+    QTest::newRow("more points of a shown series") << int(MorePointsOfAShownSeries) << true << false;
+    QTest::newRow("secondary axis, then appended") << int(SecondaryThenAppend) << true << true;
+    QTest::newRow("appended, then secondary axis") << int(AppendThenSecondary) << true << true;
+    QTest::newRow("a new view holding it") << int(NewViewWithTheSeries) << true << false;
+    QTest::newRow("removed") << int(RemoveSeries) << false << false;
+    QTest::newRow("points cleared") << int(ClearPoints) << false << false;
+    QTest::newRow("moved to another chart") << int(MoveToAnotherChart) << false << false;
+}
+
+void tst_ChartWidget::shownChartFollowsItsSeries()
+{
+    QFETCH(int, route);
+    QFETCH(bool, shown);
+    QFETCH(bool, secondary);
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+
+    Chart chart;
+    chart.legend()->setVisible(false);
+    chart.resize(600, 400);
+    auto *a = new ChartLineSeries2D;
+    a->setColor(red);
+    a->setThickness(3);
+    for (int i = 0; i < 5; ++i)
+        a->addXY(i, 20 + i);
+    chart.appendSeries(a);
+    auto *b = new ChartLineSeries2D;
+    b->setColor(blue);
+    b->setThickness(3);
+    // The series already there before the chart is shown, for the routes
+    // that take it away.
+    if (route == RemoveSeries || route == ClearPoints || route == MoveToAnotherChart
+        || route == MorePointsOfAShownSeries) {
+        for (int i = 0; i < 5; ++i)
+            b->addXY(i, route == MorePointsOfAShownSeries ? 60 : 60 + 5 * i);
+        chart.appendSeries(b);
+    }
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    QVERIFY(view);
+    QTRY_VERIFY(view->axisY()->maxValue() >= 24);
+
+    Chart other;
+    const auto addPoints = [b] {
+        for (int i = 0; i < 5; ++i)
+            b->addXY(i, 60 + 5 * i);
+    };
+    switch (SeriesRoute(route)) {
+    case PointsThenAppend:
+        addPoints();
+        chart.appendSeries(b);
+        break;
+    case AppendThenPoints:
+        chart.appendSeries(b);
+        QCoreApplication::processEvents();
+        addPoints();
+        break;
+    case PointListAfterAppend:
+        chart.appendSeries(b);
+        QCoreApplication::processEvents();
+        b->addXY(QList<QPointF> { { 0, 60 }, { 2, 70 }, { 4, 80 } });
+        break;
+    case MorePointsOfAShownSeries:
+        b->addXY(5, 80);
+        break;
+    case SecondaryThenAppend:
+        addPoints();
+        b->setSecondaryAxisY(true);
+        chart.appendSeries(b);
+        break;
+    case AppendThenSecondary:
+        addPoints();
+        chart.appendSeries(b);
+        QCoreApplication::processEvents();
+        b->setSecondaryAxisY(true);
+        break;
+    case NewViewWithTheSeries: {
+        // The first view's series leaves it; a second view brings the new one.
+        chart.removeSeries(a);
+        delete a;
+        auto *second = new ChartView2D;
+        addPoints();
+        second->appendSeries(b);
+        chart.appendView(second);
+        view = second;
+        break;
+    }
+    case RemoveSeries:
+        chart.removeSeries(b);
+        delete b;
+        break;
+    case ClearPoints:
+        b->clear();
+        break;
+    case MoveToAnotherChart:
+        other.appendSeries(b);
+        break;
+    }
+
+    // On the next turns of the event loop, without the application asking.
+    if (shown && !secondary) {
+        QTRY_VERIFY(view->axisY()->maxValue() >= 80);
+        QVERIFY(view->axisY()->minValue() <= 60);
+    } else if (secondary) {
+        QTRY_VERIFY(view->secondaryAxisY()->maxValue() >= 80);
+        QVERIFY(view->secondaryAxisY()->minValue() <= 60);
+        QVERIFY(view->secondaryAxisY()->isVisible());
+        QVERIFY(view->secondaryAxisY()->boundingRect().width() > 10);
+        QVERIFY2(view->axisY()->maxValue() < 60, "the primary axis keeps its own series");
+    } else {
+        QTRY_VERIFY(view->axisY()->maxValue() < 60);
+    }
+    const QImage picture = chart.grab().toImage();
+    if (route != NewViewWithTheSeries)
+        QVERIFY(pixelsOf(picture, red) > 100);
+    if (shown)
+        QVERIFY2(pixelsOf(picture, blue) > 100, "the new series is drawn");
+    else
+        QCOMPARE(pixelsOf(picture, blue), 0);
 }
 
 QTEST_MAIN(tst_ChartWidget)

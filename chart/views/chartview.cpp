@@ -47,6 +47,10 @@ bool ChartView::appendSeries(ChartSeries *series)
     series->setParent(this);
     ChartSeriesPrivate::get(series)->setView(this);
     orv_d()->series.append(series);
+    // A shown chart draws the series, and counts it in its axes' ranges,
+    // from its next picture on.
+    if (Chart *c = chart())
+        c->updateView();
     return true;
 }
 
