@@ -36,7 +36,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
@@ -448,6 +450,8 @@ private Q_SLOTS:
     void keysTheApplicationGives();
     void loadsClosingThePanelWorkedIn_data();
     void loadsClosingThePanelWorkedIn();
+    void firstFocusActivatesItsPanel_data();
+    void firstFocusActivatesItsPanel();
 
 private:
     void closingRows(std::initializer_list<const char *> kinds);
@@ -1066,6 +1070,101 @@ void tst_DockKeyboard::loadsClosingThePanelWorkedIn()
                  qPrintable(reached));
     }
     DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::firstFocusActivatesItsPanel_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<bool>("deactivatedFirst");
+    for (const char *setUp : { "plain central widget, then the manager", "start page, then the manager",
+                               "the manager, then the central widget", "docking main window, no document" }) {
+        QTest::addRow("%s", setUp) << QString::fromLatin1(setUp) << false;
+    }
+    QTest::newRow("panel deactivated by the application, then activated")
+        << QStringLiteral("plain central widget, then the manager") << true;
+}
+
+// A window whose keyboard first lands in a panel as it becomes active (the
+// panels-only set-up the README shows): that panel is the active one, told
+// once, activate() on it keeps it so, and the close key closes it.
+void tst_DockKeyboard::firstFocusActivatesItsPanel()
+{
+    QFETCH(QString, setUp);
+    QFETCH(bool, deactivatedFirst);
+    std::unique_ptr<QWidget> main;
+    DockPanelManager *m = nullptr;
+    if (setUp.startsWith(QLatin1String("docking main window"))) {
+        auto *window = new DockMainWindow;
+        main.reset(window);
+        m = window->dockPanelManager();
+    } else {
+        auto *window = new QMainWindow;
+        main.reset(window);
+        if (setUp.startsWith(QLatin1String("plain")))
+            window->setCentralWidget(new QWidget);
+        else if (setUp.startsWith(QLatin1String("start page")))
+            window->setCentralWidget(new QLabel(QStringLiteral("Welcome")));
+        m = new DockPanelManager(window);
+    }
+    main->setWindowTitle(QStringLiteral("Properties tool"));
+    DockWidgetPanel *props = m->addDockPanel(QStringLiteral("Props"), QSize(250, 300), Orvane::RightDockPanelArea);
+    auto *propsEdit = new QLineEdit;
+    propsEdit->setObjectName(QStringLiteral("props"));
+    props->setWidget(propsEdit);
+    DockWidgetPanel *log = m->addDockPanel(QStringLiteral("Log"), QSize(250, 120), Orvane::BottomDockPanelArea);
+    log->setWidget(editorNamed(QStringLiteral("log")));
+    if (setUp.endsWith(QLatin1String("then the central widget"))) {
+        static_cast<QMainWindow *>(main.get())->setCentralWidget(editorNamed(QStringLiteral("central")));
+    }
+    QHash<DockWidgetPanel *, int> told;
+    QObject::connect(m, &DockPanelManager::dockPanelActivated, m, [&told](DockWidgetPanel *p) { ++told[p]; });
+    auto *closePanel = new QAction(QObject::tr("Close"), main.get());
+    closePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QObject::connect(closePanel, &QAction::triggered, m, [m] {
+        if (DockWidgetPanel *panel = m->activeDockPanel())
+            m->closeDockPanel(panel);
+    });
+    main->addAction(closePanel);
+    main->setGeometry(60, 60, 900, 600);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get(), patience()));
+    X11_WAIT_FOR_SETTLED(main.get());
+    QVERIFY(waitActive(main.get()));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, patience()));
+
+    DockWidgetPanel *first = nullptr;
+    for (QWidget *w = QApplication::focusWidget(); w != nullptr && first == nullptr; w = w->parentWidget())
+        first = qobject_cast<DockWidgetPanel *>(w);
+    if (deactivatedFirst) {
+        QVERIFY(workIn(propsEdit));
+        QTRY_COMPARE(m->activeDockPanel(), props);
+        props->deactivate();
+        QTRY_COMPARE(m->activeDockPanel(), nullptr);
+        first = props;
+        told.clear();
+    } else {
+        // Where the window's first focus goes is Qt's choice: in these
+        // set-ups it is a panel's editor.
+        QVERIFY2(first != nullptr, qPrintable(describe(QApplication::focusWidget())));
+        QTRY_COMPARE(m->activeDockPanel(), first);
+    }
+    first->activate();
+    QTRY_COMPARE(m->activeDockPanel(), first);
+    QVERIFY(first->isActive());
+    QTRY_COMPARE(told.value(first), 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(told.value(first), 1);
+    QCOMPARE(told.size(), 1);
+
+    // The close key closes the panel worked in; the next letter reaches an
+    // editor still shown.
+    Key closeKey{ "ctrl+F4", Qt::Key_F4, Qt::ControlModifier, QString() };
+    QVERIFY(press(closeKey));
+    QTRY_VERIFY_WITH_TIMEOUT(m->isDockPanelClosed(first), patience());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr && focus->isVisible() && !textOf(focus).isNull(), qPrintable(describe(focus)));
+    QVERIFY(type(QStringLiteral("q"), [focus] { return textOf(focus); }));
 }
 
 #ifdef ORVANE_DOCK_X11
