@@ -1118,6 +1118,8 @@ void tst_DockKeyboard::firstFocusActivatesItsPanel()
     }
     QHash<DockWidgetPanel *, int> told;
     QObject::connect(m, &DockPanelManager::dockPanelActivated, m, [&told](DockWidgetPanel *p) { ++told[p]; });
+    int toldInactive = 0;
+    QObject::connect(m, &DockPanelManager::dockPanelDeactivated, m, [&toldInactive] { ++toldInactive; });
     auto *closePanel = new QAction(QObject::tr("Close"), main.get());
     closePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     QObject::connect(closePanel, &QAction::triggered, m, [m] {
@@ -1138,8 +1140,11 @@ void tst_DockKeyboard::firstFocusActivatesItsPanel()
     if (deactivatedFirst) {
         QVERIFY(workIn(propsEdit));
         QTRY_COMPARE(m->activeDockPanel(), props);
+        QTRY_COMPARE(told.value(props), 1);
         props->deactivate();
         QTRY_COMPARE(m->activeDockPanel(), nullptr);
+        // The application has been told, before the panel comes back.
+        QTRY_COMPARE(toldInactive, 1);
         first = props;
         told.clear();
     } else {
