@@ -807,6 +807,14 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     }
     // Accepted whole: from here on the document is applied.
     const QPointer<DockPanelManager> self(owner);
+    // The keyboard in the application's windows before the load, and the
+    // panel that has it: a load that closes that panel passes it on.
+    QPointer<QWidget> keyboardBefore;
+    QPointer<DockWidgetPanel> panelBefore;
+    if (QWidget *focus = QApplication::focusWidget(); focus != nullptr && isOwnWindow(focus->window())) {
+        keyboardBefore = focus;
+        panelBefore = panelHolding(focus);
+    }
     DockUpdateBracket bracket(owner);
     ioState = 1;
     assignIds();
@@ -1088,8 +1096,12 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         }
         break;
     }
-    // No panel had the focus: the window that held it was the application's
-    // own, and a floating window shown now does not take it over.
+    // No open panel had the focus: the keyboard the user typed with stays
+    // where it is, or goes on as if what had it closed.
+    if (self && layoutEngine == engine)
+        keyboardAfterLoad(keyboardBefore, panelBefore);
+    // The window that held it was the application's own, and a floating
+    // window shown now does not take it over.
     if (self && layoutEngine == engine && !engine->dockWindows.isEmpty()) {
         if (QWidget *host = owner->managedWidget())
             holdRestoredFocus(host->window());

@@ -484,7 +484,10 @@ void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidge
 {
     if (newWidget != nullptr)
         DockWidgetPanelPrivate::noteFocus(newWidget);
-    if (oldWidget == nullptr || newWidget == nullptr || layoutEngine == nullptr)
+    // The focus that arrives from no widget (the window's first focus, the
+    // keyboard coming back as the window becomes active) activates the
+    // panel it reaches as any other; going to no widget changes nothing.
+    if (newWidget == nullptr || layoutEngine == nullptr)
         return;
     followFocus(oldWidget, newWidget);
 }
@@ -865,6 +868,15 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
         if (QApplication::focusWidget() == nullptr && given != nullptr
             && (given == panel || panel->isAncestorOf(given)))
             d.followFocus(nullptr, given);
+        // The keyboard was in the panel already, and no change told of it
+        // made the panel the active one (the focus came back to the widget
+        // last followed): it is the active one now.
+        QWidget *focus = QApplication::focusWidget();
+        if (!guard.isNull() && !self.isNull() && d.activePanel != panel && focus != nullptr
+            && (focus == panel || panel->isAncestorOf(focus))) {
+            d.focusWidget = nullptr;
+            d.followFocus(nullptr, focus);
+        }
     }
 }
 

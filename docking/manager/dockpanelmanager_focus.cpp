@@ -71,6 +71,10 @@ QWidget *DockPanelManagerPrivate::keyboardSuccessor(QWidget *leaving) const
     // Else the next widget of the window's Tab chain; a floating window left
     // without a panel to show goes, and the application's window takes over.
     QWidget *window = leaving->window();
+    // Closed already (a loaded layout took it out of every window): the
+    // application's window takes over.
+    if (window == leaving && qobject_cast<DockWindowBase *>(window) == nullptr)
+        window = host != nullptr ? host->window() : nullptr;
     if (auto *floating = qobject_cast<DockWindowBase *>(window); floating != nullptr) {
         bool others = false;
         if (DockLayoutPanel *root = floating->layoutPanel()) {
@@ -135,5 +139,64 @@ void DockPanelManagerPrivate::passKeyboard(QWidget *leaving, bool always)
     if (modal != nullptr && modal->window() != window)
         return;
     if (window->isVisible() && !window->isMinimized())
+        window->activateWindow();
+}
+
+DockWidgetPanel *DockPanelManagerPrivate::panelHolding(QWidget *widget)
+{
+    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto *panel = qobject_cast<DockWidgetPanel *>(w))
+            return panel;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+bool DockPanelManagerPrivate::isOwnWindow(const QWidget *window) const
+{
+    if (window == nullptr || layoutEngine == nullptr)
+        return false;
+    const QWidget *host = owner->managedWidget();
+    if (host != nullptr && host->window() == window)
+        return true;
+    auto *floating = qobject_cast<DockWindowBase *>(const_cast<QWidget *>(window));
+    return floating != nullptr && layoutEngine->dockWindows.contains(floating);
+}
+
+void DockPanelManagerPrivate::keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel)
+{
+    if (before == nullptr || layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    const auto open = [this](DockWidgetPanel *p) {
+        return p != nullptr && p->parentPanel() != nullptr && layoutEngine->panels.contains(p) && p->isVisible();
+    };
+    // Kept unless the load moved it onto the docking's chrome (a tab strip
+    // that takes no typing) or it is left in a panel the load closed.
+    if (focus != nullptr && focus->isVisible() && (focus == before || !isChrome(focus))) {
+        DockWidgetPanel *holder = panelHolding(focus);
+        if (holder == nullptr || open(holder))
+            return;
+    }
+    QWidget *target = nullptr;
+    if (open(panel))
+        target = panel->orv_d().focusTarget();
+    else
+        target = keyboardSuccessor(panel != nullptr ? static_cast<QWidget *>(panel) : before);
+    if (target == nullptr)
+        return;
+    // Receivers of the focus may delete the target or this manager.
+    const QPointer<QWidget> guard(target);
+    target->setFocus(Qt::OtherFocusReason);
+    if (guard.isNull())
+        return;
+    QWidget *window = target->window();
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->window() != window)
+        return;
+    if (QApplication::activeWindow() != window && window->isVisible() && !window->isMinimized()
+        && (QApplication::activeWindow() == nullptr || isOwnWindow(QApplication::activeWindow())
+            || !QApplication::activeWindow()->isVisible()))
         window->activateWindow();
 }

@@ -91,6 +91,13 @@ public:
     // is not in leaving (its window is gone, and the keyboard with it).
     void passKeyboard(QWidget *leaving, bool always = false);
     QWidget *keyboardSuccessor(QWidget *leaving) const;
+    // After a loaded layout that names no open panel to take the keyboard:
+    // it stays where it is if that still shows, else goes to panel (the one
+    // that had it, before being the widget it was on) if open, else on as
+    // when panel closes.
+    void keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel);
+    static DockWidgetPanel *panelHolding(QWidget *widget);
+    bool isOwnWindow(const QWidget *window) const;
     // Tells the groups and floating windows that the focus moved to
     // newWidget, which activates the panel holding it.
     void followFocus(QWidget *oldWidget, QWidget *newWidget);

@@ -36,7 +36,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
@@ -446,6 +448,10 @@ private Q_SLOTS:
     void movedPanelsKeepTheKeyboard();
     void keysTheApplicationGives_data();
     void keysTheApplicationGives();
+    void loadsClosingThePanelWorkedIn_data();
+    void loadsClosingThePanelWorkedIn();
+    void firstFocusActivatesItsPanel_data();
+    void firstFocusActivatesItsPanel();
 
 private:
     void closingRows(std::initializer_list<const char *> kinds);
@@ -944,6 +950,226 @@ void tst_DockKeyboard::keysTheApplicationGives()
     }
     QCOMPARE(letterLands(tool, QLatin1Char('q')), expected);
     DOCK_CHECK(*tool.manager());
+}
+
+void tst_DockKeyboard::loadsClosingThePanelWorkedIn_data()
+{
+    QTest::addColumn<QString>("worked");
+    QTest::addColumn<bool>("closedByLoad");
+    QTest::addColumn<bool>("drawings");
+    // The layout's focus was in a panel this version no longer has, or it
+    // names none (a default layout, a writer that records no focus).
+    QTest::addColumn<bool>("focusInDroppedPanel");
+    // The editor the next letter reaches; "" for the first typing widget of
+    // the window's Tab chain, whichever that is.
+    QTest::addColumn<QString>("expected");
+    const struct
+    {
+        const char *name;
+        const char *worked;
+        bool closedByLoad;
+        bool drawings;
+        const char *expected;
+    } cases[] = {
+        { "docked alone, closed by the load", "find", true, true, "plan notes" },
+        { "tabbed, closed by the load", "properties", true, true, "plan notes" },
+        { "auto-hidden, slid out, closed by the load", "console", true, true, "plan notes" },
+        { "floating alone, closed by the load", "output", true, true, "plan notes" },
+        { "docked alone, closed by the load, no drawing open", "find", true, false, "" },
+        { "docked alone, left open by the load", "find", false, true, "find" },
+        { "tabbed, left open by the load", "properties", false, true, "properties" },
+    };
+    for (const auto &c : cases) {
+        for (const bool dropped : { true, false }) {
+            QTest::addRow("%s, %s", c.name,
+                          dropped ? "focus saved in a panel since dropped" : "no focus in the layout")
+                << QString::fromLatin1(c.worked) << c.closedByLoad << c.drawings << dropped
+                << QString::fromLatin1(c.expected);
+        }
+    }
+}
+
+// A layout loaded while the user types in a panel (the next version's start
+// with the previous version's layout, a "reset layout" command) that names
+// no open panel to take the keyboard: the keyboard stays where it is when
+// that panel stays open, else goes on as when the panel closes, and the
+// next letter reaches an editor, never the bare window.
+void tst_DockKeyboard::loadsClosingThePanelWorkedIn()
+{
+    QFETCH(QString, worked);
+    QFETCH(bool, closedByLoad);
+    QFETCH(bool, drawings);
+    QFETCH(bool, focusInDroppedPanel);
+    QFETCH(QString, expected);
+    Drafting tool(drawings);
+    showTool(tool);
+    if (QTest::currentTestFailed())
+        return;
+    DockPanelManager *m = tool.manager();
+    // A panel the next version of the application no longer has.
+    QPointer<DockWidgetPanel> dropped = m->addDockPanel(QStringLiteral("Old"), QSize(200, 120), Orvane::RightDockPanelArea);
+    dropped->setId(QStringLiteral("old"));
+    QPlainTextEdit *droppedEditor = editorNamed(QStringLiteral("old"));
+    dropped->setWidget(droppedEditor);
+    if (drawings) {
+        tool.panel(QStringLiteral("plan.dwg"))->activate();
+        QVERIFY(typeIn(tool.editor(QStringLiteral("plan notes"))));
+    }
+    DockWidgetPanel *panel = tool.panel(worked);
+    if (closedByLoad)
+        m->closeDockPanel(panel);
+    if (focusInDroppedPanel) {
+        dropped->activate();
+        QVERIFY(typeIn(droppedEditor));
+        QTRY_COMPARE(m->activeDockPanel(), dropped.data());
+    }
+    SavedState state = save(tool.main);
+    if (focusInDroppedPanel) {
+        QCOMPARE(focusedIn(state.panels), QStringLiteral("old"));
+    } else {
+        state.panels.replace(" Focused=\"True\"", "");
+        QCOMPARE(focusedIn(state.panels), QString());
+    }
+    m->removeDockPanel(dropped);
+    delete dropped;
+    m->forgetDockPanel(QStringLiteral("old"));
+
+    // The user works in the panel.
+    panel->activate();
+    QVERIFY(!m->isDockPanelClosed(panel));
+    QWidget *editor = tool.editor(worked);
+    QVERIFY(typeIn(editor));
+    QVERIFY(load(tool.main, state));
+    QCOMPARE(m->isDockPanelClosed(panel), closedByLoad);
+    for (const char *floating : { "output", "watch" }) {
+        QWidget *window = tool.windowOf(QString::fromLatin1(floating));
+        if (window == nullptr || m->isDockPanelClosed(tool.panel(QString::fromLatin1(floating))))
+            continue;
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), patience());
+        QVERIFY(QTest::qWaitForWindowExposed(window, patience()));
+        X11_WAIT_FOR_SETTLED(window);
+    }
+    const auto where = [] { return QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget())); };
+    if (!expected.isEmpty()) {
+        QWidget *target = tool.editor(expected);
+        QVERIFY(target != nullptr);
+        const auto holds = [target] {
+            return QApplication::focusWidget() == target && QApplication::activeWindow() == target->window();
+        };
+        QVERIFY2(QTest::qWaitFor(holds, patience()), qPrintable(where()));
+        QCOMPARE(letterLands(tool, QLatin1Char('q')), expected);
+    } else {
+        const auto typing = [&tool] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus != nullptr && focus->isVisible() && tool.editors().contains(focus)
+                && QApplication::activeWindow() == focus->window();
+        };
+        QVERIFY2(QTest::qWaitFor(typing, patience()), qPrintable(where()));
+        const QString reached = letterLands(tool, QLatin1Char('q'));
+        QVERIFY2(reached != worked && tool.editor(reached) != nullptr && tool.editor(reached)->isVisible(),
+                 qPrintable(reached));
+    }
+    DOCK_CHECK(*m);
+}
+
+void tst_DockKeyboard::firstFocusActivatesItsPanel_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<bool>("deactivatedFirst");
+    for (const char *setUp : { "plain central widget, then the manager", "start page, then the manager",
+                               "the manager, then the central widget", "docking main window, no document" }) {
+        QTest::addRow("%s", setUp) << QString::fromLatin1(setUp) << false;
+    }
+    QTest::newRow("panel deactivated by the application, then activated")
+        << QStringLiteral("plain central widget, then the manager") << true;
+}
+
+// A window whose keyboard first lands in a panel as it becomes active (the
+// panels-only set-up the README shows): that panel is the active one, told
+// once, activate() on it keeps it so, and the close key closes it.
+void tst_DockKeyboard::firstFocusActivatesItsPanel()
+{
+    QFETCH(QString, setUp);
+    QFETCH(bool, deactivatedFirst);
+    std::unique_ptr<QWidget> main;
+    DockPanelManager *m = nullptr;
+    if (setUp.startsWith(QLatin1String("docking main window"))) {
+        auto *window = new DockMainWindow;
+        main.reset(window);
+        m = window->dockPanelManager();
+    } else {
+        auto *window = new QMainWindow;
+        main.reset(window);
+        if (setUp.startsWith(QLatin1String("plain")))
+            window->setCentralWidget(new QWidget);
+        else if (setUp.startsWith(QLatin1String("start page")))
+            window->setCentralWidget(new QLabel(QStringLiteral("Welcome")));
+        m = new DockPanelManager(window);
+    }
+    main->setWindowTitle(QStringLiteral("Properties tool"));
+    DockWidgetPanel *props = m->addDockPanel(QStringLiteral("Props"), QSize(250, 300), Orvane::RightDockPanelArea);
+    auto *propsEdit = new QLineEdit;
+    propsEdit->setObjectName(QStringLiteral("props"));
+    props->setWidget(propsEdit);
+    DockWidgetPanel *log = m->addDockPanel(QStringLiteral("Log"), QSize(250, 120), Orvane::BottomDockPanelArea);
+    log->setWidget(editorNamed(QStringLiteral("log")));
+    if (setUp.endsWith(QLatin1String("then the central widget"))) {
+        static_cast<QMainWindow *>(main.get())->setCentralWidget(editorNamed(QStringLiteral("central")));
+    }
+    QHash<DockWidgetPanel *, int> told;
+    QObject::connect(m, &DockPanelManager::dockPanelActivated, m, [&told](DockWidgetPanel *p) { ++told[p]; });
+    int toldInactive = 0;
+    QObject::connect(m, &DockPanelManager::dockPanelDeactivated, m, [&toldInactive] { ++toldInactive; });
+    auto *closePanel = new QAction(QObject::tr("Close"), main.get());
+    closePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QObject::connect(closePanel, &QAction::triggered, m, [m] {
+        if (DockWidgetPanel *panel = m->activeDockPanel())
+            m->closeDockPanel(panel);
+    });
+    main->addAction(closePanel);
+    main->setGeometry(60, 60, 900, 600);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get(), patience()));
+    X11_WAIT_FOR_SETTLED(main.get());
+    QVERIFY(waitActive(main.get()));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, patience()));
+
+    DockWidgetPanel *first = nullptr;
+    for (QWidget *w = QApplication::focusWidget(); w != nullptr && first == nullptr; w = w->parentWidget())
+        first = qobject_cast<DockWidgetPanel *>(w);
+    if (deactivatedFirst) {
+        QVERIFY(workIn(propsEdit));
+        QTRY_COMPARE(m->activeDockPanel(), props);
+        QTRY_COMPARE(told.value(props), 1);
+        props->deactivate();
+        QTRY_COMPARE(m->activeDockPanel(), nullptr);
+        // The application has been told, before the panel comes back.
+        QTRY_COMPARE(toldInactive, 1);
+        first = props;
+        told.clear();
+    } else {
+        // Where the window's first focus goes is Qt's choice: in these
+        // set-ups it is a panel's editor.
+        QVERIFY2(first != nullptr, qPrintable(describe(QApplication::focusWidget())));
+        QTRY_COMPARE(m->activeDockPanel(), first);
+    }
+    first->activate();
+    QTRY_COMPARE(m->activeDockPanel(), first);
+    QVERIFY(first->isActive());
+    QTRY_COMPARE(told.value(first), 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(told.value(first), 1);
+    QCOMPARE(told.size(), 1);
+
+    // The close key closes the panel worked in; the next letter reaches an
+    // editor still shown.
+    Key closeKey{ "ctrl+F4", Qt::Key_F4, Qt::ControlModifier, QString() };
+    QVERIFY(press(closeKey));
+    QTRY_VERIFY_WITH_TIMEOUT(m->isDockPanelClosed(first), patience());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr && focus->isVisible() && !textOf(focus).isNull(), qPrintable(describe(focus)));
+    QVERIFY(type(QStringLiteral("q"), [focus] { return textOf(focus); }));
 }
 
 #ifdef ORVANE_DOCK_X11

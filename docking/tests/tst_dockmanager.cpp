@@ -832,11 +832,21 @@ void tst_DockManager::focusChangesReachShownWindows()
     QCOMPARE(shown->changes.constFirst().second, &second);
     QVERIFY(hidden->changes.isEmpty());
     change(&first, &second); // the same widget again: nothing to pass on
-    change(nullptr, &first); // the first focus of a window is not a change
     QCOMPARE(shown->changes.size(), 1);
-    hidden->show();
-    change(&second, &first);
+    // The first focus of a window comes from no widget: a change like any
+    // other, which activates the panel it reaches.
+    change(nullptr, &first);
     QCOMPARE(shown->changes.size(), 2);
+    QCOMPARE(shown->changes.constLast().first, nullptr);
+    QCOMPARE(shown->changes.constLast().second, &first);
+    // The application inactive and active again, the keyboard where it was:
+    // nothing to pass on.
+    change(&first, nullptr);
+    change(nullptr, &first);
+    QCOMPARE(shown->changes.size(), 2);
+    hidden->show();
+    change(&first, &second);
+    QCOMPARE(shown->changes.size(), 3);
     QCOMPARE(hidden->changes.size(), 1);
 }
 
