@@ -245,6 +245,8 @@ bool GridDateTimeEditor::validate()
     return self && GridEditorBase::validate();
 }
 
+void GridDateTimeEditor::takePendingInput() { takeShortYear(); }
+
 QVariant GridDateTimeEditor::editedValue(const QDateTime &shown, const QVariant &value) const
 {
     // The widget tells its value again on Enter. A value it cannot show (none,

@@ -106,6 +106,7 @@ public:
     void setValueToWidget(const QVariant &value) override;
     // Takes a year typed short into a widened year section before judging.
     bool validate() override;
+    void takePendingInput() override;
 
 protected:
     virtual QDateTimeEdit *createDateTimeWidget();

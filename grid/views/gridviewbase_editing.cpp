@@ -553,6 +553,17 @@ bool GridViewBase::postEditor()
 {
     if (!m_activeEditor)
         return true;
+    {
+        // A year still in the editor's section, left by Tab or a click, may be
+        // the only change; receivers of the value it gives may end the edit.
+        GridEditor *editor = m_activeEditor;
+        const QPointer<GridViewBase> self(this);
+        editor->takePendingInput();
+        if (!self)
+            return false;
+        if (m_activeEditor != editor)
+            return !m_activeEditor;
+    }
     if (!m_activeEditor->isContextModified())
         return true;
     // The value belongs to the record the edit was opened on, wherever its row
