@@ -148,6 +148,12 @@ private Q_SLOTS:
     }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
+    // A date of birth or of the years 2000-2009 typed with its year in two
+    // digits, whatever the first digit: the year lies in this century, and
+    // the cell's date and time, and every other cell, are what was typed.
+    void twoDigitYearsOfEveryFirstDigit_data() { rows(false); }
+    void twoDigitYearsOfEveryFirstDigit() { run(); }
+
     // The day and month typed as the cell shows them and only the year
     // changed, or an empty cell given the day and month its editor shows
     // first: the year is stored however the edit ends.
