@@ -33,6 +33,11 @@ QString orv_withFourDigitYears(const QString &format)
     return widened;
 }
 
+int orv_shortYearCentury()
+{
+    return QDate::currentDate().year() / 100 * 100;
+}
+
 namespace {
 
 // The format the editor's widget edits in: the display format, with a
@@ -188,11 +193,21 @@ bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
         if (!self)
             return false;
     }
+    if (event->type() == QEvent::MouseButtonPress)
+        m_yearDigits.clear();
     if (event->type() != QEvent::KeyPress)
         return GridEditorBase::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const QString text = key->text();
     const QChar c = text.isEmpty() ? QChar() : text.at(0);
+    if (m_yearWidened && c.isDigit() && !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        && m_widget->currentSection() == QDateTimeEdit::YearSection) {
+        m_typed = true;
+        m_lastDigitSection = m_widget->currentSectionIndex();
+        typeYearDigit(c);
+        return true;
+    }
+    m_yearDigits.clear();
     // The year is done when the user leaves it: Enter, Tab or a separator.
     switch (key->key()) {
     case Qt::Key_Return:
@@ -231,11 +246,40 @@ void GridDateTimeEditor::takeShortYear()
             return;
     }
     const QDate shown = m_widget->date();
-    if (!shown.isValid() || shown.year() < 0)
+    if (!shown.isValid())
         return;
-    const QDate date(shown.year() - shown.year() % 100 + typed.toInt(), shown.month(), shown.day());
-    if (date.isValid() && date != shown)
+    const QDate date(orv_shortYearCentury() + typed.toInt(), shown.month(), shown.day());
+    if (date.isValid() && date != shown && date >= m_widget->minimumDate() && date <= m_widget->maximumDate())
         m_widget->setDate(date);
+}
+
+// The widened section would refuse a year whose first digit no year of its
+// range starts with (8 or 9, and 0 for any), or hold a 0 as incomplete: the
+// digits are read here, two as a year of this century, four as typed, and the
+// widget shows the year they give as they come.
+void GridDateTimeEditor::typeYearDigit(QChar digit)
+{
+    if (m_yearDigits.size() >= 4)
+        m_yearDigits.clear();
+    m_yearDigits += digit;
+    const int typed = m_yearDigits.toInt();
+    const int year = m_yearDigits.size() <= 2 ? orv_shortYearCentury() + typed : m_yearDigits.size() == 4 ? typed : 0;
+    const int section = m_widget->currentSectionIndex();
+    const QDate shown = m_widget->date();
+    const QDate date = year > 0 && shown.isValid() ? QDate(year, shown.month(), shown.day()) : QDate();
+    if (date.isValid() && date >= m_widget->minimumDate() && date <= m_widget->maximumDate()) {
+        const QPointer<GridDateTimeEditor> self(this);
+        m_widget->setDate(date);
+        if (!self || !m_widget)
+            return;
+    }
+    // A full year moves on to the next section, as the widget's own sections do.
+    const bool full = m_yearDigits.size() == 4 && section + 1 < m_widget->sectionCount();
+    m_widget->setCurrentSectionIndex(full ? section + 1 : section);
+    if (full) {
+        m_yearDigits.clear();
+        m_widget->setSelectedSection(m_widget->currentSection());
+    }
 }
 
 bool GridDateTimeEditor::validate()
@@ -244,6 +288,8 @@ bool GridDateTimeEditor::validate()
     takeShortYear();
     return self && GridEditorBase::validate();
 }
+
+void GridDateTimeEditor::takePendingInput() { takeShortYear(); }
 
 QVariant GridDateTimeEditor::editedValue(const QDateTime &shown, const QVariant &value) const
 {
@@ -333,6 +379,7 @@ void GridDateTimeEditor::setValueToWidget(const QVariant &value)
     m_loaded = value;
     m_loadedShown = m_widget->dateTime();
     m_typed = false;
+    m_yearDigits.clear();
 }
 
 void GridDateTimeEditor::repositoryUpdated()

@@ -106,6 +106,7 @@ public:
     void setValueToWidget(const QVariant &value) override;
     // Takes a year typed short into a widened year section before judging.
     bool validate() override;
+    void takePendingInput() override;
 
 protected:
     virtual QDateTimeEdit *createDateTimeWidget();
@@ -132,9 +133,13 @@ private:
     // Whether the widget edits a two-digit year section of the display format with four digits.
     bool m_yearWidened = false;
 
-    // Reads a year of one or two digits typed into the widened section as the
-    // two-digit section reads it, in the century of the value shown.
+    // The digits typed into the widened year section since the user came to it.
+    QString m_yearDigits;
+
+    // Reads a year of one or two digits left in the widened section as a year
+    // of this century, as the two-digit section of the display format reads it.
     void takeShortYear();
+    void typeYearDigit(QChar digit);
 };
 
 class ORVANE_GRID_EXPORT GridDateEditor : public GridDateTimeEditor

@@ -7,6 +7,8 @@ GridEditor::GridEditor()
 
 GridEditor::~GridEditor() = default;
 
+void GridEditor::takePendingInput() {}
+
 GridEditorSite::GridEditorSite() = default;
 GridEditorSite::GridEditorSite(const GridEditorSite &) = default;
 GridEditorSite &GridEditorSite::operator=(const GridEditorSite &) = default;

@@ -119,6 +119,10 @@ public:
     virtual void focusInEvent(QFocusEvent *e) = 0;
     virtual void focusOutEvent(QFocusEvent *e) = 0;
     virtual void keyPressEvent(QKeyEvent *e) = 0;
+    // Reads into the editing value what the user typed and the widget has not
+    // taken yet; the host calls it before it judges and posts the value, on
+    // every route that ends the edit.
+    virtual void takePendingInput();
 
 private:
     Q_DISABLE_COPY(GridEditor)

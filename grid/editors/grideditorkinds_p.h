@@ -109,6 +109,8 @@ bool orv_isNumberType(QMetaType type);
 // The date format with each two-digit year section ("yy", not inside quotes)
 // widened to four, as the date editors edit the locale's short format.
 QString orv_withFourDigitYears(const QString &format);
+// The first year of this century, where a year typed in two digits lies.
+int orv_shortYearCentury();
 
 class GridEditorKindsPrivate
 {

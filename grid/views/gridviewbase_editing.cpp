@@ -183,7 +183,8 @@ private:
                              && m_view->activeEditor()->getCellWidget() == m_widget;
         if (editing && orv_runCommandForKey(m_view, key))
             return true;
-        if (editing && isCellMoveKey(key) && (!m_engaged || (isArrowKey(key) && isButton(watched)))) {
+        if (editing && isCellMoveKey(key)
+            && (!m_engaged || (isArrowKey(key) && isButton(watched)) || endsNewRowRecord(watched, key))) {
             key->accept();
             // The move ends the edit and retires the widget (this filter is its child), or deletes the grid.
             const QPointer<GridViewBase> view(m_view);
@@ -220,6 +221,26 @@ private:
                 return true;
             if (o == m_widget)
                 break;
+        }
+        return false;
+    }
+
+    // In the new-item row Up and Down end the record whatever the editor: a
+    // number or date box would step its value, a drop-down its item, and the
+    // next record's keys would go into the same field. A memo keeps its lines.
+    bool endsNewRowRecord(QObject *watched, const QKeyEvent *key) const
+    {
+        return (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+               && !(key->modifiers() & ~Qt::KeypadModifier) && m_view->isNewRowEditing() && !editsLines(watched);
+    }
+
+    static bool editsLines(QObject *watched)
+    {
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *edit = qobject_cast<QTextEdit *>(o))
+                return !edit->isReadOnly();
+            if (auto *edit = qobject_cast<QPlainTextEdit *>(o))
+                return !edit->isReadOnly();
         }
         return false;
     }
@@ -553,6 +574,17 @@ bool GridViewBase::postEditor()
 {
     if (!m_activeEditor)
         return true;
+    {
+        // A year still in the editor's section, left by Tab or a click, may be
+        // the only change; receivers of the value it gives may end the edit.
+        GridEditor *editor = m_activeEditor;
+        const QPointer<GridViewBase> self(this);
+        editor->takePendingInput();
+        if (!self)
+            return false;
+        if (m_activeEditor != editor)
+            return !m_activeEditor;
+    }
     if (!m_activeEditor->isContextModified())
         return true;
     // The value belongs to the record the edit was opened on, wherever its row

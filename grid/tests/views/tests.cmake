@@ -105,3 +105,6 @@ orvane_add_test(tst_gridentrysweep SOURCES views/tst_gridentrysweep.cpp views/vi
 # collapsing and a second start with a date typed.
 orvane_add_test(tst_gridtotalssweep SOURCES views/tst_gridtotalssweep.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Years typed with two digits into the date and date-time editors, the edit ended by every key and click.
+orvane_add_test(tst_griddateyears SOURCES views/tst_griddateyears.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

@@ -10,6 +10,8 @@
 // read-only or the table's numbered key, and the rows may be sorted by name
 // meanwhile. After every step the model's rows (and the database file's)
 // hold what was typed, each record once, and the keyboard is in the grid.
+// The last field may be a text, a number, a date or a check box: Up and
+// Down are the row's keys in every one of them.
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
@@ -20,7 +22,9 @@
 #include "gridsqlsupport.h"
 #include "gridviewoptions.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
 #include <QtGui/QAction>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -429,6 +433,76 @@ private:
     int m_imported = 0;
 };
 
+// The kinds of editor a record's last field may have, by the value the column holds.
+enum LastKind
+{
+    TextLast,
+    IntegerLast,
+    DecimalLast,
+    DateLast,
+    DateTimeLast,
+    CheckLast,
+    LastKindCount
+};
+
+const char *const LastKindNames[] = {"text", "whole number", "decimal number", "date", "date and time", "check box"};
+
+// How the user ends a record whose last field is open.
+enum LastEnder
+{
+    TabAfterIt,
+    EnterThenDownAfterIt,
+    DownAfterIt,
+    NewAfterIt,
+    LastEnderCount
+};
+
+const char *const LastEnderNames[] = {"Tab", "Enter, Down", "Down", "New"};
+
+// The value a column of a kind holds in the record already there, and for two
+// records, what the user types (a space ticks a box) and what is stored.
+QVariant lastFieldSeed(int kind)
+{
+    switch (LastKind(kind)) {
+    case TextLast: return QStringLiteral("Cherries");
+    case IntegerLast: return 4;
+    case DecimalLast: return 1.25;
+    case DateLast: return QDate(2024, 1, 2);
+    case DateTimeLast: return QDateTime(QDate(2024, 1, 2), QTime(8, 0));
+    case CheckLast: return false;
+    case LastKindCount: break;
+    }
+    return QVariant();
+}
+
+QString lastFieldTyped(int kind, int record)
+{
+    switch (LastKind(kind)) {
+    case TextLast: return record ? QStringLiteral("Pears") : QStringLiteral("Apples");
+    case IntegerLast: return record ? QStringLiteral("2") : QStringLiteral("10");
+    case DecimalLast: return record ? QStringLiteral("2.5") : QStringLiteral("7.5");
+    // Two-digit years whose first digit the date box's own year section would refuse.
+    case DateLast:
+    case DateTimeLast: return record ? QStringLiteral("11/2/05") : QStringLiteral("3/17/87");
+    case CheckLast: return QStringLiteral(" ");
+    case LastKindCount: break;
+    }
+    return QString();
+}
+
+// The stored value as text, the date of a date and time only.
+QString lastFieldStored(int kind, int record)
+{
+    const int century = QDate::currentDate().year() / 100 * 100;
+    const QDate date = record ? QDate(century + 5, 11, 2) : QDate(century + 87, 3, 17);
+    switch (LastKind(kind)) {
+    case DateLast:
+    case DateTimeLast: return date.toString(Qt::ISODate);
+    case CheckLast: return QStringLiteral("true");
+    default: return lastFieldTyped(kind, record);
+    }
+}
+
 } // namespace
 
 class tst_GridEntrySweep : public QObject
@@ -537,6 +611,112 @@ private Q_SLOTS:
             QCOMPARE(app.stored(&why), typedSoFar);
         QVERIFY(app.keyboardInGrid());
         QCOMPARE(app.errors, QStringList());
+    }
+
+    // Records whose last field is a text, a number, a date, a date and time or
+    // a check box, each ended with Tab, Enter and Down, Down or New from the
+    // new-item row at the bottom: each record is stored as typed, and the
+    // next one starts at its first field, whatever the editor of the last
+    // one would do with the key itself.
+    void lastFieldOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("ender");
+        for (int kind = 0; kind < LastKindCount; ++kind) {
+            for (int ender = 0; ender < LastEnderCount; ++ender)
+                QTest::addRow("%s, %s", LastKindNames[kind], LastEnderNames[ender]) << kind << ender;
+        }
+    }
+
+    void lastFieldOfEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, ender);
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("code"), QStringLiteral("last")});
+        auto *seed = new QStandardItem;
+        seed->setData(lastFieldSeed(kind), Qt::EditRole);
+        model.appendRow({new QStandardItem(QStringLiteral("C0")), seed});
+        QMainWindow window;
+        QAction *newRecord = window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&New"));
+        newRecord->setShortcut(QKeySequence::New);
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        window.setCentralWidget(grid);
+        window.resize(700, 360);
+        GridViewBase *view = grid->rootView();
+        QObject::connect(newRecord, &QAction::triggered, grid, [view] { view->showNewRowEditor(); });
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors << args->description();
+            args->setHandled(true);
+        });
+        QObject::connect(view, &GridViewBase::editorRepositoryCreated, view,
+                         [](const GridColumn *, GridEditorRepository *r) {
+                             r->setEditorActivationPolicy(r->editorActivationPolicy()
+                                                          | GridEditor::ActivateByKeyPress_WithEating);
+                         });
+        view->setModel(&model);
+        view->options().setNewRowPlace(Orvane::AtEnd);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->gridViewport()->setFocus();
+        const auto key = [grid](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : grid->gridViewport(), Qt::Key(k), modifiers);
+        };
+        const auto type = [grid](const QString &text) {
+            for (const QChar c : text) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClicks(focus ? focus : grid->gridViewport(), QString(c));
+            }
+        };
+        const auto codeColumn = view->getColumnIndex(view->getColumnByModelColumn(0));
+        const auto waitsForARecord = [view, codeColumn] {
+            return view->isNewRowEditing()
+                   && view->focusedRow().modelIndex(0) == view->modelController()->newRowModelIndex()
+                   && view->focusedColumnIndex() == codeColumn;
+        };
+        key(Qt::Key_N, Qt::ControlModifier);
+        for (int record = 0; record < 2; ++record) {
+            const QString step = QStringLiteral("record %1").arg(record + 1);
+            QVERIFY2(waitsForARecord(), qPrintable(step + QStringLiteral(": no new row waits at the code")));
+            type(QStringLiteral("R%1").arg(record + 1));
+            key(Qt::Key_Tab);
+            type(lastFieldTyped(kind, record));
+            QVERIFY2(view->isEditing(), qPrintable(step + QStringLiteral(": no editor for the last field")));
+            switch (LastEnder(ender)) {
+            case TabAfterIt: key(Qt::Key_Tab); break;
+            case EnterThenDownAfterIt:
+                key(Qt::Key_Return);
+                key(Qt::Key_Down);
+                break;
+            case DownAfterIt: key(Qt::Key_Down); break;
+            case NewAfterIt: key(Qt::Key_N, Qt::ControlModifier); break;
+            case LastEnderCount: break;
+            }
+            QVERIFY2(waitsForARecord(), qPrintable(step + QStringLiteral(": the next record does not start")));
+        }
+        key(Qt::Key_Escape);
+        QVERIFY(!view->isNewRowEditing());
+        QStringList records;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QVariant last = model.index(r, 1).data(Qt::EditRole);
+            records << model.index(r, 0).data(Qt::EditRole).toString() + QLatin1Char('|')
+                           + (last.metaType().id() == QMetaType::QDateTime ? last.toDate().toString(Qt::ISODate)
+                                                                             : last.toString());
+        }
+        const QString seedText = kind == DateTimeLast ? QStringLiteral("2024-01-02")
+                                 : kind == DateLast  ? QStringLiteral("2024-01-02")
+                                                     : lastFieldSeed(kind).toString();
+        QCOMPARE(records, QStringList({QStringLiteral("C0|") + seedText,
+                                       QStringLiteral("R1|") + lastFieldStored(kind, 0),
+                                       QStringLiteral("R2|") + lastFieldStored(kind, 1)}));
+        QCOMPARE(errors, QStringList());
     }
 };
 
