@@ -225,8 +225,7 @@ QDate inCurrentCentury(const QDate &date, const QString &format)
 {
     if (!date.isValid() || orv_withFourDigitYears(format) == format)
         return date;
-    const int century = QDate::currentDate().year() / 100 * 100;
-    return QDate(century + date.year() % 100, date.month(), date.day());
+    return QDate(orv_shortYearCentury() + date.year() % 100, date.month(), date.day());
 }
 
 QDateTime inCurrentCentury(QDateTime dateTime, const QString &format)
