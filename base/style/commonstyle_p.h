@@ -195,10 +195,11 @@ public:
     // whichever stands out from the window, the middle one in the other, so
     // that the focus shows whatever border and face the look draws there.
     // Every control that takes the keyboard and fills its rectangle shows
-    // it, the suite's styles only. `kind` tells which of QStyle's numberings
-    // `element` is in.
+    // it, the suite's styles only; a checkable group box round its check box
+    // and title. `kind` tells which of QStyle's numberings `element` is in.
     enum FocusRingKind { RingControl, RingComplex, RingPrimitive };
-    void drawKeyboardFocusRing(FocusRingKind kind, uint element, const QStyleOption *option, QPainter *painter) const;
+    void drawKeyboardFocusRing(FocusRingKind kind, uint element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget = nullptr) const;
     virtual bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const;                      // 39
     virtual bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter,

@@ -333,7 +333,8 @@ struct FocusRingAfter
     uint element;
     const QStyleOption *option;
     QPainter *painter;
-    ~FocusRingAfter() { d.drawKeyboardFocusRing(kind, element, option, painter); }
+    const QWidget *widget;
+    ~FocusRingAfter() { d.drawKeyboardFocusRing(kind, element, option, painter, widget); }
 };
 } // namespace
 
@@ -353,7 +354,7 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         if (button->parentWidget() == widget)
             widget = button;
     }
-    const FocusRingAfter ring { d, CommonStylePrivate::RingPrimitive, uint(element), option, painter };
+    const FocusRingAfter ring { d, CommonStylePrivate::RingPrimitive, uint(element), option, painter, widget };
     const uint id = uint(element);
     if (id > uint(PE_CustomBase)) {
         if (id == PE_RibbonPanelButton
@@ -469,7 +470,7 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
                 option = &onGroupFace;
         }
     }
-    const FocusRingAfter ring { d, CommonStylePrivate::RingControl, uint(element), option, painter };
+    const FocusRingAfter ring { d, CommonStylePrivate::RingControl, uint(element), option, painter, widget };
     const uint id = uint(element);
     if (id > uint(CE_CustomBase)) {
         if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)
@@ -494,7 +495,7 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const FocusRingAfter ring { d, CommonStylePrivate::RingComplex, uint(control), option, painter };
+    const FocusRingAfter ring { d, CommonStylePrivate::RingComplex, uint(control), option, painter, widget };
     if (drawComplex(this, d, control, option, painter, widget))
         return;
     if (option == nullptr && uint(control) > uint(CC_CustomBase))

@@ -236,12 +236,29 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
 
 namespace {
 
+// The focus of a group box is on its check box and title, not on what it
+// holds: the ring goes round those two, clear of them where the box has room.
+QRect groupBoxFocusRect(const QStyle *style, const QStyleOption *option, const QWidget *widget)
+{
+    const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (group == nullptr)
+        return QRect();
+    QRect title;
+    if (group->subControls & QStyle::SC_GroupBoxCheckBox)
+        title |= style->subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxCheckBox, widget);
+    if ((group->subControls & QStyle::SC_GroupBoxLabel) && !group->text.isEmpty())
+        title |= style->subControlRect(QStyle::CC_GroupBox, group, QStyle::SC_GroupBoxLabel, widget);
+    if (title.isEmpty())
+        return QRect();
+    return title.adjusted(-3, -3, 3, 3).intersected(group->rect);
+}
+
 bool takesFocusRing(CommonStylePrivate::FocusRingKind kind, uint element, const QStyleOption *option)
 {
     switch (kind) {
     case CommonStylePrivate::RingComplex:
         return element == QStyle::CC_ComboBox || element == QStyle::CC_Slider || element == QStyle::CC_SpinBox
-            || element == QStyle::CC_ToolButton || element == QStyle::CC_Dial;
+            || element == QStyle::CC_ToolButton || element == QStyle::CC_Dial || element == QStyle::CC_GroupBox;
     case CommonStylePrivate::RingControl:
         return element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox || element == QStyle::CE_RadioButton
             || element == QStyle::CE_ItemViewItem || element == QStyle::CE_TabBarTab;
@@ -260,7 +277,7 @@ bool takesFocusRing(CommonStylePrivate::FocusRingKind kind, uint element, const 
 } // namespace
 
 void CommonStylePrivate::drawKeyboardFocusRing(FocusRingKind kind, uint element, const QStyleOption *option,
-                                               QPainter *painter) const
+                                               QPainter *painter, const QWidget *widget) const
 {
     if (!isOrvaneStyle() || option == nullptr || painter == nullptr)
         return;
@@ -268,7 +285,9 @@ void CommonStylePrivate::drawKeyboardFocusRing(FocusRingKind kind, uint element,
     if ((option->state & needed) != needed)
         return;
     const bool ringed = takesFocusRing(kind, element, option);
-    const QRect r = option->rect;
+    QRect r = option->rect;
+    if (ringed && kind == RingComplex && element == QStyle::CC_GroupBox)
+        r = groupBoxFocusRect(q->proxy(), option, widget);
     if (!ringed || r.width() < 6 || r.height() < 6)
         return;
     orv_drawKeyboardFocusRing(painter, r, option->palette);

@@ -77,6 +77,59 @@ QRect holdingLine(const DCStylePrivate &d, const QRect &text, const QStyleOption
     return QRect(text.left(), top, text.width(), height);
 }
 
+// Whether a group box's title is drawn in a font other than the design's:
+// one the application chose, or the box's own. The design lays its title
+// out for its own font; only then does the title's room follow the text.
+bool titleInOtherFont(const DCStylePrivate &d, const QStyleOption *option, const QWidget *widget)
+{
+    if (d.isApplicationFontChosen())
+        return true;
+    return widget != nullptr && DCStylePrivate::optionFont(option, widget) != QApplication::font(widget);
+}
+
+int titleWidth(const QStyleOptionGroupBox *group)
+{
+    return group->fontMetrics.size(Qt::TextShowMnemonic, group->text).width();
+}
+
+// A group box's title rectangle as the design places it, grown along the
+// line (away from the check box) to hold the title in the box's font, within
+// the box.
+QRect holdingTitle(const DCStylePrivate &d, const QRect &title, const QStyleOption *option, const QWidget *widget)
+{
+    const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (group == nullptr || group->text.isEmpty() || !title.isValid() || !titleInOtherFont(d, option, widget))
+        return title;
+    const int width = titleWidth(group);
+    const QRect &bounds = option->rect;
+    QRect r = title;
+    if (option->direction == Qt::RightToLeft)
+        r.setLeft(qMax(qMin(r.left(), r.right() + 1 - width), bounds.left()));
+    else
+        r.setRight(qMin(qMax(r.right(), r.left() + width - 1), bounds.right()));
+    return r;
+}
+
+// A group box's size as the design measures it, made wide enough for its
+// title in the box's font, with the room the design keeps before the title
+// and, after it, the frame's own margin.
+QSize roomForTitle(const DCStylePrivate &d, const QStyle *style, const QStyleOption *option, const QSize &size,
+                   const QWidget *widget)
+{
+    const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (group == nullptr || group->text.isEmpty() || !size.isValid() || !titleInOtherFont(d, option, widget))
+        return size;
+    QStyleOptionGroupBox copy = *group;
+    copy.rect = QRect(QPoint(0, 0), size);
+    copy.direction = Qt::LeftToRight;
+    const QRect title = style->subControlRect(QStyle::CC_GroupBox, &copy, QStyle::SC_GroupBoxLabel, widget);
+    const QRect contents = style->subControlRect(QStyle::CC_GroupBox, &copy, QStyle::SC_GroupBoxContents, widget);
+    if (!title.isValid())
+        return size;
+    const int after = contents.isValid() ? qMax(0, size.width() - 1 - contents.right()) : 0;
+    return QSize(qMax(size.width(), title.left() + titleWidth(group) + after), size.height());
+}
+
 // The rectangle an editor of the kind draws its text in, at the size: a
 // line edit's contents, or within a box's edit field the contents of the
 // editor the box lays there (a box without one draws its text in the field).
@@ -580,6 +633,8 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         return d.toPixelSize(turned, widget).expandedTo(engine());
     if (uint(type) == CT_LineEdit || uint(type) == CT_SpinBox || uint(type) == CT_ComboBox)
         return holdEditLine(d, proxy(), type, option, contentsSize, d.toPixelSize(turned, widget), widget);
+    if (uint(type) == CT_GroupBox)
+        return roomForTitle(d, proxy(), option, d.toPixelSize(turned, widget), widget);
     return d.toPixelSize(turned, widget);
 }
 
@@ -885,6 +940,8 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     const QRect placed = alignedPart(d, request.transform, r, option, widget, true);
     if ((control == CC_SpinBox && sc == SC_SpinBoxEditField) || (control == CC_ComboBox && sc == SC_ComboBoxEditField))
         return holdingLine(d, placed, option);
+    if (control == CC_GroupBox && sc == SC_GroupBoxLabel)
+        return holdingTitle(d, placed, option, widget);
     return placed;
 }
 

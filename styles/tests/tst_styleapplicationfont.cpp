@@ -454,6 +454,8 @@ private Q_SLOTS:
     void fontFollowedInEveryOrder();
     void editorsHoldTheirLine_data();
     void editorsHoldTheirLine();
+    void groupTitlesWhole_data();
+    void groupTitlesWhole();
 };
 
 void tst_StyleApplicationFont::init()
@@ -678,6 +680,99 @@ void tst_StyleApplicationFont::editorsHoldTheirLine()
         };
         QTRY_VERIFY(atHints());
         faults << editorFaults(editors, QStringLiteral("%1 pt").arg(points));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void tst_StyleApplicationFont::groupTitlesWhole_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get())) {
+            for (Order order : { FontFirst, StyleFirst }) {
+                for (int points : { 14, 20 }) {
+                    for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+                        QTest::addRow("%s, %s, %d pt%s", qPrintable(themeName(style.get(), theme)), orderName(order),
+                                      points, direction == Qt::RightToLeft ? ", right to left" : "")
+                            << i << theme << int(order) << points << direction;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A group box, plain or checkable, whose title is longer than what it
+// holds, in a window at its least size: the box is as wide as its title in
+// the application's font, the title's rectangle holds it, and it is drawn
+// whole.
+void tst_StyleApplicationFont::groupTitlesWhole()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(int, order);
+    QFETCH(int, points);
+    QFETCH(Qt::LayoutDirection, direction);
+    startAfresh();
+    QFont chosen = systemFont();
+    chosen.setPointSize(points);
+    setFontAndStyle(chosen, style, theme, Order(order));
+
+    QWidget window;
+    window.setLayoutDirection(direction);
+    auto *layout = new QVBoxLayout(&window);
+    QList<QGroupBox *> groups;
+    for (bool checkable : { false, true }) {
+        auto *group = new QGroupBox(checkable ? QStringLiteral("Deliver to another address")
+                                              : QStringLiteral("Payment and invoice details"));
+        group->setCheckable(checkable);
+        (new QVBoxLayout(group))->addWidget(new QLabel(QStringLiteral("St")));
+        layout->addWidget(group);
+        groups << group;
+    }
+    window.resize(1, 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList faults;
+    for (QGroupBox *group : std::as_const(groups)) {
+        const QString name = group->isCheckable() ? QStringLiteral("checkable") : QStringLiteral("plain");
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable()) {
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            option.state |= group->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        }
+        const QRect label =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const int needed = QFontMetrics(group->font()).horizontalAdvance(group->title());
+        if (label.width() < needed)
+            faults << QStringLiteral("%1: title rectangle %2 px wide for a title of %3 px")
+                          .arg(name).arg(label.width()).arg(needed);
+        if (label.left() < 0 || label.right() >= group->width())
+            faults << QStringLiteral("%1: title rectangle from %2 to %3 beyond the box %4 px wide")
+                          .arg(name).arg(label.left()).arg(label.right()).arg(group->width());
+        const QList<RecordedText> texts = TextRecorder::record(group);
+        bool titleDrawn = false;
+        for (const RecordedText &text : texts) {
+            if (text.text != group->title())
+                continue;
+            titleDrawn = true;
+            const QString where = cut(text, texts, QRectF(group->rect()));
+            if (!where.isEmpty())
+                faults << QStringLiteral("%1: \"%2\" %3").arg(name, text.text, where);
+        }
+        if (!titleDrawn)
+            faults << QStringLiteral("%1: the title is not drawn whole as one text").arg(name);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
 }

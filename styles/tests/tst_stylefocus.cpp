@@ -15,6 +15,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDial>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -25,6 +27,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -131,6 +134,12 @@ struct FocusWindow
         tabs->addTab(new QWidget, QStringLiteral("First page"));
         tabs->addTab(new QWidget, QStringLiteral("Second page"));
         tabs->setFixedHeight(80);
+        // A checkable group box keeps the keyboard itself: Space turns the
+        // whole group off, so where the focus is must show.
+        auto *group = new QGroupBox(QStringLiteral("Use a proxy server"));
+        group->setCheckable(true);
+        (new QVBoxLayout(group))->addWidget(new QLabel(QStringLiteral("Address")));
+        group->setObjectName(QStringLiteral("checkable QGroupBox"));
         controls = { new QPushButton(QStringLiteral("Push button")),
                      tool,
                      new QCheckBox(QStringLiteral("Check box")),
@@ -144,7 +153,8 @@ struct FocusWindow
                      list,
                      tree,
                      table,
-                     tabs };
+                     tabs,
+                     group };
 #ifdef ORV_STYLEFOCUS_GRID
         // The suite's data grid in each kind of view, and one with no rows:
         // a grid reached by Tab shows where the keyboard is whatever it holds.
