@@ -280,6 +280,8 @@ private Q_SLOTS:
     void backstageWhole();
     void fontFollowsEveryChange_data();
     void fontFollowsEveryChange();
+    void contextCaptionsWhole_data();
+    void contextCaptionsWhole();
     void dialogsWhole_data();
     void dialogsWhole();
     void customizePagesGrow_data();
@@ -564,6 +566,57 @@ void tst_RibbonTextFit::fontFollowsEveryChange()
         }
         delete later;
     }
+}
+
+void tst_RibbonTextFit::contextCaptionsWhole_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shownLater");
+    for (int points : { 9, 14 }) {
+        for (bool later : { false, true }) {
+            const QString name = QStringLiteral("%1 pt, %2")
+                                     .arg(points)
+                                     .arg(later ? QStringLiteral("pages shown after the window")
+                                                : QStringLiteral("pages shown with the window"));
+            QTest::newRow(qPrintable(name)) << points << later;
+        }
+    }
+}
+
+// Two contextual pages of two contexts whose captions are wider than their
+// tabs' titles, shown as a selection calls for them: each caption whole.
+void tst_RibbonTextFit::contextCaptionsWhole()
+{
+    QFETCH(int, points);
+    QFETCH(bool, shownLater);
+    setApplicationFont(points);
+    TextWindow w;
+    RibbonPage *draw = w.bar->addPage(QStringLiteral("Draw"));
+    draw->setContextTitle(QStringLiteral("Drawing Tools"));
+    draw->setContextColor(Orvane::ContextColorOrange);
+    draw->addGroup(QStringLiteral("Shapes"))->addAction(testIcon(), QStringLiteral("Line"), Qt::ToolButtonTextUnderIcon);
+    RibbonPage *table = w.bar->addPage(QStringLiteral("Table"));
+    table->setContextTitle(QStringLiteral("Table Tools"));
+    table->setContextColor(Orvane::ContextColorBlue);
+    table->addGroup(QStringLiteral("Rows"))->addAction(testIcon(), QStringLiteral("Insert"), Qt::ToolButtonTextUnderIcon);
+    if (shownLater) {
+        draw->setVisible(false);
+        table->setVisible(false);
+    }
+    QVERIFY(w.show(1200, 560));
+    if (shownLater) {
+        draw->setVisible(true);
+        table->setVisible(true);
+    }
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    QTRY_VERIFY(tabs->ribbonTabAt(3)->isVisible() && tabs->ribbonTabAt(4)->isVisible());
+    const QStringList faults = cutTextsOf(&w.window, QStringLiteral("contextual pages"));
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+    // Laid out, the ribbon rests: no pass hands on another.
+    const int passes = RibbonBarPrivate::get(w.bar)->m_layoutPassCount;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(RibbonBarPrivate::get(w.bar)->m_layoutPassCount, passes);
 }
 
 void tst_RibbonTextFit::dialogsWhole_data()
