@@ -40,19 +40,15 @@ QFont naturalFont(const QWidget *widget)
     return font;
 }
 
-// Takes the natural font while a sheet holds the widget's; gives the font
-// back to Qt once no sheet does.
+// Takes the natural font while a sheet holds the widget's.
 void follow(QWidget *widget)
 {
     if (widget->isWindow() || !followsParent(widget))
         return;
-    if (!sheetHoldsFont(widget)) {
-        if (widget->property(handedFont).isValid()) {
-            widget->setProperty(handedFont, QVariant());
-            widget->setFont(QFont());
-        }
+    // Once followed, followed on after a sheet goes: the font set here
+    // stands in the way of Qt's own hand-down.
+    if (!sheetHoldsFont(widget) && !widget->property(handedFont).isValid())
         return;
-    }
     const QFont font = naturalFont(widget);
     if (widget->font() == font && widget->testAttribute(Qt::WA_SetFont))
         return;
@@ -87,9 +83,13 @@ public:
                 follow(m_widget);
                 break;
             case QEvent::ApplicationFontChange:
+                follow(m_widget);
+                break;
             case QEvent::StyleChange:
             case QEvent::Polish:
-                follow(m_widget);
+                // Once the style has done with the widget: a sheet set or
+                // taken away sets its fonts and palettes as it goes.
+                followLater();
                 break;
             default:
                 break;
@@ -102,6 +102,20 @@ public:
     }
 
 private:
+    void followLater()
+    {
+        if (m_followPending)
+            return;
+        m_followPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_followPending = false;
+                follow(m_widget);
+            },
+            Qt::QueuedConnection);
+    }
+
     static void watch(QObject *filter, QPointer<QWidget> &watched, QWidget *widget)
     {
         if (watched == widget)
@@ -123,6 +137,7 @@ private:
     QWidget *const m_widget;
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_window;
+    bool m_followPending = false;
 };
 
 } // namespace
