@@ -10,6 +10,7 @@
 #include "ribboncustomizeengine_p.h"
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizedialog_p.h"
+#include "ribbonfontfollow_p.h"
 #include "ribbonbarcustomizepage.h"
 #include "ribbonquickaccessbarcustomizepage.h"
 #include "ribbonpage.h"
@@ -355,6 +356,7 @@ RibbonBar::RibbonBar(QWidget *parent)
     orv_d_ptr->orv_q_ptr = this;
     orv_d_ptr->init();
     CommonStyle::ensureStyle();
+    RibbonFontFollow::followApplication(this);
 }
 
 RibbonBar::~RibbonBar()

@@ -46,6 +46,8 @@ public:
         QSize minimum;
     };
     Measured m_measured;
+    // The size the tab asked for last: what the strip was laid out with.
+    mutable QSize m_hintGiven;
 
     void applyTextChange()
     {
@@ -83,6 +85,15 @@ void ContextualTab::link(RibbonTab *tab)
 {
     tab->setContextualTab(this);
     m_linked.append(tab);
+    // The last tab of a run is as wide as the run's caption. Runs are made
+    // again after the strip is laid out (pages shown on a shown window):
+    // a tab that now asks for another size lays the ribbon out again.
+    const QSize given = tab->m_d->m_hintGiven;
+    auto *bar = qobject_cast<RibbonTabBar *>(tab->tabBar());
+    if (bar != nullptr && bar->ribbonBar() != nullptr && !tab->isHidden() && tab->sizeHint() != given) {
+        bar->invalidateLayout();
+        RibbonBarPrivate::get(bar->ribbonBar())->deferLayout();
+    }
 }
 
 QString ContextualTab::tabContextTitle(const RibbonTab *tab)
@@ -251,6 +262,7 @@ QSize RibbonTab::sizeHint() const
             size.setWidth(qMax(size.width(), width));
         }
     }
+    m_d->m_hintGiven = size;
     return size;
 }
 

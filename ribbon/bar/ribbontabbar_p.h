@@ -77,6 +77,7 @@ private:
     bool isInBar() const;
 
     friend class RibbonTabBar;
+    friend class ContextualTab;
     RibbonTabPrivate *m_d;
 };
 

@@ -435,6 +435,7 @@ void RibbonBackstageViewPrivate::init()
 {
     RibbonBackstageView &q = orv_p();
     q.setAttribute(Qt::WA_NoMousePropagation);
+    RibbonFontFollow::followApplication(&q);
     if (QWidget *parent = q.parentWidget()) {
         parent->installEventFilter(&q);
         m_filteredParent = parent;

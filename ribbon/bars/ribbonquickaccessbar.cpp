@@ -1,4 +1,5 @@
 #include "ribbonquickaccessbar.h"
+#include "ribbonfontfollow_p.h"
 #include "ribbonquickaccessbar_p.h"
 
 #include "actiongroupcustomization_p.h"
@@ -87,6 +88,7 @@ RibbonQuickAccessBarPrivate::~RibbonQuickAccessBarPrivate()
 void RibbonQuickAccessBarPrivate::init()
 {
     RibbonQuickAccessBar *q = orv_q_ptr;
+    RibbonFontFollow::followApplication(q);
     q->setAutoFillBackground(false);
     q->setAttribute(Qt::WA_NoSystemBackground);
     q->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

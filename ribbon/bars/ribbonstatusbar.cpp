@@ -126,6 +126,7 @@ RibbonStatusBar::RibbonStatusBar(QWidget *parent)
     : QStatusBar(parent)
     , orv_d_ptr(new RibbonStatusBarPrivate(this))
 {
+    RibbonFontFollow::followApplication(this);
 }
 
 RibbonStatusBar::~RibbonStatusBar()

@@ -24,6 +24,10 @@ public:
     static void handDown(QWidget *widget);
     // Sets the font when it differs, and hands it down.
     static void setFont(QWidget *widget, const QFont &font);
+    // The widget follows the application's font, and its window's, under
+    // a style sheet as well: Qt tells a widget inside a styled window of
+    // neither, and the sheet holds the font it polished the widget with.
+    static void followApplication(QWidget *widget);
 };
 
 #endif // RIBBONFONTFOLLOW_P_H

@@ -22,6 +22,7 @@
 #include "ribbonbackstagewidgets.h"
 #include "ribbonbar.h"
 #include "ribbonbarcustomizepage.h"
+#include "ribbonbuttoncontrols.h"
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizedialog_p.h"
 #include "ribbongallery.h"
@@ -91,7 +92,14 @@ void setApplicationFont(int points)
         QApplication::setFont(font, name);
 }
 
-enum When { BeforeWindow, WhileShown, BeforeStyle };
+// The application's font alone, as an application sets it: the style is
+// left to hand it on to the ribbon's classes, or not, as it does.
+void setOnlyApplicationFont(int points)
+{
+    QApplication::setFont(pointFont(points));
+}
+
+enum When { BeforeWindow, WhileShown, BeforeStyle, WhileShownByApplication };
 
 const char *whenName(When when)
 {
@@ -102,6 +110,8 @@ const char *whenName(When when)
         return "set while shown";
     case BeforeStyle:
         return "set before the style";
+    case WhileShownByApplication:
+        return "set while shown by the application alone";
     }
     return "";
 }
@@ -124,6 +134,7 @@ struct TextWindow
     QSpinBox *fontSize = nullptr;
     RibbonGalleryControl *gallery = nullptr;
     RibbonStatusBar *statusBar = nullptr;
+    QLabel *statusLabel = nullptr;
 
     TextWindow()
     {
@@ -183,7 +194,8 @@ struct TextWindow
         bar->quickAccessBar()->setVisible(true);
 
         statusBar = new RibbonStatusBar;
-        statusBar->addWidget(new QLabel(QStringLiteral("Page 1 of 3")));
+        statusLabel = new QLabel(QStringLiteral("Page 1 of 3"));
+        statusBar->addWidget(statusLabel);
         statusBar->addAction(QStringLiteral("Words: 1,024"));
         auto *zoom = new RibbonSliderPane;
         zoom->setRange(10, 400);
@@ -269,6 +281,10 @@ private Q_SLOTS:
     void ribbonWhole();
     void backstageWhole_data();
     void backstageWhole();
+    void fontFollowsEveryChange_data();
+    void fontFollowsEveryChange();
+    void contextCaptionsWhole_data();
+    void contextCaptionsWhole();
     void dialogsWhole_data();
     void dialogsWhole();
     void customizePagesGrow_data();
@@ -324,7 +340,11 @@ void tst_RibbonTextFit::ribbonWhole_data()
     QTest::addColumn<bool>("sheet");
     for (int points : { 9, 14, 20 }) {
         for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
-            for (When when : { BeforeWindow, WhileShown, BeforeStyle }) {
+            for (When when : { BeforeWindow, WhileShown, BeforeStyle, WhileShownByApplication }) {
+                // Qt tells no widget of an application font equal to the
+                // one it has.
+                if (when == WhileShownByApplication && points == m_systemFont.pointSize())
+                    continue;
                 for (bool sheet : { false, true }) {
                     const QString name =
                         QStringLiteral("%1 pt%2, %3%4")
@@ -367,11 +387,16 @@ void tst_RibbonTextFit::ribbonWhole()
     QVERIFY(w->show(1500, 560));
     if (when == WhileShown)
         setApplicationFont(points);
+    else if (when == WhileShownByApplication)
+        setOnlyApplicationFont(points);
     QTRY_VERIFY(w->gallery->isVisible() && w->fontSize->isVisible());
     // The application's font is the ribbon's, its controls' included.
     if (when != BeforeStyle) {
         QTRY_COMPARE(w->bar->font().pointSize(), points);
         QTRY_COMPARE(w->statusBar->font().pointSize(), points);
+        QTRY_COMPARE(w->clipboard->titleFont().pointSize(), points);
+        QTRY_COMPARE(w->statusLabel->font().pointSize(), points);
+        QTRY_COMPARE(w->bar->quickAccessBar()->font().pointSize(), points);
     }
     QTRY_COMPARE(w->fontSize->font().pointSize(), w->bar->font().pointSize());
     QCOMPARE(w->fontName->font().pointSize(), w->bar->font().pointSize());
@@ -427,15 +452,24 @@ void tst_RibbonTextFit::backstageWhole_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("sheet");
     for (int points : { 9, 14, 20 }) {
         for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
-            for (When when : { BeforeWindow, WhileShown }) {
-                const QString name =
-                    QStringLiteral("%1 pt%2, %3")
-                        .arg(points)
-                        .arg(direction == Qt::RightToLeft ? QStringLiteral(", right to left") : QString(),
-                             QLatin1String(whenName(when)));
-                QTest::newRow(qPrintable(name)) << points << int(direction) << int(when);
+            for (When when : { BeforeWindow, WhileShown, WhileShownByApplication }) {
+                if (when == WhileShownByApplication && points == m_systemFont.pointSize())
+                    continue;
+                for (bool sheet : { false, true }) {
+                    // The style's own hand-on is seen without a sheet.
+                    if (sheet && when != WhileShownByApplication)
+                        continue;
+                    const QString name =
+                        QStringLiteral("%1 pt%2, %3%4")
+                            .arg(points)
+                            .arg(direction == Qt::RightToLeft ? QStringLiteral(", right to left") : QString(),
+                                 QLatin1String(whenName(when)),
+                                 sheet ? QStringLiteral(", style sheet") : QString());
+                    QTest::newRow(qPrintable(name)) << points << int(direction) << int(when) << sheet;
+                }
             }
         }
     }
@@ -448,7 +482,10 @@ void tst_RibbonTextFit::backstageWhole()
     QFETCH(int, points);
     QFETCH(int, direction);
     QFETCH(int, when);
+    QFETCH(bool, sheet);
     QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    if (sheet)
+        qApp->setStyleSheet(ordinaryStyleSheet());
     if (when == BeforeWindow)
         setApplicationFont(points);
     TextWindow w;
@@ -457,12 +494,134 @@ void tst_RibbonTextFit::backstageWhole()
     QTRY_VERIFY(w.backstage->isVisible() && w.info->isVisible());
     if (when == WhileShown)
         setApplicationFont(points);
+    else if (when == WhileShownByApplication)
+        setOnlyApplicationFont(points);
     QTRY_COMPARE(w.backstage->font().pointSize(), points);
+    QTRY_COMPARE(w.info->font().pointSize(), points);
     QStringList faults = cutTextsOf(&w.window, QStringLiteral("Info"));
     w.backstage->setActivePage(w.options);
     QTRY_VERIFY(w.options->isVisible());
     faults += cutTextsOf(&w.window, QStringLiteral("Options"));
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void tst_RibbonTextFit::fontFollowsEveryChange_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::newRow("no style sheet") << false;
+    QTest::newRow("style sheet") << true;
+}
+
+// A font preference an application applies at once, changed again and
+// again while the window shows: every part of the ribbon takes each font,
+// parts made in between included, and a font given back brings the ribbon
+// back to its size at that font.
+void tst_RibbonTextFit::fontFollowsEveryChange()
+{
+    QFETCH(bool, sheet);
+    if (sheet)
+        qApp->setStyleSheet(ordinaryStyleSheet());
+    TextWindow w;
+    auto *totals = new RibbonCheckBoxControl(QStringLiteral("Show totals"));
+    w.font->addControl(totals);
+    QVERIFY(w.show(1500, 600));
+    QTRY_VERIFY(w.gallery->isVisible());
+    QHash<int, int> barHeights;
+    QHash<int, int> groupWidths;
+    for (int points : { 14, 20, 9, 14, 20 }) {
+        setOnlyApplicationFont(points);
+        // A group added at this font, with a control of its own.
+        RibbonGroup *later = w.bar->page(1)->addGroup(QStringLiteral("Added at %1 pt").arg(points));
+        auto *laterBox = new QComboBox;
+        laterBox->addItem(QStringLiteral("Standard invoice"));
+        later->addWidget(laterBox);
+        const QString at = QStringLiteral(" at %1 pt").arg(points);
+        const QList<std::pair<QString, QWidget *>> parts = {
+            { QStringLiteral("bar"), w.bar },
+            { QStringLiteral("page"), w.bar->page(0) },
+            { QStringLiteral("group"), w.clipboard },
+            { QStringLiteral("combo box"), w.fontName },
+            { QStringLiteral("check box control"), totals->widget() },
+            { QStringLiteral("quick access bar"), w.bar->quickAccessBar() },
+            { QStringLiteral("status bar"), w.statusBar },
+            { QStringLiteral("status label"), w.statusLabel },
+            { QStringLiteral("backstage"), w.backstage },
+            { QStringLiteral("backstage page"), w.info },
+            { QStringLiteral("group added later"), later },
+            { QStringLiteral("its combo box"), laterBox },
+        };
+        const auto astray = [&parts, points] {
+            QStringList names;
+            for (const auto &part : parts) {
+                if (part.second->font().pointSize() != points)
+                    names << QStringLiteral("%1 (%2 pt)").arg(part.first).arg(part.second->font().pointSize());
+            }
+            return names.join(QStringLiteral(", "));
+        };
+        QTRY_VERIFY2(astray().isEmpty(), qPrintable(astray() + at));
+        QTRY_COMPARE(w.clipboard->titleFont().pointSize(), points);
+        QStringList faults = cutTextsOf(&w.window, QStringLiteral("Home") + at);
+        QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+        if (barHeights.contains(points)) {
+            QTRY_COMPARE(w.bar->height(), barHeights.value(points));
+            QTRY_COMPARE(w.clipboard->width(), groupWidths.value(points));
+        } else {
+            barHeights.insert(points, w.bar->height());
+            groupWidths.insert(points, w.clipboard->width());
+        }
+        delete later;
+    }
+}
+
+void tst_RibbonTextFit::contextCaptionsWhole_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shownLater");
+    for (int points : { 9, 14 }) {
+        for (bool later : { false, true }) {
+            const QString name = QStringLiteral("%1 pt, %2")
+                                     .arg(points)
+                                     .arg(later ? QStringLiteral("pages shown after the window")
+                                                : QStringLiteral("pages shown with the window"));
+            QTest::newRow(qPrintable(name)) << points << later;
+        }
+    }
+}
+
+// Two contextual pages of two contexts whose captions are wider than their
+// tabs' titles, shown as a selection calls for them: each caption whole.
+void tst_RibbonTextFit::contextCaptionsWhole()
+{
+    QFETCH(int, points);
+    QFETCH(bool, shownLater);
+    setApplicationFont(points);
+    TextWindow w;
+    RibbonPage *draw = w.bar->addPage(QStringLiteral("Draw"));
+    draw->setContextTitle(QStringLiteral("Drawing Tools"));
+    draw->setContextColor(Orvane::ContextColorOrange);
+    draw->addGroup(QStringLiteral("Shapes"))->addAction(testIcon(), QStringLiteral("Line"), Qt::ToolButtonTextUnderIcon);
+    RibbonPage *table = w.bar->addPage(QStringLiteral("Table"));
+    table->setContextTitle(QStringLiteral("Table Tools"));
+    table->setContextColor(Orvane::ContextColorBlue);
+    table->addGroup(QStringLiteral("Rows"))->addAction(testIcon(), QStringLiteral("Insert"), Qt::ToolButtonTextUnderIcon);
+    if (shownLater) {
+        draw->setVisible(false);
+        table->setVisible(false);
+    }
+    QVERIFY(w.show(1200, 560));
+    if (shownLater) {
+        draw->setVisible(true);
+        table->setVisible(true);
+    }
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    QTRY_VERIFY(tabs->ribbonTabAt(3)->isVisible() && tabs->ribbonTabAt(4)->isVisible());
+    const QStringList faults = cutTextsOf(&w.window, QStringLiteral("contextual pages"));
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+    // Laid out, the ribbon rests: no pass hands on another.
+    const int passes = RibbonBarPrivate::get(w.bar)->m_layoutPassCount;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(RibbonBarPrivate::get(w.bar)->m_layoutPassCount, passes);
 }
 
 void tst_RibbonTextFit::dialogsWhole_data()
