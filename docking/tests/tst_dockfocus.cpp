@@ -539,6 +539,12 @@ void tst_DockFocus::typingReachesThePanelGivenTheFocus()
     QVERIFY2(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, patience()),
              qPrintable(QStringLiteral("the active window is %1, not %2")
                             .arg(describe(QApplication::activeWindow()), window->windowTitle())));
+    // Keys typed through the window system go where the server has put the
+    // keyboard, which a window manager on a busy machine moves in its own time.
+    {
+        QString why;
+        QVERIFY2(X11Windows::waitForActive(window, &why, patience()), qPrintable(why));
+    }
     QVERIFY2(QTest::qWaitFor([&t] { return QApplication::focusWidget() == t.focus; }, patience()),
              qPrintable(QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget()))));
     if (auto *editor = qobject_cast<QPlainTextEdit *>(t.focus))
