@@ -3,7 +3,10 @@
 //    drawn with plain QPainter calls;
 //  - 10,000 and 100,000 points bound from a model, rebuilt and painted, and
 //    1,000 hit tests, against a QScatterSeries in a QChartView;
-//  - label arrangement of 5,000 and 20,000 labelled points (scaling figure);
+//  - label arrangement of 5,000 and 20,000 labelled points (scaling figure),
+//    and of as many labelled bars and bars with a labelled line across them
+//    (each label kept off the labels drawn before it and off the other
+//    bars), against the points;
 //  - a line of 10,000 and 40,000 points with its point labels shown (as
 //    they are by default) painted into an image: the first paint, a paint
 //    after a change of the series' colour and one after a change of a
@@ -20,6 +23,7 @@
 
 #include "chart.h"
 #include "chartaxis.h"
+#include "chartbarseries2d.h"
 #include "chartlegend.h"
 #include "chartlineseries2d.h"
 #include "chartpointseries.h"
@@ -72,6 +76,7 @@ private Q_SLOTS:
     void points_data();
     void points();
     void labelArrangement();
+    void barLabelArrangement();
     void labelledLine();
     void millionPointLine();
 };
@@ -190,36 +195,77 @@ void bench_Chart::points()
     Q_UNUSED(peerHits);
 }
 
-void bench_Chart::labelArrangement()
+namespace {
+
+enum LabelledKind { ScatteredPoints, Bars, BarsAndLine };
+
+// Labelled series spread over the plot; a relayout lays the labels out and
+// arranges them, so its time follows the arrangement. Each relayout is one
+// pixel narrower or wider than the last, so that every label moves and none
+// of the last places can be reused.
+double labelRelayout(LabelledKind kind, int n)
 {
-    // Labelled points spread over the plot; a relayout lays the labels out
-    // and arranges them, so its time follows the arrangement. Each relayout
-    // is one pixel narrower or wider than the last, so that every label
-    // moves and none of the last places can be reused.
-    auto relayout = [](int n) {
-        Chart chart;
-        chart.resize(FrameSize);
+    Chart chart;
+    chart.resize(FrameSize);
+    QRandomGenerator rng(11);
+    if (kind == ScatteredPoints) {
         auto *series = new ChartPointSeries;
         series->setXScaleType(ChartSeries2D::ScaleNumerical);
-        QRandomGenerator rng(11);
         for (int i = 0; i < n; ++i)
             series->addXY(rng.bounded(1000.0), rng.bounded(1000.0));
         chart.appendSeries(series);
-        QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
-        paintChart(&chart, image);
-        chart.updateView();
-        QPainter p(&image);
-        chart.render(&p);
-        int turn = 0;
-        return nsOnce([&] {
-            chart.resize(FrameSize.width() - (++turn % 2), FrameSize.height());
-            chart.updateLayout();
-        });
-    };
-    const double small = relayout(5000);
-    const double large = relayout(20000);
+    } else {
+        auto *bars = new ChartBarSeries2D;
+        bars->setXScaleType(ChartSeries2D::ScaleNumerical);
+        const int count = kind == Bars ? n : n / 2;
+        for (int i = 0; i < count; ++i)
+            bars->addXY(i, rng.bounded(1000.0));
+        chart.appendSeries(bars);
+        if (kind == BarsAndLine) {
+            auto *line = new ChartPointSeries;
+            line->setXScaleType(ChartSeries2D::ScaleNumerical);
+            for (int i = 0; i < count; ++i)
+                line->addXY(i, rng.bounded(1000.0));
+            chart.appendSeries(line);
+        }
+    }
+    QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+    paintChart(&chart, image);
+    chart.updateView();
+    QPainter p(&image);
+    chart.render(&p);
+    int turn = 0;
+    return nsOnce([&] {
+        chart.resize(FrameSize.width() - (++turn % 2), FrameSize.height());
+        chart.updateLayout();
+    });
+}
+
+} // namespace
+
+void bench_Chart::labelArrangement()
+{
+    const double small = labelRelayout(ScatteredPoints, 5000);
+    const double large = labelRelayout(ScatteredPoints, 20000);
     report(QStringLiteral("label layout and arrangement, 20000 vs 5000 labels"), large,
            QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+}
+
+void bench_Chart::barLabelArrangement()
+{
+    // A bar's label stands on its bar or is not drawn: checked against the
+    // labels drawn before it and the other bars, as quickly per label as a
+    // point's label is placed.
+    const double points = labelRelayout(ScatteredPoints, 20000);
+    const double small = labelRelayout(Bars, 5000);
+    const double large = labelRelayout(Bars, 20000);
+    const double mixed = labelRelayout(BarsAndLine, 20000);
+    report(QStringLiteral("bar label layout and arrangement, 20000 vs 5000 labels"), large,
+           QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+    report(QStringLiteral("bar label layout and arrangement, 20000 labels"), large,
+           QStringLiteral("20000 scattered points' labels"), points, QStringLiteral("<= 2"));
+    report(QStringLiteral("10000 bars and a line across them, 20000 labels"), mixed,
+           QStringLiteral("20000 scattered points' labels"), points, QStringLiteral("<= 2"));
 }
 
 void bench_Chart::labelledLine()

@@ -53,9 +53,13 @@ public:
     void setAngle(int angle);
     bool antialiasing() const { return m_antialiasing; }
     void setAntialiasing(bool antialiasing);
-    // A numerical axis fills "%1" of the format with the value; a date-time
-    // axis (values in milliseconds since the epoch) takes it as a QDateTime
-    // format and without one shows the date, and the time where it has one.
+    // A numerical axis fills the format as QString::arg() fills its lowest
+    // marker with the value (six significant digits): "%1" writes it with the
+    // default locale's decimal sign and minus sign and no group separators
+    // ("%1 €/l" reads "0,3 €/l" in German), "%L1" in the locale's full form,
+    // groups too ("1.234,5"). A date-time axis (values in milliseconds since
+    // the epoch) takes it as a QDateTime format and without one shows the
+    // date, and the time where it has one.
     const QString &format() const { return m_format; }
     void setFormat(const QString &format);
 

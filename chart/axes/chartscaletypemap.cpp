@@ -9,6 +9,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
+#include <QtCore/QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -19,6 +20,71 @@ QString orv_localeNumber(double value, int precision)
     if (locale.language() == QLocale::C)
         return QStringLiteral("%1").arg(value, 0, 'g', -1);
     return locale.toString(value, 'g', precision);
+}
+
+QString orv_withLocaleSigns(QString number)
+{
+    const QLocale locale;
+    const QString point = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    if (point != QLatin1String("."))
+        number.replace(QLatin1Char('.'), point);
+    if (minus != QLatin1String("-"))
+        number.replace(QLatin1Char('-'), minus);
+    return number;
+}
+
+QString orv_argWithLocaleSigns(const QString &pattern, double value)
+{
+    // The places QString::arg() fills: the lowest-numbered "%n" and "%Ln",
+    // found as it finds them.
+    struct Place
+    {
+        qsizetype from;
+        qsizetype to;
+        bool localized;
+    };
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : -1; };
+    QVarLengthArray<Place, 4> places;
+    int lowest = std::numeric_limits<int>::max();
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n;) {
+        if (pattern.at(i) != QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        const qsizetype from = i++;
+        const bool localized = i < n && pattern.at(i) == QLatin1Char('L');
+        if (localized)
+            ++i;
+        int number = i < n ? digit(pattern.at(i)) : -1;
+        if (number < 0)
+            continue;
+        ++i;
+        if (i < n && digit(pattern.at(i)) >= 0)
+            number = number * 10 + digit(pattern.at(i++));
+        if (number > lowest)
+            continue;
+        if (number < lowest) {
+            lowest = number;
+            places.clear();
+        }
+        places.append({ from, i, localized });
+    }
+    // Nothing to fill: Qt's own answer (and warning).
+    if (places.isEmpty())
+        return pattern.arg(value, 0, 'g', -1);
+    const QString plain = orv_withLocaleSigns(QStringLiteral("%1").arg(value, 0, 'g', -1));
+    const QString grouped = QStringLiteral("%L1").arg(value, 0, 'g', -1);
+    QString text;
+    qsizetype done = 0;
+    for (const Place &place : places) {
+        text += QStringView(pattern).mid(done, place.from - done);
+        text += place.localized ? grouped : plain;
+        done = place.to;
+    }
+    text += QStringView(pattern).mid(done);
+    return text;
 }
 
 namespace {
@@ -83,7 +149,7 @@ QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double va
     // numbers ("1.234,5" in German); the C locale writes them plain.
     if (format.isEmpty())
         return orv_localeNumber(shown, single ? floatDigits(shown) : ChartNumberDigits);
-    return format.arg(shown, 0, 'g', -1);
+    return orv_argWithLocaleSigns(format, shown);
 }
 
 double ChartNumericalScaleTypeMap::textToValue(const QString &text) const

@@ -25,6 +25,17 @@ constexpr int ChartNumberDigits = 15;
 // six, plain, as it always has.
 ORVANE_CHART_AUTOTEST_EXPORT QString orv_localeNumber(double value, int precision = ChartNumberDigits);
 
+// A number written in the C form ("-1.659", "2.5e-05"), with the default
+// locale's decimal sign and minus sign: nothing else changes, no groups
+// come in, and in the C and English locales it stays as it is.
+ORVANE_CHART_AUTOTEST_EXPORT QString orv_withLocaleSigns(QString number);
+
+// A QString::arg() pattern filled with a value as arg(value, 0, 'g', -1)
+// fills it, except that "%1" writes the value with the locale's decimal and
+// minus sign (orv_withLocaleSigns); "%L1" is the locale's full form, groups
+// too, as ever.
+ORVANE_CHART_AUTOTEST_EXPORT QString orv_argWithLocaleSigns(const QString &pattern, double value);
+
 class ORVANE_CHART_AUTOTEST_EXPORT ChartScaleTypeMap : public QObject
 {
 public:

@@ -2,6 +2,7 @@
 #include "chartmodelcontroller_p.h"
 #include "chartseries.h"
 #include "chartseries2d.h"
+#include "datereading_p.h"
 #include "numberreading_p.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -9,6 +10,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -136,7 +138,95 @@ double skippedLocalTime(const QString &iso)
     return double(instant);
 }
 
+// The forms the default locale writes dates in, as the user types them and
+// as the chart's own axis writes them: the short date with its year in four
+// and in two digits (the locale's own short form either way), the long date,
+// and each followed by a time (the locale's short and long time, with
+// seconds, with milliseconds). Kept while the default locale stays.
+class LocaleDateForms
+{
+public:
+    const QLocale &locale() const { return m_locale; }
+    const QStringList &dates() const { return m_dates; }
+    const QStringList &dateTimes() const { return m_dateTimes; }
+
+    static const LocaleDateForms &current()
+    {
+        static thread_local LocaleDateForms forms;
+        const QLocale locale;
+        if (!forms.m_built || forms.m_locale != locale)
+            forms.build(locale);
+        return forms;
+    }
+
+private:
+    void build(const QLocale &locale)
+    {
+        m_locale = locale;
+        m_built = true;
+        const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+        m_dates = QStringList{ orv_withFourDigitYears(shortDate), orv_withTwoDigitYears(shortDate),
+                               locale.dateFormat(QLocale::LongFormat) };
+        m_dates.removeDuplicates();
+        QStringList times{ locale.timeFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::LongFormat),
+                           QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm:ss.zzz") };
+        times.removeDuplicates();
+        m_dateTimes.clear();
+        for (const QString &date : std::as_const(m_dates)) {
+            for (const QString &time : std::as_const(times))
+                m_dateTimes.append(date + QLatin1Char(' ') + time);
+        }
+    }
+
+    QLocale m_locale;
+    QStringList m_dates;
+    QStringList m_dateTimes;
+    bool m_built = false;
+};
+
+// A text in one of the default locale's forms of a date (LocaleDateForms)
+// as milliseconds since the epoch, local time; NaN for any other text. A
+// year written in two digits lies in this century, as the grid's date
+// editors read it.
+double localeDateValue(const QString &input)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // Every form has the day in digits; no form is near this long.
+    constexpr qsizetype Longest = 100;
+    if (input.size() > Longest || std::none_of(input.cbegin(), input.cend(), [](QChar c) { return c.isDigit(); }))
+        return none;
+    const QString text = input.trimmed();
+    const LocaleDateForms &forms = LocaleDateForms::current();
+    for (const QString &format : forms.dates()) {
+        const QDate date = orv_inShortYearCentury(forms.locale().toDate(text, format), format);
+        if (date.isValid())
+            return double(date.startOfDay().toMSecsSinceEpoch());
+    }
+    for (const QString &format : forms.dateTimes()) {
+        const QDateTime stamp = orv_inShortYearCentury(forms.locale().toDateTime(text, format), format);
+        if (stamp.isValid())
+            return double(stamp.toMSecsSinceEpoch());
+    }
+    return none;
+}
+
 } // namespace
+
+double ChartModelControllerPrivate::dateTextValue(const QString &text)
+{
+    const double iso = isoDateValue(text);
+    return std::isnan(iso) ? localeDateValue(text) : iso;
+}
+
+double ChartModelControllerPrivate::dateTimeTextValue(const QString &text)
+{
+    const double iso = isoDateValue(text);
+    if (!std::isnan(iso))
+        return iso;
+    bool number = false;
+    const double value = numberValue(QVariant(text), &number);
+    return number ? value : localeDateValue(text);
+}
 
 double ChartModelControllerPrivate::isoDateValue(const QString &text)
 {
@@ -177,11 +267,9 @@ double ChartModelControllerPrivate::scaledValue(const QVariant &v, int scaleType
     const int type = v.metaType().id();
     if (type == QMetaType::QString) {
         const QString &s = *static_cast<const QString *>(v.constData());
-        if (scaleType == ChartSeries2D::ScaleDateTime) {
-            const double date = isoDateValue(s);
-            if (!std::isnan(date))
-                return date;
-        } else if (scaleType == ChartSeries2D::ScaleQualitative && category) {
+        if (scaleType == ChartSeries2D::ScaleDateTime)
+            return dateTimeTextValue(s);
+        if (scaleType == ChartSeries2D::ScaleQualitative && category) {
             *category = s;
         }
         return numberValue(v);

@@ -45,9 +45,8 @@ bool ChartModelControllerPrivate::givesNumber(const QVariant &v, int scaleType)
         return false;
     if (v.metaType().id() != QMetaType::QString)
         return true;
-    if (scaleType == ChartSeries2D::ScaleDateTime
-        && !std::isnan(isoDateValue(*static_cast<const QString *>(v.constData()))))
-        return true;
+    if (scaleType == ChartSeries2D::ScaleDateTime)
+        return !std::isnan(dateTimeTextValue(*static_cast<const QString *>(v.constData())));
     bool ok = false;
     numberValue(v, &ok);
     return ok;

@@ -53,13 +53,26 @@ public:
     // two, local time unless a zone is given) as milliseconds since the
     // epoch; NaN for any other text.
     static double isoDateValue(const QString &text);
+    // A text naming a date, or a date and a time: ISO 8601 (isoDateValue),
+    // else as the default locale writes dates: its short form with the year
+    // in four or two digits (a two-digit year lies in this century, as the
+    // grid's date editors read it), its long form, each alone or followed
+    // by a time (short or long, "HH:mm:ss", "HH:mm:ss.zzz"); local time. NaN
+    // for any other text.
+    static double dateTextValue(const QString &text);
+    // A text on a date-time scale: ISO 8601, else a number held as text (the
+    // milliseconds since the epoch, read as numberValue reads them), else a
+    // date in the locale's forms (dateTextValue). NaN for text none of them
+    // reads: the point is left empty, as for an empty cell, never put at 1970.
+    static double dateTimeTextValue(const QString &text);
     // A value as a number: a text in the C form ("2.49") or else as the
     // user's locale writes numbers ("2,49" in German); 0 for text that is no
     // number, and for values that convert to none (ok, when given, tells).
     static double numberValue(const QVariant &v, bool *ok = nullptr);
     // A cell's value read for a scale type: dates and times (on a date-time
-    // scale also texts naming one) as milliseconds since the epoch, anything
-    // else as a number (numberValue; NaN for an empty cell). On
+    // scale also texts, as dateTimeTextValue reads them) as milliseconds
+    // since the epoch, anything else as a number (numberValue; NaN for an
+    // empty cell). On
     // a qualitative scale a text is its own category: category receives it;
     // any other value keeps its number as category, and text receives the
     // cell's display text, which the category shows.

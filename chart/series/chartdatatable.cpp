@@ -427,12 +427,16 @@ void ChartDataTablePrivate::rereadArgument(ChartDataPoint &point, int scaleType)
     if (!point.m_textArgument)
         return;
     const QString &text = point.axisLabelX();
-    const double date = ChartModelControllerPrivate::isoDateValue(text);
-    if (std::isnan(date))
+    // On a date-time scale the text is read as it is when added there: the
+    // time it names, its number, or no value.
+    if (scaleType == ChartSeries2D::ScaleDateTime) {
+        point.m_valueX = ChartModelControllerPrivate::dateTimeTextValue(text);
         return;
-    if (scaleType == ChartSeries2D::ScaleDateTime)
-        point.m_valueX = date;
-    else if (point.m_valueX == date)
+    }
+    // Back on a scale of numbers, a text read as a date or as none is its
+    // number again.
+    const double date = ChartModelControllerPrivate::dateTextValue(text);
+    if (std::isnan(point.m_valueX) || (!std::isnan(date) && point.m_valueX == date))
         point.m_valueX = ChartModelControllerPrivate::numberValue(QVariant(text));
 }
 

@@ -289,9 +289,9 @@ public:
     // and its text stay for the next grouping.
     static void placeInCategory(ChartDataPoint &point, double place);
     // Reads the point's argument again for another scale: a number stands
-    // where it was given, not at its category's place; an ISO date given as
-    // text is that date on a date-time scale and, as text, no number on
-    // the others.
+    // where it was given, not at its category's place; a text argument is
+    // read on a date-time scale as a text given there is (a date, a number,
+    // or no value) and, as text, is the number it reads as on the others.
     static void rereadArgument(ChartDataPoint &point, int scaleType);
 
 private:

@@ -4,12 +4,14 @@
 #include "chartdatapoint.h"
 #include "chartseries.h"
 #include "chartseries2d.h"
+#include "chartseriesitem_p.h"
 #include "chartserieslabelitem_p.h"
 #include "chartseriespointitem_p.h"
 #include "chartview.h"
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRect>
 #include <QtCore/QVarLengthArray>
 
@@ -320,6 +322,59 @@ private:
     std::unordered_map<quint64, Cell> m_cells;
 };
 
+// The bars of a view, sorted along the axis across which they are thin (x
+// for upright bars), so that a label meets only the few bars near it.
+class BarIndex
+{
+public:
+    explicit BarIndex(const std::vector<QRect> &bars)
+    {
+        qint64 wide = 0, tall = 0;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            Span s;
+            if (!pixelSpan(bars[i], s) || s.isEmpty())
+                continue;
+            m_bars.push_back({ s, int(i) });
+            wide += qint64(s.right) - s.left;
+            tall += qint64(s.bottom) - s.top;
+        }
+        m_upright = wide <= tall;
+        for (const Bar &bar : m_bars)
+            m_longest = qMax(m_longest, qint64(high(bar.span)) - low(bar.span));
+        std::sort(m_bars.begin(), m_bars.end(),
+                  [this](const Bar &a, const Bar &b) { return low(a.span) < low(b.span); });
+    }
+
+    // Whether r covers a pixel of a bar other than the one numbered own.
+    bool covers(const QRect &r, int own) const
+    {
+        Span q;
+        if (m_bars.empty() || !pixelSpan(r, q))
+            return false;
+        const qint64 from = qint64(low(q)) - m_longest;
+        auto it = std::lower_bound(m_bars.begin(), m_bars.end(), from,
+                                   [this](const Bar &bar, qint64 v) { return low(bar.span) < v; });
+        for (; it != m_bars.end() && low(it->span) <= high(q); ++it) {
+            if (it->id != own && it->span.overlaps(q))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Bar
+    {
+        Span span;
+        int id;
+    };
+    int low(const Span &s) const { return m_upright ? s.left : s.top; }
+    int high(const Span &s) const { return m_upright ? s.right : s.bottom; }
+
+    std::vector<Bar> m_bars;
+    qint64 m_longest = 0;
+    bool m_upright = true;
+};
+
 qint64 clampWide(qint64 v, qint64 limit)
 {
     return qBound(-limit, v, limit);
@@ -347,13 +402,15 @@ void ChartLabelArrangement::beginLayout()
                     m_entries.end());
 }
 
-void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, const QRect &view)
+void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, const QRect &view,
+                                    const std::vector<QRect> &bars)
 {
     if (records.isEmpty()) {
         clear();
         return;
     }
     Entry entry;
+    entry.bars = bars;
     entry.keys.reserve(size_t(records.size()));
     for (const ChartLabelLayout *r : records) {
         const Settings settings{ r->markerSize,      r->startAngle,      r->lineLength,
@@ -372,7 +429,8 @@ void ChartLabelArrangement::arrange(const QList<ChartLabelLayout *> &records, co
             index = int(entry.settings.size());
             entry.settings.push_back(settings);
         }
-        entry.keys.push_back({ r->anchor, r->labelSize, index });
+        entry.keys.push_back({ r->anchor, r->labelSize, index, r->fixed ? r->fixedRect : QRect(), r->fixed,
+                               r->fixed ? r->ownBar : -1 });
     }
 
     auto kept = std::find_if(m_entries.begin(), m_entries.end(),
@@ -433,7 +491,11 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
     }
     OccupiedIndex occupied(grown(left, top, right, bottom),
                            grown(view.left(), view.top(), view.right(), view.bottom()));
+    const BarIndex bars(entry.bars);
     for (const Key &key : keys) {
+        // A fixed label stands on its bar or bubble, which has no marker.
+        if (key.fixed)
+            continue;
         const QSize &marker = entry.settings[size_t(key.settings)].markerSize;
         const int k = int(marker.width() * 0.5 + 4.0);
         const int l = int(marker.height() * 0.5 + 4.0);
@@ -462,6 +524,20 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
     for (size_t i = 0; i < keys.size(); ++i) {
         const Key &key = keys[i];
         const Settings &r = entry.settings[size_t(key.settings)];
+        if (key.fixed) {
+            // Where it stands, if that covers no label placed before it and
+            // no other bar; a label not laid out (its point off the plot)
+            // stands nowhere.
+            const QRect &place = key.fixedRect;
+            if (place.isNull() || occupied.anyIntersecting(place, occupied.probe(place))
+                || bars.covers(place, key.ownBar))
+                continue;
+            occupied.append(place.adjusted(-4, -4, 4, 4));
+            Result &result = entry.results[i];
+            result.angle = int(std::trunc(qBound(-1e9, r.startAngle, 1e9)));
+            result.outcome = Outcome::Placed;
+            continue;
+        }
         const int L = r.lineLength;
         const int start = int(std::trunc(qBound(-1e9, r.startAngle, 1e9)));
         const int range = qBound(0, r.angleRange, 360);
@@ -547,7 +623,7 @@ void ChartLabelArrangement::search(Entry &entry, const QRect &view)
                 } else {
                     taken = occupied.anyIntersecting(R, probe);
                 }
-                if (!taken) {
+                if (!taken && !bars.covers(R, -1)) {
                     occupied.append(R.adjusted(-4, -4, 4, 4));
                     result.angle = direction.angle;
                     result.outcome = r.distanceScaling ? Outcome::PlacedAtDistance : Outcome::Placed;
@@ -566,16 +642,26 @@ void ChartViewItem::arrangeLabels()
     if (!m_view || !m_labelsItem)
         return;
     ChartLabelArrangement &arrangement = ChartViewPrivate::get(m_view)->labelArrangement;
-    bool any = false;
-    for (ChartSeries *series : m_view->series()) {
-        if (!series || !series->isVisible() || series->inherits("ChartBarSeries2D"))
+
+    // The bars of the visible bar series: no label covers one but its own.
+    // Beyond the view's surroundings a bar meets no label, and its
+    // coordinates may be beyond what a QRect holds.
+    std::vector<QRect> bars;
+    QHash<const ChartSeriesPointItem *, int> barOf;
+    const QRectF near = QRectF(m_rect.adjusted(-m_rect.width(), -m_rect.height(), m_rect.width(), m_rect.height()));
+    for (GraphicsItem *child : m_seriesItem ? m_seriesItem->childItems() : QList<GraphicsItem *>()) {
+        auto *seriesItem = qobject_cast<ChartSeriesItem *>(child);
+        ChartSeries *series = seriesItem ? seriesItem->series() : nullptr;
+        if (!series || !series->isVisible() || !series->inherits("ChartBarSeries2D") || !seriesItem->pointsItem())
             continue;
-        any = true;
-        break;
-    }
-    if (!any) {
-        arrangement.clear();
-        return;
+        for (GraphicsItem *item : seriesItem->pointsItem()->childItems()) {
+            auto *point = qobject_cast<ChartSeriesPointItem *>(item);
+            const QRectF shape = point ? point->rect().intersected(near) : QRectF();
+            if (shape.isEmpty())
+                continue;
+            barOf.insert(point, int(bars.size()));
+            bars.push_back(shape.toAlignedRect());
+        }
     }
 
     QList<ChartLabelLayout *> records;
@@ -591,7 +677,8 @@ void ChartViewItem::arrangeLabels()
             if (!s2d->isVisible())
                 continue;
         }
+        record->ownBar = barOf.value(pointItem, -1);
         records.append(record);
     }
-    arrangement.arrange(records, m_rect);
+    arrangement.arrange(records, m_rect, bars);
 }

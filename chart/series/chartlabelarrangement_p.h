@@ -26,8 +26,12 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartLabelArrangement
 public:
     // Writes angle, placed and distance of every record. `view` is the
     // view's rectangle: where the labels are when their points lie far
-    // apart; it changes how fast, never what, the arrangement finds.
-    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view);
+    // apart; it changes how fast, never what, the arrangement finds. `bars`
+    // are the rectangles of the view's bars: no label covers one, except a
+    // label its own (ChartLabelLayout::ownBar). A fixed label is placed
+    // where it stands or not at all.
+    void arrange(const QList<ChartLabelLayout *> &records, const QRect &view,
+                 const std::vector<QRect> &bars = std::vector<QRect>());
     // Forgets the kept results.
     void clear();
     // A layout of the view begins: results no arrangement of the last
@@ -56,9 +60,14 @@ private:
         QPoint anchor;
         QSize labelSize;
         int settings = 0;
+        // Set for a fixed label: where it stands.
+        QRect fixedRect;
+        bool fixed = false;
+        int ownBar = -1;
         bool operator==(const Key &o) const
         {
-            return anchor == o.anchor && labelSize == o.labelSize && settings == o.settings;
+            return anchor == o.anchor && labelSize == o.labelSize && settings == o.settings && fixed == o.fixed
+                && fixedRect == o.fixedRect && ownBar == o.ownBar;
         }
     };
     enum class Outcome : quint8 { NotPlaced, Placed, PlacedAtDistance };
@@ -73,8 +82,12 @@ private:
         std::vector<Settings> settings;
         std::vector<Key> keys;
         std::vector<Result> results;
+        std::vector<QRect> bars;
         quint64 layout = 0; // the layout that used it last
-        bool sameInputs(const Entry &o) const { return keys == o.keys && settings == o.settings; }
+        bool sameInputs(const Entry &o) const
+        {
+            return keys == o.keys && settings == o.settings && bars == o.bars;
+        }
     };
 
     static void search(Entry &entry, const QRect &view);

@@ -18,10 +18,80 @@
 #include <cstring>
 
 namespace {
+
 bool inSet(char c, const char *set)
 {
     return c != 0 && std::strchr(set, c) != nullptr;
 }
+
+// Where the one floating-point conversion of a safe value format lies
+// ([start, end) of the format) and its letter; false for any other format.
+bool valueConversion(const QString &f, qsizetype *start, qsizetype *end, char *letter)
+{
+    // Limits keep a format from asking printf for a huge field.
+    constexpr int MaxField = 64;
+    const auto at = [&f](qsizetype i) { return f.at(i).unicode() < 0x80 ? char(f.at(i).unicode()) : '\x7f'; };
+    // Passes the digits from i on; false when they make more than MaxField.
+    const auto field = [&f, &at](qsizetype &i) {
+        int n = 0;
+        for (; i < f.size() && at(i) >= '0' && at(i) <= '9'; ++i) {
+            n = n * 10 + (at(i) - '0');
+            if (n > MaxField)
+                return false;
+        }
+        return true;
+    };
+    int conversions = 0;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f.at(i) != QLatin1Char('%'))
+            continue;
+        const qsizetype from = i;
+        ++i;
+        if (i < f.size() && f.at(i) == QLatin1Char('%'))
+            continue;
+        while (i < f.size() && inSet(at(i), "-+ #0"))
+            ++i;
+        // The width, then the precision.
+        if (!field(i))
+            return false;
+        if (i < f.size() && at(i) == '.' && !field(++i))
+            return false;
+        if (i < f.size() && at(i) == 'l')
+            ++i;
+        if (i >= f.size() || !inSet(at(i), "fFeEgGaA"))
+            return false;
+        *start = from;
+        *end = i + 1;
+        *letter = at(i);
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+// Text of a value format around its conversion: "%%" is one "%".
+QString literalText(QStringView text)
+{
+    return text.toString().replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+// The value written by a safe value format: its conversion in the user's
+// locale, the text around it as written.
+QString formattedValue(const QString &format, double value)
+{
+    qsizetype start = 0, end = 0;
+    char letter = 0;
+    if (!valueConversion(format, &start, &end, &letter))
+        return QString();
+    // The conversion alone, as printf writes it in the C locale; the text
+    // around it stays as written.
+    QString number = QString::asprintf(format.mid(start, end - start).toLatin1().constData(), value);
+    // A decimal number reads with the user's decimal sign; a hexadecimal
+    // one ("%a") is a C notation and keeps its point.
+    if (letter != 'a' && letter != 'A')
+        number = orv_withLocaleSigns(number);
+    return literalText(QStringView(format).left(start)) + number + literalText(QStringView(format).mid(end));
+}
+
 } // namespace
 
 ChartSeriesLabelPrivate::ChartSeriesLabelPrivate() = default;
@@ -68,42 +138,9 @@ void ChartSeriesLabel::applyDefaults()
 
 bool ChartSeriesLabel::isSafeValueFormat(const QString &format)
 {
-    // Limits keep a format from asking printf for a huge field.
-    constexpr int MaxField = 64;
-    const QByteArray f = format.toUtf8();
-    int conversions = 0;
-    for (int i = 0; i < f.size(); ++i) {
-        if (f.at(i) != '%')
-            continue;
-        ++i;
-        if (i < f.size() && f.at(i) == '%')
-            continue;
-        while (i < f.size() && inSet(f.at(i), "-+ #0"))
-            ++i;
-        int width = 0;
-        while (i < f.size() && f.at(i) >= '0' && f.at(i) <= '9') {
-            width = width * 10 + (f.at(i) - '0');
-            if (width > MaxField)
-                return false;
-            ++i;
-        }
-        if (i < f.size() && f.at(i) == '.') {
-            ++i;
-            int precision = 0;
-            while (i < f.size() && f.at(i) >= '0' && f.at(i) <= '9') {
-                precision = precision * 10 + (f.at(i) - '0');
-                if (precision > MaxField)
-                    return false;
-                ++i;
-            }
-        }
-        if (i < f.size() && f.at(i) == 'l')
-            ++i;
-        if (i >= f.size() || !inSet(f.at(i), "fFeEgGaA"))
-            return false;
-        ++conversions;
-    }
-    return conversions == 1;
+    qsizetype start = 0, end = 0;
+    char letter = 0;
+    return valueConversion(format, &start, &end, &letter);
 }
 
 namespace {
@@ -153,7 +190,7 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
     const double value = valueIndex == 1 ? point->valueY1() : point->valueY();
     const QString &fmt = orv_d()->format;
     if (!fmt.isEmpty() && isSafeValueFormat(fmt))
-        return QString::asprintf(fmt.toUtf8().constData(), value);
+        return formattedValue(fmt, value);
     // What is left of a sum or difference of values near 0.3 (5.55e-17) is
     // 0 on their scale; a series of values near 1e-7 shows them.
     if (std::fabs(value) <= ValueNoise * valueScale(point))

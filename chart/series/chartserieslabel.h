@@ -24,10 +24,15 @@ public:
 
     // The point's label text, or its value formatted by format(). A format is
     // used only when it is a printf format with exactly one floating-point
-    // conversion; any other format falls back to the default text: the value
-    // as the user's locale writes it, rounded to 15 significant digits with
-    // trailing zeros dropped (0.1 + 0.2 reads "0,3" in German, 1234567
-    // "1.234.567"); in the C locale six digits, plain ("0.3").
+    // conversion (%f, %F, %e, %E, %g, %G, %a or %A, with printf's flags,
+    // width and precision; "%%" writes "%"); any other format falls back to
+    // the default text: the value as the user's locale writes it, rounded
+    // to 15 significant digits with trailing zeros dropped (0.1 + 0.2 reads
+    // "0,3" in German, 1234567 "1.234.567"); in the C locale six digits,
+    // plain ("0.3"). The number of a %f, %e or %g conversion takes the
+    // default locale's decimal sign and minus sign and no group separators
+    // ("%.3f €/l" writes "1,659 €/l" in German, "1.659 €/l" in English);
+    // %a and %A keep their C form.
     virtual QString pointLabel(ChartDataPoint *point, int valueIndex = -1) const;
 
     const QColor &textColor() const;

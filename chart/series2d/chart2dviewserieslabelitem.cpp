@@ -17,6 +17,11 @@ namespace {
 // Anchors far outside any screen are clamped so that rectangle arithmetic
 // around them cannot overflow.
 constexpr double AnchorLimit = 1 << 28;
+
+int anchorCoordinate(double v)
+{
+    return boundedInt(qBound(-AnchorLimit, std::isnan(v) ? 0.0 : v, AnchorLimit));
+}
 } // namespace
 
 Chart2DViewSeriesLabelItem::Chart2DViewSeriesLabelItem(ChartSeriesLabel *label,
@@ -70,12 +75,11 @@ void Chart2DViewSeriesLabelItem::updateLayout()
         return;
     m_layout.angle = -1;
     m_layout.distance = std::numeric_limits<double>::max();
+    m_layout.fixed = false;
+    m_layout.fixedRect = QRect();
     const QPointF anchor = anchorPoint();
-    auto clampCoordinate = [](double v) {
-        return boundedInt(qBound(-AnchorLimit, std::isnan(v) ? 0.0 : v, AnchorLimit));
-    };
-    m_layout.anchor = QPoint(clampCoordinate(anchor.x()), clampCoordinate(anchor.y()));
-    m_layout.labelSize = textSize().toSize();
+    m_layout.anchor = QPoint(anchorCoordinate(anchor.x()), anchorCoordinate(anchor.y()));
+    m_layout.labelSize = roomFor(boxSize(textSize()));
     m_layout.startAngle = labelAngle();
     m_layout.lineLength = m_label->lineLength();
     ChartSeriesItem *seriesItem = m_pointItem->parentSeriesItem();
@@ -89,7 +93,8 @@ bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double an
                                                 QPointF &textTopLeft, QPointF &labelPoint) const
 {
     const double degrees = m_layout.angle != -1 ? m_layout.angle : angle;
-    const double a = degreesToRadians(degrees);
+    // Worked out as the arrangement works out its angles, to the last bit.
+    const double a = degrees * 3.14159265358979323846 / 180.0;
     const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
     const int b = ld->border->thickness();
     Chart2DViewItem *viewItem = viewItem2D();
@@ -98,14 +103,54 @@ bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double an
     const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
     if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))
         return false;
-    const QSizeF textSize = measuredSize(text);
-    const double L = m_layout.distance == std::numeric_limits<double>::max()
-        ? double(m_label->lineLength())
-        : std::trunc(m_layout.distance);
-    labelPoint = QPointF(std::round(anchor.x() + std::cos(a) * L),
-                         std::round(anchor.y() - std::sin(a) * L));
-    rect = labelRect(labelPoint, a, textSize, b, textTopLeft);
+    // The room the arrangement keeps free for the label, as it works it out
+    // (ChartLabelArrangement): the end of the connector at a whole pixel,
+    // the room leaning from it in the connector's direction by its half
+    // size. The box drawn lies within that room, on the side away from the
+    // point (centred across a connector straight up, down or sideways, as
+    // labelRect() places it there), so that no two drawn labels meet and
+    // none covers a bar.
+    const QSize box = boxSize(measuredSize(text));
+    const QSize room = roomFor(box);
+    const int L = m_layout.distance == std::numeric_limits<double>::max() ? m_label->lineLength()
+                                                                          : int(std::trunc(m_layout.distance));
+    const QPoint at(anchorCoordinate(anchor.x()), anchorCoordinate(anchor.y()));
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    // In doubles: a line of any length stays finite, where ints would
+    // overflow; within the int range the arrangement's int arithmetic and
+    // these whole numbers agree.
+    const double cx = std::trunc(L * c + at.x());
+    const double cy = std::trunc(at.y() - L * s);
+    const int w2 = room.width() / 2;
+    const int h2 = room.height() / 2;
+    const double leanX = std::trunc(w2 * c);
+    const double leanY = std::trunc(-h2 * s);
+    const auto side = [](double centre, double lean, int half, int size) {
+        if (lean > 0)
+            return centre + lean - half;
+        if (lean < 0)
+            return centre + lean + half - size;
+        return centre - size / 2.0;
+    };
+    labelPoint = QPointF(cx, cy);
+    rect = QRectF(side(cx, leanX, w2, box.width()), side(cy, leanY, h2, box.height()), box.width(), box.height());
+    textTopLeft = rect.topLeft() + QPointF(b, b);
     return true;
+}
+
+QSize Chart2DViewSeriesLabelItem::roomFor(const QSize &box)
+{
+    // Whole pairs of pixels, so that the room reaches as far on each side
+    // of its middle as the box does.
+    return QSize(box.width() + (box.width() & 1), box.height() + (box.height() & 1));
+}
+
+QSize Chart2DViewSeriesLabelItem::boxSize(const QSizeF &textSize) const
+{
+    // As labelRect() sizes a label's box: the text and the border round it.
+    const int b = ChartSeriesLabelPrivate::get(m_label)->border->thickness();
+    return QSize(int(std::floor(textSize.width() + 2.0 * b)), int(std::floor(textSize.height() + 2.0 * b)));
 }
 
 void Chart2DViewSeriesLabelItem::layoutAngled(const QPointF &anchor, double angle,
@@ -122,11 +167,22 @@ void Chart2DViewSeriesLabelItem::layoutAngled(const QPointF &anchor, double angl
         viewItem->addLabelOverflow(rect);
 }
 
+void Chart2DViewSeriesLabelItem::fixLayout()
+{
+    m_layout.fixed = true;
+    // A label beyond any screen (a line of millions of pixels) stands
+    // nowhere; its box would not fit a QRect.
+    const QRectF reach(-AnchorLimit, -AnchorLimit, 2 * AnchorLimit, 2 * AnchorLimit);
+    m_layout.fixedRect = m_labelRect.isNull() || !reach.contains(m_labelRect) ? QRect() : m_labelRect.toAlignedRect();
+}
+
 QRectF Chart2DViewSeriesLabelItem::shownRect() const
 {
-    if (m_labelRect.isNull() || !m_angled)
+    if (m_labelRect.isNull() || !m_layout.placed)
+        return QRectF();
+    if (!m_angled)
         return m_labelRect;
-    if (!m_layout.placed || !m_pointItem || !m_pointItem->point())
+    if (!m_pointItem || !m_pointItem->point())
         return QRectF();
     QRectF rect;
     QPointF textTopLeft, labelPoint;
@@ -184,16 +240,21 @@ void Chart2DViewSeriesLabelItem::layoutCentered(const QPointF &anchor)
     QRectF rect;
     m_labelRect = QRectF();
     m_angled = false;
-    if (!centeredGeometry(anchor, rect))
-        return;
-    m_labelRect = rect;
-    viewItem2D()->addLabelOverflow(rect);
+    m_layout.angle = -1;
+    m_layout.distance = std::numeric_limits<double>::max();
+    m_layout.anchor = QPoint();
+    if (centeredGeometry(anchor, rect)) {
+        m_labelRect = rect;
+        m_layout.anchor = rect.center().toPoint();
+        viewItem2D()->addLabelOverflow(rect);
+    }
+    fixLayout();
 }
 
 void Chart2DViewSeriesLabelItem::paintCentered(QPainter *painter, const QPointF &anchor)
 {
     QRectF rect;
-    if (!centeredGeometry(anchor, rect))
+    if (!m_layout.placed || !centeredGeometry(anchor, rect))
         return;
     const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
     const int b = ld->border->thickness();

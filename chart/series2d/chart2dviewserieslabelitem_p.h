@@ -7,6 +7,7 @@
 #include "chartserieslabelitem_p.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtGui/QFont>
 
@@ -28,6 +29,14 @@ public:
     QSize markerSize;
     double startAngle = 0.0;
     int lineLength = 0;
+    // A label that stands where its series puts it (at the top or in the
+    // middle of a bar, in the middle of a bubble) is drawn at fixedRect or
+    // not at all; the arrangement moves only the others.
+    bool fixed = false;
+    QRect fixedRect;
+    // The index of the label's own bar among the bars of the view, which
+    // the label may cover; -1 for a label of no bar.
+    int ownBar = -1;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT Chart2DViewSeriesLabelItem : public ChartSeriesLabelItem
@@ -55,6 +64,9 @@ public:
     // Where the label is drawn once the view arranged the labels (null when
     // it is not drawn).
     QRectF shownRect() const;
+    // Keeps the label where the last layout put it: the arrangement only
+    // decides whether it is drawn there.
+    void fixLayout();
 
 protected:
     Chart2DViewItem *viewItem2D() const;
@@ -63,6 +75,10 @@ private:
     bool angledGeometry(const QPointF &anchor, double angle, const QString &text, QRectF &rect,
                         QPointF &textTopLeft, QPointF &labelPoint) const;
     bool centeredGeometry(const QPointF &anchor, QRectF &rect) const;
+    // The size of the label's box around a text of the size given, and the
+    // room the arrangement keeps free for it (ChartLabelLayout::labelSize).
+    QSize boxSize(const QSizeF &textSize) const;
+    static QSize roomFor(const QSize &box);
     // The size of a text in the label's font, measured once while the
     // text, the font and the antialiasing stay the same: a layout asks for
     // it in every pass, and once more for the rectangle the label is shown in.

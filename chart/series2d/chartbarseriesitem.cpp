@@ -332,7 +332,10 @@ QPointF ChartBarSeriesLabelItem::anchorPoint() const
 void ChartBarSeriesLabelItem::updateLayout()
 {
     if (!isCentered()) {
+        // At the top of the bar, on its line, or nowhere: a bar's label is
+        // not moved around the bar as a marker's is.
         Chart2DViewSeriesLabelItem::updateLayout();
+        fixLayout();
         return;
     }
     layoutCentered(anchorPoint());

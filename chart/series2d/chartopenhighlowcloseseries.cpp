@@ -63,8 +63,12 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
         // number its text starts with (the year); a number written whole,
         // in the user's locale too ("2,5" in German), is that number.
         if (scale == ChartSeries2D::ScaleDateTime) {
-            const double date = isoDateValue(cell.toString());
-            if (!std::isnan(date))
+            // A text that names no date and no number gives no place, as an
+            // empty cell does.
+            const double date = dateTimeTextValue(cell.toString());
+            if (std::isnan(date))
+                ChartDataTablePrivate::setNumberArgument(point, date, QString());
+            else
                 point.setValueX(date);
         } else {
             bool whole = false;

@@ -7,6 +7,7 @@
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
 #include "chartareaseries2d.h"
+#include "chartborder.h"
 #include "chartlabelarrangement_p.h"
 #include "chartlineseries2d.h"
 #include "chartpointseries.h"
@@ -251,12 +252,12 @@ void tst_ChartLabelArrangement::labelArrangement()
         r->startAngle = 90;
         r->distanceScaling = true;
         r->lineLength = 10;
-        r->maximumDistance = 300;
+        r->maximumDistance = 500;
     }
     item->arrangeLabels();
     QVERIFY(labels.at(1)->layoutRecord()->placed);
     QVERIFY(labels.at(1)->layoutRecord()->distance > 10);
-    QCOMPARE(std::fmod(labels.at(1)->layoutRecord()->distance - 10, 2.0), 0.0);
+    QCOMPARE(std::fmod(labels.at(1)->layoutRecord()->distance - 10, 4.0), 0.0);
 
     // The labels of a series hidden after the items were built take no
     // part: they keep their records and reserve no marker room.
@@ -593,8 +594,14 @@ void tst_ChartLabelArrangement::labelSizeFollowsTextAndFont()
     Chart2DViewItem *item = build(&chart);
     Chart2DViewSeriesLabelItem *label = labelItems(item).at(3);
     const QFont font = s->label()->font();
-    auto measured = [](const QString &text, const QFont &f, bool antialiasing) {
-        return ChartTextPainter(text, f, antialiasing).size().toSize();
+    // The room kept for the label's box (the text and the border round it),
+    // in whole pairs of pixels.
+    const int border = ChartSeriesLabelPrivate::get(s->label())->border->thickness();
+    auto measured = [border](const QString &text, const QFont &f, bool antialiasing) {
+        const QSizeF size = ChartTextPainter(text, f, antialiasing).size();
+        const int w = int(std::floor(size.width() + 2 * border));
+        const int h = int(std::floor(size.height() + 2 * border));
+        return QSize(w + w % 2, h + h % 2);
     };
     QCOMPARE(s->label()->pointLabel(s->at(3)), QStringLiteral("12.5"));
     QCOMPARE(label->layoutRecord()->labelSize, measured(QStringLiteral("12.5"), font, false));

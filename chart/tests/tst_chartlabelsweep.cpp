@@ -1,14 +1,17 @@
 // What the chart writes and draws for the user, swept over where values come
 // from (sums and averages of prices, numbers held as text, daily readings),
 // the user's locale, the axis a series is bound to, the chart's width and
-// the label font: every number reads as the locale writes the value to 15
-// significant digits, every date as the locale writes it, every label the
-// chart draws lies whole inside its view, and every point stands at the
-// height the axis shown beside it gives its value.
+// the label font: every number drawn reads as the locale writes the value to
+// 15 significant digits (a bar's label is drawn where it covers no other),
+// every date as the locale writes it, every label the chart draws lies whole
+// inside its view, and every point stands at the height the axis shown
+// beside it gives its value.
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart2dviewaxisitem_p.h"
 #include "chart2dviewitem_p.h"
+#include "chart2dviewserieslabelitem_p.h"
+#include "chartseriespointitem_p.h"
 #include "chart_p.h"
 #include "chartaxis.h"
 #include "chartbarseries2d.h"
@@ -264,21 +267,48 @@ void tst_ChartLabelSweep::whatTheUserReads()
     QStringList shown;
     for (const RecordedCall &c : labelled.texts)
         shown.append(c.text);
-    const auto verifyPointLabels = [&](const QList<double> &pointValues, const char *what) {
-        for (double v : pointValues) {
-            const QString expected = writtenNumber(locale, v);
-            QVERIFY2(shown.contains(expected), qPrintable(QStringLiteral("%1 %2 should read \"%3\"; drawn: %4")
-                                                                  .arg(QLatin1String(what))
-                                                                  .arg(v, 0, 'g', 17)
+    // Every point label drawn reads as the locale writes its value. A bar's
+    // label stays at the top of its bar and is left out only where it would
+    // cover a label drawn before it or another bar; a line's always finds a
+    // place here.
+    QList<Chart2DViewSeriesLabelItem *> pointLabels;
+    QList<QRectF> bars;
+    for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
+        auto *l = qobject_cast<Chart2DViewSeriesLabelItem *>(child);
+        QVERIFY(l && l->pointItem() && l->pointItem()->point());
+        pointLabels.append(l);
+        if (!dates)
+            bars.append(l->pointItem()->rect());
+    }
+    QCOMPARE(pointLabels.size(), values.size() + companionPoints.size());
+    QList<QRectF> drawnLabels;
+    QSet<const ChartSeries *> labelledSeries;
+    for (Chart2DViewSeriesLabelItem *l : std::as_const(pointLabels)) {
+        const ChartDataPoint *point = l->pointItem()->point();
+        const QString expected = writtenNumber(locale, point->valueY());
+        const QRectF at = l->shownRect();
+        if (!at.isNull()) {
+            QCOMPARE(l->label()->pointLabel(l->pointItem()->point()), expected);
+            QVERIFY2(shown.contains(expected), qPrintable(QStringLiteral("%1 should read \"%2\"; drawn: %3")
+                                                                  .arg(point->valueY(), 0, 'g', 17)
                                                                   .arg(expected, shown.join(QStringLiteral(" | ")))));
+            drawnLabels.append(at);
+            labelledSeries.insert(point->series());
+            continue;
         }
-    };
-    verifyPointLabels(values, "the value");
-    if (QTest::currentTestFailed())
-        return;
-    verifyPointLabels(companionPoints, "the kWh");
-    if (QTest::currentTestFailed())
-        return;
+        QVERIFY2(!dates, qPrintable(QStringLiteral("the line's label of %1 is not drawn").arg(expected)));
+        const QRectF place = l->labelRectangle();
+        bool blocked = false;
+        for (const QRectF &other : std::as_const(drawnLabels))
+            blocked = blocked || other.adjusted(-5, -5, 5, 5).intersects(place);
+        for (const QRectF &bar : std::as_const(bars))
+            blocked = blocked || (bar != l->pointItem()->rect() && bar.intersects(place));
+        QVERIFY2(blocked, qPrintable(QStringLiteral("the label \"%1\" is not drawn, though its place is free")
+                                             .arg(expected)));
+    }
+    QVERIFY(labelledSeries.contains(measured));
+    if (companion)
+        QVERIFY(labelledSeries.contains(companion));
 
     // The axes' labels: numbers and dates as the locale writes them, each
     // drawn.

@@ -540,13 +540,14 @@ void tst_ChartModel::dateTexts_data()
     QTest::newRow("UTC") << QStringLiteral("2024-03-01T14:30:00Z") << at(QDateTime(day, QTime(14, 30), Qt::UTC));
     QTest::newRow("offset") << QStringLiteral("2024-03-01T14:30:00+02:00")
                             << at(QDateTime(day, QTime(12, 30), Qt::UTC));
-    QTest::newRow("no date") << QStringLiteral("March") << 0.0;
-    QTest::newRow("no such month") << QStringLiteral("2024-13-01") << 0.0;
+    // Text that names no date and no number gives no value, never 1970.
+    QTest::newRow("no date") << QStringLiteral("March") << qQNaN();
+    QTest::newRow("no such month") << QStringLiteral("2024-13-01") << qQNaN();
     QTest::newRow("a number") << QStringLiteral("12.5") << 12.5;
 }
 
 // Dates kept as text, as SQLite keeps them, read as dates on a date-time
-// scale; other text reads as a number, or 0.
+// scale; other text reads as a number, or as no value.
 void tst_ChartModel::dateTexts()
 {
     QFETCH(QString, text);
@@ -674,7 +675,7 @@ void tst_ChartModel::dateTextsAcrossClockChanges()
 
 // In a zone that moves its clocks forward at 02:00 a timestamp of the
 // skipped hour is the time the clock shows after the move, read from a
-// bound model and from code alike; text that is no time still reads as 0.
+// bound model and from code alike; text that is no time gives no value.
 void tst_ChartModel::dateTextsInTheSkippedHour_data()
 {
     QTest::addColumn<QString>("text");
@@ -706,7 +707,7 @@ void tst_ChartModel::dateTextsInTheSkippedHour()
         tzset();
     });
     const double expected =
-            utc.isNull() ? 0.0 : double(QDateTime::fromString(utc, Qt::ISODateWithMs).toMSecsSinceEpoch());
+            utc.isNull() ? qQNaN() : double(QDateTime::fromString(utc, Qt::ISODateWithMs).toMSecsSinceEpoch());
     // Remembered days are forgotten within a second of a change of zone.
     QTRY_COMPARE(readArguments({ text }).value(0), expected);
     QCOMPARE(addedArguments({ text }).value(0), expected);

@@ -55,7 +55,12 @@ QList<Form> forms()
         { "C text", QVariant(QStringLiteral(" 2.49 ")), 2.49, 2.49, QStringLiteral(" 2.49 ") },
         { "German text", QVariant(QStringLiteral("1.234,56")), 1234.56, 1234.56, QStringLiteral("1.234,56") },
         { "German negative text", QVariant(QStringLiteral("-17,5")), -17.5, -17.5, QStringLiteral("-17,5") },
-        { "text that is no number", QVariant(QStringLiteral("Mon")), 0, 0, QStringLiteral("Mon") },
+        { "German date text", QVariant(QStringLiteral("01.03.2024 09:00")), 0, at(morning),
+          QStringLiteral("01.03.2024 09:00") },
+        { "German date text, two-digit year", QVariant(QStringLiteral("01.03.24")), 0, at(day.startOfDay()),
+          QStringLiteral("01.03.24") },
+        // No value on a date-time scale, never 1970.
+        { "text that is no number", QVariant(QStringLiteral("Mon")), 0, none, QStringLiteral("Mon") },
         { "NULL", QVariant(), none, none, QString() },
         { "SQL NULL", QVariant(QMetaType::fromType<double>()), none, none, QString() },
     };
@@ -416,8 +421,9 @@ void tst_ChartValues::scaleChangeRereadsCodePoints_data()
         for (const bool shown : { false, true }) {
             for (const Form &form : forms()) {
                 // A text read on a scale of numbers is kept only as its
-                // number: it cannot be read as a date again.
-                if (change.first != ChartSeries2D::ScaleQualitative && QByteArray(form.name) == "ISO date text")
+                // number (or as no value): it cannot be read as a date again.
+                if (change.first != ChartSeries2D::ScaleQualitative && form.value.typeId() == QMetaType::QString
+                    && !same(form.numerical, form.dateTime))
                     continue;
                 QTest::addRow("%s to %s, %s: %s", scaleName(change.first), scaleName(change.second),
                               shown ? "shown" : "not shown", form.name)
@@ -482,7 +488,7 @@ void tst_ChartValues::editRoleUnderText_data()
         { "long date over its date", QStringLiteral("Freitag, 1. M\u00e4rz 2024"), QVariant(day), date, date },
         { "readable text kept", QStringLiteral("2,5"), 9.0, 2.5, 2.5 },
         { "number kept", 7, 9.0, 7, 7 },
-        { "text over text", QStringLiteral("Mon"), QStringLiteral("Mon"), 0, 0 },
+        { "text over text", QStringLiteral("Mon"), QStringLiteral("Mon"), 0, none },
         { "empty in both", QVariant(), QVariant(), none, none },
     };
     const QList<std::pair<const char *, QList<int>>> readers = {

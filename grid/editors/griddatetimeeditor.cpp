@@ -10,34 +10,6 @@
 
 #include <utility>
 
-QString orv_withFourDigitYears(const QString &format)
-{
-    QString widened;
-    widened.reserve(format.size() + 2);
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-        } else if (!quoted && c == QLatin1Char('y')) {
-            qsizetype end = i;
-            while (end < format.size() && format.at(end) == QLatin1Char('y'))
-                ++end;
-            widened += QString(end - i == 2 ? 4 : end - i, QLatin1Char('y'));
-            i = end;
-            continue;
-        }
-        widened += c;
-        ++i;
-    }
-    return widened;
-}
-
-int orv_shortYearCentury()
-{
-    return QDate::currentDate().year() / 100 * 100;
-}
-
 namespace {
 
 // The format the editor's widget edits in: the display format, with a

@@ -11,6 +11,7 @@
 #include "grideditorchoice.h"
 #include "grideditorsite.h"
 #include "grideditorstyleoption.h"
+#include "datereading_p.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QIcon>
@@ -106,11 +107,6 @@ QMetaType orv_postedValueType(const GridEditorRepository *repository, QMetaType 
 // Whether values of the type are numbers: every integer width, double and float.
 bool orv_isNumberType(QMetaType type);
 
-// The date format with each two-digit year section ("yy", not inside quotes)
-// widened to four, as the date editors edit the locale's short format.
-QString orv_withFourDigitYears(const QString &format);
-// The first year of this century, where a year typed in two digits lies.
-int orv_shortYearCentury();
 
 class GridEditorKindsPrivate
 {

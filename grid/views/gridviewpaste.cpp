@@ -218,23 +218,6 @@ QStringList localFormats(const QString &shortFormat, const QString &longFormat)
     return formats;
 }
 
-// A date read through a format whose year has two digits lies in this
-// century, where the date editor puts a two-digit year too, not in the
-// 1900s where Qt's parser puts it.
-QDate inCurrentCentury(const QDate &date, const QString &format)
-{
-    if (!date.isValid() || orv_withFourDigitYears(format) == format)
-        return date;
-    return QDate(orv_shortYearCentury() + date.year() % 100, date.month(), date.day());
-}
-
-QDateTime inCurrentCentury(QDateTime dateTime, const QString &format)
-{
-    if (dateTime.isValid())
-        dateTime.setDate(inCurrentCentury(dateTime.date(), format));
-    return dateTime;
-}
-
 // A date as users write one: ISO 8601, or the locale's short form (its year
 // in full or in two digits) or long form.
 QDate dateOfText(const QString &text, const QLocale &locale)
@@ -243,7 +226,7 @@ QDate dateOfText(const QString &text, const QLocale &locale)
     for (const QString &format : localFormats(locale.dateFormat(QLocale::ShortFormat),
                                               locale.dateFormat(QLocale::LongFormat))) {
         if (!date.isValid())
-            date = inCurrentCentury(locale.toDate(text, format), format);
+            date = orv_inShortYearCentury(locale.toDate(text, format), format);
     }
     return date;
 }
@@ -286,7 +269,7 @@ std::optional<QVariant> textValue(const QString &input, QMetaType type)
         for (const QString &format : localFormats(locale.dateTimeFormat(QLocale::ShortFormat),
                                                   locale.dateTimeFormat(QLocale::LongFormat))) {
             if (!dateTime.isValid())
-                dateTime = inCurrentCentury(locale.toDateTime(text, format), format);
+                dateTime = orv_inShortYearCentury(locale.toDateTime(text, format), format);
         }
         if (!dateTime.isValid()) {
             const QDate date = dateOfText(text, locale);

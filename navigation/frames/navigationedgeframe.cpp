@@ -3,6 +3,7 @@
 #include "segoemdl2font.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 
 #include <utility>
 
@@ -372,6 +373,23 @@ void NavigationEdgeFrame::resizeEvent(QResizeEvent *event)
         bar->resize(width(), bar->sizeHint().height());
         bar->move(0, 0);
     }
+}
+
+void NavigationEdgeFrame::keyPressEvent(QKeyEvent *event)
+{
+    // A key the page left over reaches its frame: Ctrl+F4 closes the page
+    // shown, as the strip closes the tab the keyboard is on.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (event->key() == Qt::Key_F4 && modifiers == Qt::ControlModifier && bar && bar->tabsClosable()) {
+        const int index = bar->currentIndex();
+        if (index >= 0) {
+            event->accept();
+            closePage(index);
+            return;
+        }
+    }
+    NavigationFrame::keyPressEvent(event);
 }
 
 // NavigationEdgeView

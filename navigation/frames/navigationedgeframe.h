@@ -16,7 +16,10 @@ class NavigationEdgeFramePrivate;
 // page of the tab the strip makes current takes its place (a neighbour, as
 // in a tab widget), whatever the history holds; the current tab always
 // names the page shown. A tab reads its page's title as written: an "&" in
-// it is no mnemonic and takes no shortcut.
+// it is no mnemonic and takes no shortcut. Ctrl+F4 closes the page shown
+// while the keyboard is anywhere in the frame (in the strip, the tab the
+// keyboard is on); it is a key of the frame's, not a shortcut, so that an
+// application's own Ctrl+F4 action wins without an ambiguous shortcut.
 class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
 {
     Q_OBJECT
@@ -60,6 +63,7 @@ protected:
                           Orvane::TransitionMode transition) override;
     QRect getPageRect() const override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class NavigationEdgeView;

@@ -1,6 +1,7 @@
 #include "navigationframe.h"
 
 #include "navigationedgeframe.h"
+#include "navigationhelpers_p.h"
 #include "navigationpane.h"
 #include "navigationview.h"
 
@@ -161,6 +162,32 @@ NavigationViewPageItem *viewItemOf(const NavigationFrame *frame, QWidget *page)
 {
     auto *view = qobject_cast<NavigationView *>(frame->parent());
     return view ? view->findItemByPage(page) : nullptr;
+}
+
+// Whether the keyboard of the frame's window is in the page: the window's
+// focus widget, also while another window is active.
+bool holdsKeyboard(const NavigationFrame *frame, const QWidget *page)
+{
+    const QWidget *focus = frame->window()->focusWidget();
+    return page && focus && (focus == page || page->isAncestorOf(focus));
+}
+
+// The page that had the keyboard went: as in a tab widget, the keyboard goes
+// to the widget that last had it in the page shown in its place, else to
+// that page's first Tab stop. A receiver of the change that put it in that
+// page already has the last word.
+void passKeyboard(const NavigationFrame *frame)
+{
+    QWidget *shown = frame->page();
+    if (!shown || !shown->isVisible() || holdsKeyboard(frame, shown))
+        return;
+    QWidget *target = shown->focusWidget();
+    const bool takes = target && (target == shown || shown->isAncestorOf(target)) && target->isVisible()
+        && target->isEnabled() && target->focusPolicy() != Qt::NoFocus;
+    if (!takes)
+        target = orv_navigationFirstTabStop(shown);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -522,6 +549,8 @@ void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
     if (!page)
         return;
     const NavigationStripChange strip(this, destroyed);
+    // Before the page leaves, which moves the keyboard on as Tab would.
+    const bool keyboard = !destroyed && holdsKeyboard(this, page);
     if (!destroyed)
         page->setParent(nullptr);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
@@ -531,6 +560,8 @@ void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
     pagesRemoved(page, destroyed);
     if (self && guard)
         watchPage(guard);
+    if (self && keyboard)
+        passKeyboard(this);
 }
 
 void NavigationFrame::removePage(QWidget *page)
@@ -543,6 +574,7 @@ void NavigationFrame::dropPage(QWidget *page)
     if (!page)
         return;
     const NavigationStripChange strip(this);
+    const bool keyboard = holdsKeyboard(this, page);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
         removeFromHistory(index);
     const QPointer<QWidget> guard(page);
@@ -553,6 +585,8 @@ void NavigationFrame::dropPage(QWidget *page)
         if (indexOfObject(guard) < 0)
             releasePage(guard);
     }
+    if (self && keyboard)
+        passKeyboard(this);
 }
 
 void NavigationFrame::pageDestroyed(QObject *object)

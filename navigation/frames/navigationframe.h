@@ -41,7 +41,10 @@ struct NavigationHistoryEntry
 // or nothing, and emits navigated() with that page or with nullptr; for a
 // destroyed page the signal comes from the event loop. An edge frame shows
 // the page of the tab its strip makes current instead, and enters it in the
-// history as a navigation would.
+// history as a navigation would. A page removed (or its edge tab closed)
+// with the keyboard in it hands the keyboard to the page shown in its
+// place: to the widget that last had it there, else to that page's first
+// Tab stop.
 class ORVANE_NAVIGATION_EXPORT NavigationFrame : public QWidget
 {
     Q_OBJECT
