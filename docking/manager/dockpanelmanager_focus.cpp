@@ -142,6 +142,22 @@ void DockPanelManagerPrivate::passKeyboard(QWidget *leaving, bool always)
         window->activateWindow();
 }
 
+void DockPanelManagerPrivate::moveWindowFocusOutOf(QWidget *leaving)
+{
+    if (leaving == nullptr || layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QWidget *window = leaving->window();
+    QWidget *kept = window->focusWidget();
+    QWidget *focus = QApplication::focusWidget();
+    if (kept == nullptr || !within(kept, leaving) || (focus != nullptr && within(focus, leaving)))
+        return;
+    QWidget *target = keyboardSuccessor(leaving);
+    // Outside the active window, setFocus only records where the keyboard
+    // goes once the window is active.
+    if (target != nullptr && target->window() == window && !window->isActiveWindow())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 DockWidgetPanel *DockPanelManagerPrivate::panelHolding(QWidget *widget)
 {
     for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {

@@ -91,6 +91,10 @@ public:
     // is not in leaving (its window is gone, and the keyboard with it).
     void passKeyboard(QWidget *leaving, bool always = false);
     QWidget *keyboardSuccessor(QWidget *leaving) const;
+    // Leaving hides while the keyboard is in another window: the focus its
+    // own window keeps for when it is active again goes on as passKeyboard
+    // would send the keyboard, and no window is activated.
+    void moveWindowFocusOutOf(QWidget *leaving);
     // After a loaded layout that names no open panel to take the keyboard:
     // it stays where it is if that still shows, else goes to panel (the one
     // that had it, before being the widget it was on) if open, else on as
