@@ -524,6 +524,30 @@ void DockPanelManagerPrivate::followFocus(QWidget *oldWidget, QWidget *newWidget
     }
 }
 
+void DockPanelManagerPrivate::dockPanelBack(DockWidgetPanel *panel, bool takeKeyboard)
+{
+    // Handlers asked on the way may delete the panel or this manager.
+    const QPointer<DockPanelManagerPrivate> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
+    if (panel->isAutoHide())
+        dockBack(panel->parentPanel(), takeKeyboard);
+    if (self.isNull() || guard.isNull())
+        return;
+    DockWindowBase *top = panel->topDockWindow();
+    if (top != nullptr && top->isFloatingWindow())
+        dockBack(top->layoutPanel(), takeKeyboard);
+}
+
+void DockPanelManagerPrivate::floatTakingKeyboard(DockWidgetPanel *panel)
+{
+    const QPointer<DockPanelManagerPrivate> self(this);
+    const bool nested = floatTakesKeyboard;
+    floatTakesKeyboard = true;
+    owner->setDockPanelFloat(panel, true);
+    if (!self.isNull())
+        floatTakesKeyboard = nested;
+}
+
 DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, const QRect &rect)
 {
     if (panel == nullptr || layoutEngine == nullptr)
@@ -547,7 +571,10 @@ DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, 
     }
     auto *window = new DockWindow(layoutEngine);
     window->initializationWindow(panel);
+    // Read as the window maps.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, floatingWithoutKeyboard);
     window->showAt(rect);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
     return window;
 }
 
@@ -847,6 +874,8 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
             && known.floatingLayout == nullptr;
         if (placeless && area != 0)
             d.placeAtDefault(panel);
+        else if (setFocus)
+            d.floatTakingKeyboard(panel);
         else
             setDockPanelFloat(panel, true);
     }
@@ -998,13 +1027,8 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
     const bool floating = top != nullptr && top->isFloatingWindow();
     const bool autoHidden = panel->isAutoHide();
     if (!set) {
-        if (!floating && !autoHidden)
-            return;
-        if (autoHidden)
-            setDockPanelAutoHide(panel, false);
-        top = panel->topDockWindow();
-        if (top != nullptr && top->isFloatingWindow())
-            d.dockBack(top->layoutPanel());
+        if (floating || autoHidden)
+            d.dockPanelBack(panel, false);
         return;
     }
     QWidget *host = managedWidget();
@@ -1038,9 +1062,13 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
     // The handlers asked about floating may delete this manager or the panel.
     const QPointer<DockPanelManager> self(this);
     const QPointer<DockWidgetPanel> guard(panel);
+    // Floated while the user types elsewhere, its window shows without
+    // taking the keyboard.
+    d.floatingWithoutKeyboard = !withKeyboard && !d.floatTakesKeyboard;
     addDockWindow(subject, rect);
     if (self.isNull())
         return;
+    d.floatingWithoutKeyboard = false;
     d.focusWidget = nullptr;
     if (withKeyboard && !guard.isNull() && panel->isFloat())
         panel->orv_d().focusContent(true);
@@ -1053,7 +1081,7 @@ void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)
         return;
     if (!set) {
         if (panel->isAutoHide())
-            d.dockBack(panel->parentPanel());
+            d.dockBack(panel->parentPanel(), false);
         return;
     }
     QPointer<DockWidgetPanel> guard(panel);
