@@ -23,6 +23,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyle>
@@ -571,10 +572,17 @@ DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, 
     }
     auto *window = new DockWindow(layoutEngine);
     window->initializationWindow(panel);
-    // Read as the window maps.
+    // Read as the window maps. Qt keeps it on the native window as a
+    // property, which would keep every later showing of the window (the
+    // user's View entry, a panel docked back into it) from taking the
+    // keyboard too: only this first one goes without.
     window->setAttribute(Qt::WA_ShowWithoutActivating, floatingWithoutKeyboard);
     window->showAt(rect);
-    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (floatingWithoutKeyboard) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        if (QWindow *handle = window->windowHandle())
+            handle->setProperty("_q_showWithoutActivating", false);
+    }
     return window;
 }
 
