@@ -862,6 +862,23 @@ void tst_DockDialogs::movesLeaveTheKeyboard()
         QVERIFY2(X11Windows::waitForActive(typing->window(), &why, patience()), qPrintable(why));
     }
     QVERIFY(type(QStringLiteral("cd"), [typing] { return textOf(typing); }));
+    if (command == QLatin1String("float")) {
+        // Its window shows again as the user's View entry asks: with the
+        // keyboard.
+        moved->visibleAction()->trigger();
+        QTRY_VERIFY(moved->isClosed());
+        moved->visibleAction()->trigger();
+        QWidget *floating = moved->window();
+        QVERIFY2(QTest::qWaitFor(
+                     [floating] {
+                         return QApplication::activeWindow() == floating && QApplication::focusWidget() != nullptr
+                             && QApplication::focusWidget()->window() == floating;
+                     },
+                     patience()),
+                 qPrintable(where()));
+        QString why;
+        QVERIFY2(X11Windows::waitForActive(floating, &why, patience()), qPrintable(why));
+    }
     DOCK_CHECK(*m);
 }
 
