@@ -811,6 +811,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     // panel that has it: a load that closes that panel passes it on.
     QPointer<QWidget> keyboardBefore;
     QPointer<DockWidgetPanel> panelBefore;
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     if (QWidget *focus = QApplication::focusWidget(); focus != nullptr && isOwnWindow(focus->window())) {
         keyboardBefore = focus;
         panelBefore = panelHolding(focus);
@@ -1098,13 +1099,21 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     }
     // No open panel had the focus: the keyboard the user typed with stays
     // where it is, or goes on as if what had it closed.
+    QPointer<QWidget> kept;
     if (self && layoutEngine == engine)
-        keyboardAfterLoad(keyboardBefore, panelBefore);
-    // The window that held it was the application's own, and a floating
-    // window shown now does not take it over.
+        kept = keyboardAfterLoad(keyboardBefore, panelBefore);
+    // A floating window shown now does not take it over: from the window
+    // that holds it (the main window, a floating one, shown from the event
+    // loop, or another window of the application), else from the main
+    // window.
     if (self && layoutEngine == engine && !engine->dockWindows.isEmpty()) {
-        if (QWidget *host = owner->managedWidget())
-            holdRestoredFocus(host->window());
+        QWidget *holder = !kept.isNull() ? kept->window() : nullptr;
+        if (holder == nullptr && !activeBefore.isNull() && activeBefore->isVisible() && !isOwnWindow(activeBefore))
+            holder = activeBefore;
+        if (holder == nullptr && owner->managedWidget() != nullptr)
+            holder = owner->managedWidget()->window();
+        if (holder != nullptr)
+            holdRestoredFocus(holder);
     }
     return true;
 }

@@ -23,6 +23,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyle>
@@ -524,6 +525,30 @@ void DockPanelManagerPrivate::followFocus(QWidget *oldWidget, QWidget *newWidget
     }
 }
 
+void DockPanelManagerPrivate::dockPanelBack(DockWidgetPanel *panel, bool takeKeyboard)
+{
+    // Handlers asked on the way may delete the panel or this manager.
+    const QPointer<DockPanelManagerPrivate> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
+    if (panel->isAutoHide())
+        dockBack(panel->parentPanel(), takeKeyboard);
+    if (self.isNull() || guard.isNull())
+        return;
+    DockWindowBase *top = panel->topDockWindow();
+    if (top != nullptr && top->isFloatingWindow())
+        dockBack(top->layoutPanel(), takeKeyboard);
+}
+
+void DockPanelManagerPrivate::floatTakingKeyboard(DockWidgetPanel *panel)
+{
+    const QPointer<DockPanelManagerPrivate> self(this);
+    const bool nested = floatTakesKeyboard;
+    floatTakesKeyboard = true;
+    owner->setDockPanelFloat(panel, true);
+    if (!self.isNull())
+        floatTakesKeyboard = nested;
+}
+
 DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, const QRect &rect)
 {
     if (panel == nullptr || layoutEngine == nullptr)
@@ -547,7 +572,17 @@ DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, 
     }
     auto *window = new DockWindow(layoutEngine);
     window->initializationWindow(panel);
+    // Read as the window maps. Qt keeps it on the native window as a
+    // property, which would keep every later showing of the window (the
+    // user's View entry, a panel docked back into it) from taking the
+    // keyboard too: only this first one goes without.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, floatingWithoutKeyboard);
     window->showAt(rect);
+    if (floatingWithoutKeyboard) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        if (QWindow *handle = window->windowHandle())
+            handle->setProperty("_q_showWithoutActivating", false);
+    }
     return window;
 }
 
@@ -847,6 +882,8 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
             && known.floatingLayout == nullptr;
         if (placeless && area != 0)
             d.placeAtDefault(panel);
+        else if (setFocus)
+            d.floatTakingKeyboard(panel);
         else
             setDockPanelFloat(panel, true);
     }
@@ -998,13 +1035,8 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
     const bool floating = top != nullptr && top->isFloatingWindow();
     const bool autoHidden = panel->isAutoHide();
     if (!set) {
-        if (!floating && !autoHidden)
-            return;
-        if (autoHidden)
-            setDockPanelAutoHide(panel, false);
-        top = panel->topDockWindow();
-        if (top != nullptr && top->isFloatingWindow())
-            d.dockBack(top->layoutPanel());
+        if (floating || autoHidden)
+            d.dockPanelBack(panel, false);
         return;
     }
     QWidget *host = managedWidget();
@@ -1038,9 +1070,13 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
     // The handlers asked about floating may delete this manager or the panel.
     const QPointer<DockPanelManager> self(this);
     const QPointer<DockWidgetPanel> guard(panel);
+    // Floated while the user types elsewhere, its window shows without
+    // taking the keyboard.
+    d.floatingWithoutKeyboard = !withKeyboard && !d.floatTakesKeyboard;
     addDockWindow(subject, rect);
     if (self.isNull())
         return;
+    d.floatingWithoutKeyboard = false;
     d.focusWidget = nullptr;
     if (withKeyboard && !guard.isNull() && panel->isFloat())
         panel->orv_d().focusContent(true);
@@ -1053,7 +1089,7 @@ void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)
         return;
     if (!set) {
         if (panel->isAutoHide())
-            d.dockBack(panel->parentPanel());
+            d.dockBack(panel->parentPanel(), false);
         return;
     }
     QPointer<DockWidgetPanel> guard(panel);

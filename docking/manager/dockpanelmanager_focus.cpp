@@ -142,6 +142,22 @@ void DockPanelManagerPrivate::passKeyboard(QWidget *leaving, bool always)
         window->activateWindow();
 }
 
+void DockPanelManagerPrivate::moveWindowFocusOutOf(QWidget *leaving)
+{
+    if (leaving == nullptr || layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QWidget *window = leaving->window();
+    QWidget *kept = window->focusWidget();
+    QWidget *focus = QApplication::focusWidget();
+    if (kept == nullptr || !within(kept, leaving) || (focus != nullptr && within(focus, leaving)))
+        return;
+    QWidget *target = keyboardSuccessor(leaving);
+    // Outside the active window, setFocus only records where the keyboard
+    // goes once the window is active.
+    if (target != nullptr && target->window() == window && !window->isActiveWindow())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 DockWidgetPanel *DockPanelManagerPrivate::panelHolding(QWidget *widget)
 {
     for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
@@ -164,20 +180,27 @@ bool DockPanelManagerPrivate::isOwnWindow(const QWidget *window) const
     return floating != nullptr && layoutEngine->dockWindows.contains(floating);
 }
 
-void DockPanelManagerPrivate::keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel)
+QWidget *DockPanelManagerPrivate::keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel)
 {
     if (before == nullptr || layoutEngine == nullptr || layoutEngine->destroying)
-        return;
+        return nullptr;
     QWidget *focus = QApplication::focusWidget();
     const auto open = [this](DockWidgetPanel *p) {
-        return p != nullptr && p->parentPanel() != nullptr && layoutEngine->panels.contains(p) && p->isVisible();
+        if (p == nullptr || p->parentPanel() == nullptr || !layoutEngine->panels.contains(p))
+            return false;
+        if (p->isVisible())
+            return true;
+        // In a floating window of the load, which shows from the event loop.
+        auto *floating = qobject_cast<DockWindowBase *>(p->window());
+        return floating != nullptr && floating->isFloatingWindow() && layoutEngine->dockWindows.contains(floating)
+            && p->isVisibleTo(floating);
     };
     // Kept unless the load moved it onto the docking's chrome (a tab strip
     // that takes no typing) or it is left in a panel the load closed.
     if (focus != nullptr && focus->isVisible() && (focus == before || !isChrome(focus))) {
         DockWidgetPanel *holder = panelHolding(focus);
         if (holder == nullptr || open(holder))
-            return;
+            return focus;
     }
     QWidget *target = nullptr;
     if (open(panel))
@@ -185,18 +208,20 @@ void DockPanelManagerPrivate::keyboardAfterLoad(QWidget *before, DockWidgetPanel
     else
         target = keyboardSuccessor(panel != nullptr ? static_cast<QWidget *>(panel) : before);
     if (target == nullptr)
-        return;
+        return nullptr;
     // Receivers of the focus may delete the target or this manager.
     const QPointer<QWidget> guard(target);
+    const QPointer<DockPanelManagerPrivate> self(this);
     target->setFocus(Qt::OtherFocusReason);
-    if (guard.isNull())
-        return;
+    if (guard.isNull() || self.isNull())
+        return nullptr;
     QWidget *window = target->window();
     const QWidget *modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->window() != window)
-        return;
+        return target;
     if (QApplication::activeWindow() != window && window->isVisible() && !window->isMinimized()
         && (QApplication::activeWindow() == nullptr || isOwnWindow(QApplication::activeWindow())
             || !QApplication::activeWindow()->isVisible()))
         window->activateWindow();
+    return guard.data();
 }

@@ -73,7 +73,12 @@ public:
     void dockAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
     void splitDocuments(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
     void showDropped(QObject *object);
-    void dockBack(DockPanelBase *panel);
+    // Docks panel (a widget panel or a group) back where it was docked.
+    // The keyboard in one of the panels moved stays in it; else the panel
+    // in front takes it with takeKeyboard (the user's own act on the panel:
+    // its pin, its Dock command, a double click on its caption), and is only
+    // shown without.
+    void dockBack(DockPanelBase *panel, bool takeKeyboard);
     // Docks a panel that has no remembered place where the application put
     // it: a document into the document area, another panel at its edge.
     void placeAtDefault(DockWidgetPanel *panel);
@@ -91,11 +96,16 @@ public:
     // is not in leaving (its window is gone, and the keyboard with it).
     void passKeyboard(QWidget *leaving, bool always = false);
     QWidget *keyboardSuccessor(QWidget *leaving) const;
+    // Leaving hides while the keyboard is in another window: the focus its
+    // own window keeps for when it is active again goes on as passKeyboard
+    // would send the keyboard, and no window is activated.
+    void moveWindowFocusOutOf(QWidget *leaving);
     // After a loaded layout that names no open panel to take the keyboard:
     // it stays where it is if that still shows, else goes to panel (the one
     // that had it, before being the widget it was on) if open, else on as
     // when panel closes.
-    void keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel);
+    // Returns the widget the keyboard is left or put on, if any.
+    QWidget *keyboardAfterLoad(QWidget *before, DockWidgetPanel *panel);
     static DockWidgetPanel *panelHolding(QWidget *widget);
     bool isOwnWindow(const QWidget *window) const;
     // Tells the groups and floating windows that the focus moved to
@@ -104,6 +114,17 @@ public:
 
     // Makes the floating window of a float operation.
     virtual DockWindowBase *createDockWindow(DockPanelBase *panel, const QRect &rect);
+    // The application floats a panel the keyboard is not in: its window
+    // shows without taking the keyboard.
+    bool floatingWithoutKeyboard = false;
+    // Docks a pinned or floating panel back, as setDockPanelFloat(panel,
+    // false) does; with takeKeyboard as the user's own act on it (its Dock
+    // command), which gives it the keyboard.
+    void dockPanelBack(DockWidgetPanel *panel, bool takeKeyboard);
+    // Floats panel as the user's own act on it (its Float command) or on the
+    // way to giving it the keyboard: its window is activated as it shows.
+    void floatTakingKeyboard(DockWidgetPanel *panel);
+    bool floatTakesKeyboard = false;
 
     // Layout documents: ids for every panel and layout panel before a save or
     // a load, and a read document applied through a new engine.
@@ -194,8 +215,8 @@ public:
 
     // The panel a loaded layout gave the focus keeps it while the windows
     // show and the window system activates them one after another (or the
-    // application's window, when no panel had it); the hold ends at the
-    // first input, at a focus the application or the user moves, or once
+    // window the keyboard stays in, when no panel had it); the hold ends at
+    // the first input, at a focus the application or the user moves, or once
     // everything has shown and a moment has passed.
     void holdRestoredFocus(QWidget *target);
     void releaseRestoredFocus();

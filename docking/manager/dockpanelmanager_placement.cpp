@@ -380,7 +380,7 @@ bool DockPanelManagerPrivate::returnOrFloat(DockWidgetPanel *panel, DockTabbedLa
     return true;
 }
 
-void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
+void DockPanelManagerPrivate::dockBack(DockPanelBase *panel, bool takeKeyboard)
 {
     if (panel == nullptr || layoutEngine == nullptr)
         return;
@@ -459,7 +459,7 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
     if (!focused.isNull())
         owner->showDockPanel(focused, true);
     else if (!active.isNull())
-        owner->showDockPanel(active, true);
+        owner->showDockPanel(active, takeKeyboard);
     if (!self.isNull())
         focusWidget = nullptr;
 }

@@ -14,6 +14,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
 namespace {
@@ -69,6 +70,21 @@ DockAutoHideWindowPrivate::~DockAutoHideWindowPrivate()
 int DockAutoHideWindowPrivate::splitterWidth() const
 {
     return window->style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, window);
+}
+
+bool DockAutoHideWindowPrivate::heldByModal() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    const QWidget *own = window->window();
+    for (const QWidget *w = modal->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w->window() == own)
+            return true;
+    }
+    return false;
 }
 
 bool DockAutoHideWindowPrivate::cursorInside() const
@@ -245,6 +261,12 @@ void DockAutoHideWindowPrivate::release(bool reparent)
         old->orv_d().dockWindow = nullptr;
         // Back among its auto-hide panel's hidden children.
         if (reparent && owner != nullptr && old->parentPanel() == owner) {
+            // With the keyboard in another window (a dialog, a floating
+            // panel, another application) the window's own focus leaves the
+            // panel too: kept there, the window would hand the keyboard to
+            // the next widget of its chain, the tab strip, once active again.
+            if (DockPanelManager *m = managerOf(owner))
+                m->orv_d().moveWindowFocusOutOf(old);
             old->setParent(owner);
             old->hide();
         }
@@ -384,7 +406,9 @@ void DockAutoHideWindow::closeTimeout()
     DockAutoHideWindowPrivate &d = *orv_d_ptr;
     if (d.group == nullptr)
         return;
-    if (!d.cursorInside()) {
+    // A modal window opened from the panel or over its window holds it out:
+    // the keyboard comes back into it when that window closes.
+    if (!d.heldByModal() && !d.cursorInside()) {
         hideGroup(true);
         d.animation->reverseOnHover = true;
     }

@@ -43,6 +43,8 @@ public:
     int splitterWidth() const;
     void sizeLimits(QSize &minimum, QSize &maximum) const;
     bool cursorInside() const;
+    // Whether a modal window blocks the window the panel slides out in.
+    bool heldByModal() const;
 
     QPointer<DockLayoutPanel> group;
     DockAutoHideLayoutPanel *owner;

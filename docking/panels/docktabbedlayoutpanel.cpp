@@ -505,7 +505,7 @@ void DockTabbedLayoutPanelPrivate::slotAutoHideDockPanel()
         }
         m->setDockPanelAutoHide(currentPanel, true);
     } else {
-        m->orv_d().dockBack(owner);
+        m->orv_d().dockBack(owner, true);
     }
 }
 

@@ -308,7 +308,7 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
                 || !f.testFlag(DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick))
                 return QWidget::eventFilter(watched, event);
         }
-        m_manager->orv_d().dockBack(group);
+        m_manager->orv_d().dockBack(group, true);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -476,13 +476,14 @@ void DockWidgetPanelPrivate::autoHideChanged(bool)
 void DockWidgetPanelPrivate::floatingChanged(bool)
 {
     if (DockPanelManager *m = manager())
-        m->setDockPanelFloat(panel(), true);
+        m->orv_d().floatTakingKeyboard(panel());
 }
 
 void DockWidgetPanelPrivate::dockableChanged(bool)
 {
-    if (DockPanelManager *m = manager())
-        m->setDockPanelFloat(panel(), false);
+    DockPanelManager *m = manager();
+    if (m != nullptr && (panel()->isFloat() || panel()->isAutoHide()))
+        m->orv_d().dockPanelBack(panel(), true);
 }
 
 void DockWidgetPanelPrivate::hideChanged(bool)

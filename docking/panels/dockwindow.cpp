@@ -434,7 +434,7 @@ void DockWindowPrivate::frameCaptionDoubleClicked()
     DockWidgetPanel *current = group != nullptr ? group->currentPanel() : nullptr;
     if (current == nullptr || !current->features().testFlag(DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick))
         return;
-    m->orv_d().dockBack(group);
+    m->orv_d().dockBack(group, true);
 }
 
 int DockWindowPrivate::titleHeight()

@@ -13,7 +13,11 @@
 #include <QtGui/QWindow>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QWidget>
+
+#include <cstdio>
 
 #include <functional>
 
@@ -152,6 +156,16 @@ inline bool workIn(QWidget *widget)
     return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, patience());
 }
 
+// The text a typing widget holds; null for any other widget.
+inline QString textOf(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    if (const auto *editor = qobject_cast<const QPlainTextEdit *>(widget))
+        return editor->toPlainText();
+    return QString();
+}
+
 inline QString describe(const QWidget *widget)
 {
     if (widget == nullptr)
@@ -162,5 +176,24 @@ inline QString describe(const QWidget *widget)
 }
 
 } // namespace DockKeyboard
+
+// The test's main. Built for an X server (ORVANE_DOCK_X11), it runs only on
+// one and says it was skipped anywhere else, where it would prove nothing.
+#ifdef ORVANE_DOCK_X11
+#define DOCK_KEYBOARD_TEST_MAIN(TestObject)                                                                            \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        if (!DockKeyboard::onX11()) {                                                                                  \
+            std::fprintf(stderr, "SKIP: needs an X server (run through run_under_xvfb.sh)\n");                         \
+            return 77;                                                                                                 \
+        }                                                                                                              \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+#else
+#define DOCK_KEYBOARD_TEST_MAIN(TestObject) QTEST_MAIN(TestObject)
+#endif
 
 #endif // DOCKKEYBOARDHELPERS_H

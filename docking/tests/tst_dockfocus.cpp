@@ -39,7 +39,6 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -589,20 +588,5 @@ void tst_DockFocus::modalDialogKeepsTheKeyboard()
     QCOMPARE(QApplication::activeWindow(), &dialog);
 }
 
-#ifdef ORVANE_DOCK_X11
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    // Anywhere but on an X server this proves nothing: say so, as skipped.
-    if (!onX11()) {
-        std::fprintf(stderr, "SKIP: needs an X server (run through run_under_xvfb.sh)\n");
-        return 77;
-    }
-    tst_DockFocus test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-#else
-QTEST_MAIN(tst_DockFocus)
-#endif
+DOCK_KEYBOARD_TEST_MAIN(tst_DockFocus)
 #include "tst_dockfocus.moc"

@@ -46,22 +46,11 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTabBar>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 using namespace DockKeyboard;
-
-// The text a typing widget holds.
-QString textOf(const QWidget *widget)
-{
-    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
-        return line->text();
-    if (const auto *editor = qobject_cast<const QPlainTextEdit *>(widget))
-        return editor->toPlainText();
-    return QString();
-}
 
 QPlainTextEdit *editorNamed(const QString &name)
 {
@@ -1172,20 +1161,5 @@ void tst_DockKeyboard::firstFocusActivatesItsPanel()
     QVERIFY(type(QStringLiteral("q"), [focus] { return textOf(focus); }));
 }
 
-#ifdef ORVANE_DOCK_X11
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    // Anywhere but on an X server this proves nothing: say so, as skipped.
-    if (!onX11()) {
-        std::fprintf(stderr, "SKIP: needs an X server (run through run_under_xvfb.sh)\n");
-        return 77;
-    }
-    tst_DockKeyboard test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-#else
-QTEST_MAIN(tst_DockKeyboard)
-#endif
+DOCK_KEYBOARD_TEST_MAIN(tst_DockKeyboard)
 #include "tst_dockkeyboard.moc"

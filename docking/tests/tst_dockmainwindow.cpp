@@ -1,4 +1,5 @@
 #include "docktesthelpers.h"
+#include "dockstylehelpers.h"
 
 #include "dockautohidelayoutpanel.h"
 #include "dockbarmanager.h"
@@ -10,12 +11,8 @@
 #include "docktoolbar.h"
 #include "docktitlebar.h"
 #include "dockwidgetpanel.h"
-#include "adobephotoshopstyle.h"
-#include "commonstyle.h"
 #include "fastinfosetstreamreader.h"
 #include "fastinfosetstreamwriter.h"
-#include "office2016style.h"
-#include "visualstudio2019style.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -143,17 +140,6 @@ private:
     mutable QString m_text;
     mutable bool m_given = false;
 };
-
-QStyle *createStyle(const QString &name)
-{
-    if (name == QLatin1String("VisualStudio2019"))
-        return new VisualStudio2019Style;
-    if (name == QLatin1String("Office2016"))
-        return new Office2016Style;
-    if (name == QLatin1String("Photoshop"))
-        return new AdobePhotoshopStyle;
-    return new CommonStyle(QStyleFactory::create(name));
-}
 
 // The texts the title bars inside root were last drawn with.
 QStringList drawnTitles(const TitleRecorder &recorder, QWidget *root)
@@ -682,7 +668,7 @@ void tst_DockMainWindow::captionsDrawnAsWritten()
     QFETCH(QString, place);
     const QString caption = QStringLiteral("Output & Errors");
     const QString before = QApplication::style()->name();
-    auto *recorder = new TitleRecorder(createStyle(style));
+    auto *recorder = new TitleRecorder(DockTest::createStyle(style));
     QApplication::setStyle(recorder);
     const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
     {

@@ -561,7 +561,7 @@ void tst_DockManager::dockBackWithHandlerDeletingPanels()
         else if (p == a.data())
             delete p;
     });
-    manager.orv_d().dockBack(group);
+    manager.orv_d().dockBack(group, true);
     QVERIFY(a.isNull() != other);
     QVERIFY(b.isNull() == other);
     QVERIFY(!c.isNull());

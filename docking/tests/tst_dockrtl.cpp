@@ -2,18 +2,13 @@
 // where the left-to-right ones would in a mirror, clear of the caption, and
 // do what they do there.
 #include "docktesthelpers.h"
+#include "dockstylehelpers.h"
 
-#include "adobephotoshopstyle.h"
-#include "commonstyle.h"
 #include "dockdocumentpanel.h"
 #include "dockmainwindow.h"
 #include "dockpanelmanager.h"
 #include "docktitlebar.h"
 #include "dockwidgetpanel.h"
-#include "microsoft365style.h"
-#include "office2016style.h"
-#include "visualstudio2019style.h"
-#include "windowsuistyle.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -30,21 +25,6 @@
 #include <memory>
 
 namespace {
-
-QStyle *createStyle(const QString &name)
-{
-    if (name == QLatin1String("VisualStudio2019"))
-        return new VisualStudio2019Style;
-    if (name == QLatin1String("Office2016"))
-        return new Office2016Style;
-    if (name == QLatin1String("Photoshop"))
-        return new AdobePhotoshopStyle;
-    if (name == QLatin1String("Microsoft365"))
-        return new Microsoft365Style;
-    if (name == QLatin1String("WindowsUI"))
-        return new WindowsUIStyle;
-    return new CommonStyle(QStyleFactory::create(name));
-}
 
 // Longer than the bar has room for beside its buttons.
 const QString caption = QStringLiteral("Properties of the selected chart series");
@@ -185,7 +165,7 @@ void tst_DockRtl::titleButtonsMirrored()
     QFETCH(QString, state);
     QFETCH(bool, rightToLeft);
     const QString before = QApplication::style()->name();
-    QApplication::setStyle(createStyle(style));
+    QApplication::setStyle(DockTest::createStyle(style));
     const auto restore = qScopeGuard([&before] {
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QApplication::setStyle(QStyleFactory::create(before));
@@ -263,7 +243,7 @@ void tst_DockRtl::documentTabsMirrored()
     QFETCH(QString, style);
     QFETCH(bool, rightToLeft);
     const QString before = QApplication::style()->name();
-    QApplication::setStyle(createStyle(style));
+    QApplication::setStyle(DockTest::createStyle(style));
     const auto restore = qScopeGuard([&before] {
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QApplication::setStyle(QStyleFactory::create(before));

@@ -309,7 +309,7 @@ void tst_DockWindow::docksBackWhereItCameFrom()
     QTRY_VERIFY(!window->isVisible());
     DOCK_CHECK(manager);
     // Docking back a docked group returns it to that window.
-    manager.orv_d().dockBack(group);
+    manager.orv_d().dockBack(group, true);
     QVERIFY(a->isFloat() && b->isFloat());
     QCOMPARE(windowOf(a), window.data());
     QTRY_VERIFY(window->isVisible());

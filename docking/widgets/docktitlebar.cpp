@@ -285,14 +285,20 @@ void DockTitleBarPrivate::updateButtonVisibility()
     layoutButtons();
 }
 
-DockTitleBar::DockTitleBar(QWidget *parent)
+QDockWidgetTitle::QDockWidgetTitle(QWidget *parent)
     : QWidget(parent)
+{
+}
+
+QDockWidgetTitle::~QDockWidgetTitle() = default;
+
+DockTitleBar::DockTitleBar(QWidget *parent)
+    : QDockWidgetTitle(parent)
     , orv_d_ptr(new DockTitleBarPrivate(this))
 {
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(QApplication::font("QDockWidgetTitle"));
 }
 
 DockTitleBar::~DockTitleBar()
@@ -465,6 +471,9 @@ QSize DockTitleBar::minimumSizeHint() const
     const int width = d.buttonsSize().width();
     int height = 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, this);
     height = qMax(height, QFontMetrics(parentWidget()->font()).boundingRect(QLatin1Char('X')).height());
+    // The caption is drawn in the bar's own font, which a dock title font
+    // may make the larger.
+    height = qMax(height, fontMetrics().boundingRect(QLatin1Char('X')).height());
     for (const TitleItem &item : d.items) {
         // A title button's minimum height is its hint's (fixed vertical policy).
         if (item.made && item.widget.isNull())

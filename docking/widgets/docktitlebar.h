@@ -8,10 +8,27 @@
 class DockTitleBarPrivate;
 class DockTitleBarStyleOption;
 
+// Qt keeps the font of dock titles under this class name (a platform's, or
+// one given by QApplication::setFont(font, "QDockWidgetTitle")) and hands
+// it, and every later one, to the widgets of the class, as it hands a
+// QTabBar its own: title bars are of it, so that they follow that font and
+// the application's alike while a font set on one of them stays its own.
+class ORVANE_DOCKING_EXPORT QDockWidgetTitle : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QDockWidgetTitle(QWidget *parent = nullptr);
+    ~QDockWidgetTitle() override;
+
+private:
+    Q_DISABLE_COPY(QDockWidgetTitle)
+};
+
 // The caption strip of a panel: icon, title and a row of buttons made from
 // the actions added to it. An action with the "Type_Button" property becomes
 // a title button (0 close, 1 pin, 2 menu). The style draws the strip.
-class ORVANE_DOCKING_EXPORT DockTitleBar : public QWidget
+class ORVANE_DOCKING_EXPORT DockTitleBar : public QDockWidgetTitle
 {
     Q_OBJECT
 
